@@ -1,0 +1,3 @@
+#include "shell/prikazy.h"
+
+void RegistrujEditaci(Prikazy&) {}

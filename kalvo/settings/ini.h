@@ -1,0 +1,43 @@
+#pragma once
+// Access to kalvo.ini: every call opens the file, does its one access and closes it again.
+// Names of sections and keys compare without regard to case; see schema.h for the names.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <stdexcept>
+
+// Thrown when the system refuses a write; the command that wrote ends and the
+// general error report shows "Unable to write to <path>".
+class IniChyba : public std::runtime_error {
+public:
+    explicit IniChyba(const QString& cesta);
+    QString cesta() const { return m_cesta; }
+    QString zprava() const;   // "Unable to write to <path>"
+private:
+    QString m_cesta;
+};
+
+QString CtiIniText(const QString& cesta, const QString& sekce, const QString& klic, const QString& def);
+void PisIniText(const QString& cesta, const QString& sekce, const QString& klic, const QString& hodnota);
+int CtiIniCislo(const QString& cesta, const QString& sekce, const QString& klic, int def);
+void PisIniCislo(const QString& cesta, const QString& sekce, const QString& klic, int hodnota);
+bool CtiIniLog(const QString& cesta, const QString& sekce, const QString& klic, bool def);
+void PisIniLog(const QString& cesta, const QString& sekce, const QString& klic, bool hodnota);
+
+// Batch form: reads the file once, serves any number of reads and writes, and
+// writes the file back once in uloz() (only when something was written).
+class IniDavka {
+public:
+    explicit IniDavka(const QString& cesta);
+    QString cti(const QString& sekce, const QString& klic, const QString& def) const;
+    int ctiCislo(const QString& sekce, const QString& klic, int def) const;
+    bool ctiLog(const QString& sekce, const QString& klic, bool def) const;
+    void pis(const QString& sekce, const QString& klic, const QString& hodnota);
+    void pisCislo(const QString& sekce, const QString& klic, int hodnota);
+    void pisLog(const QString& sekce, const QString& klic, bool hodnota);
+    void uloz();   // throws IniChyba
+private:
+    QString m_cesta;
+    QStringList m_radky;     // the file's lines, kept verbatim
+    bool m_zmena = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Keyboard layout guard: keeps the required layout active for text-taking commands.
+#include <QString>
+
+// What the platform offers; XKB on X11, a fallback without layouts elsewhere.
+class Klavesnice {
+public:
+    virtual ~Klavesnice() = default;
+    virtual bool maRozlozeni() const = 0;       // false: guard reduces to warning mode
+    virtual QString cisloAktivni() const = 0;   // four hex digits, e.g. "0405"
+    virtual void aktivujPredchozi() = 0;        // previous installed layout, cyclically
+    virtual bool numLock() const = 0;
+    virtual bool capsLock() const = 0;
+};
+Klavesnice& PlatformaKlavesnice();
+void NastavPlatformuKlavesnice(Klavesnice* k);   // tests substitute a scripted keyboard
+
+QString CisloKlavesnice();
+QString DejPozadKlavesnici();
+void UlozAktKlavesnici();
+bool NastavKlavesnici(const QString& cislo, bool test);
+bool KontrolaKlavesnice();
+void KontrolaKlavesniceStart();

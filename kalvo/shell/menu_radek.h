@@ -1,0 +1,24 @@
+#pragma once
+// One row of the declarative menu table. Rows are listed in order; `uroven` gives
+// the nesting: 0 a top-level menu, 1 its items, 2 the items of a submenu, ...
+// A row whose caption is "-" is a separator.
+enum MenuPriznak : unsigned {
+    MpZadny = 0,
+    MpZaskrt = 1,        // checkable
+    MpZaskrtnuto = 2,    // checked at start
+    MpRadio = 4,         // exclusive with the radio rows of the same submenu
+    MpSkryty = 8,        // hidden
+    MpHtmlB = 16,        // Html catalogue item, plain: inserts its code
+    MpHtmlS = 32,        // Html catalogue item, parametrised: code + 1 while descriptions are on
+    MpSkryteMenu = 64,   // top-level menu that never pops up (hidden keyboard commands)
+};
+
+struct MenuRadek {
+    int uroven;
+    const char* jmeno;       // object name, "" for separators
+    const char* titulek;     // caption with its & marks
+    const char* zkratka;     // portable key sequence text, "" for none
+    const char* napoveda;    // hint: short part "|" long part
+    int tag;                 // value or catalogue code
+    unsigned priznaky;
+};

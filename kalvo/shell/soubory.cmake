@@ -1,0 +1,1 @@
+target_sources(kalvoui PRIVATE soubory.cpp kodovani_prikazy.cpp)

@@ -1,0 +1,102 @@
+#pragma once
+// The editor control of one document. Positions are character positions as QString
+// counts them (UTF-16 units), with exactly one character, '\r', per line break.
+// Nothing outside this class talks to Scintilla.
+#include <QFrame>
+#include <QPoint>
+#include <QString>
+
+class QPrinter;
+class KalvoSci;
+
+class TMEdit : public QFrame {
+    Q_OBJECT
+public:
+    explicit TMEdit(QWidget* parent = nullptr);
+    ~TMEdit() override;
+
+    // Document fields.
+    QString FileName;
+    int DocState = 2;       // 0 saved, 1 modified, 2 new, 3 new modified, 4 discard
+    int LoadCodePage = 0;
+    int SaveCodePage = 0;
+
+    // Whole text.
+    QString text() const;
+    void setText(const QString& t);       // one undo-less replacement; raises a change
+    int length() const;
+    void clear();
+
+    // Lines (0-based).
+    int lineCount() const;
+    QString line(int i) const;            // without its line break
+    void replaceLine(int i, const QString& t);
+    void beginBulk();                     // no repaint until endBulk
+    void endBulk();
+
+    // Selection.
+    int selStart() const;
+    int selLength() const;
+    void setSel(int start, int length);   // caret at start + length
+    QString selText() const;
+    void replaceSel(const QString& t);    // caret after the inserted text
+    void selectAll();
+
+    QString textRange(int from, int to) const;   // [from, to)
+    int lineFromPos(int p) const;
+    int lineStart(int line) const;
+    int lineLength(int line) const;       // without its line break
+
+    // First match inside [min(from,to), max(from,to)); from > to searches backward.
+    // Returns the position or -1.
+    int find(const QString& what, int from, int to, bool wholeWord, bool matchCase) const;
+    QPoint posToGlobal(int p) const;      // screen position of a character
+
+    void undo();
+    void redo();
+    bool canUndo() const;
+    bool canRedo() const;
+    // Several edits that the user undoes as one step.
+    void beginUndoGroup();
+    void endUndoGroup();
+    void emptyUndo();
+    void setSavePoint();                  // the text now equals the file
+
+    void setWrap(bool on);
+    bool wrap() const;
+    void setEditorFont(const QString& name, int size);
+    QString fontName() const;
+    int fontSize() const;
+
+    // Change notification: detached changes do not emit zmena().
+    void odpojZmeny();
+    void pripojZmeny();
+    void vyvolejZmenu();
+
+    void copy();                          // selection to the system clipboard
+    void cut();
+    void paste();
+    bool canPaste() const;
+
+    // Renders the whole text with the editor's font, wrapped, page after page.
+    bool print(QPrinter& printer);
+
+    QWidget* sciWidget() const;           // focus target and event source
+
+signals:
+    void zmena();                         // the text changed
+    void udalost();                       // key or mouse event: refresh the caret panel
+    void fokus();                         // the editor got the keyboard focus
+    void soubory(const QStringList& cesty);   // files dropped on the editor
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    long bajt(int p) const;               // character position -> Scintilla byte position
+    int znak(long b) const;               // Scintilla byte position -> character position
+    KalvoSci* m_sci;
+    bool m_pripojeno = true;
+    bool m_wrap = false;
+    int m_bulk = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The one message box of the program: every question and message goes through it.
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+enum class Druh { Varovani, Chyba, Informace, Potvrzeni };
+
+enum Tlacitko : int {
+    TlAno = 1,
+    TlNe = 2,
+    TlOK = 4,
+    TlZrus = 8,
+    TlVse = 16,
+};
+
+struct ZpravaVolba {
+    bool bezPipnuti = false;        // the layout guard asks silently
+    bool maPozici = false;          // placed at a point (replace confirmation)
+    QPoint pozice;                  // global position of the box's top-left corner
+};
+
+// Shows the box modally, centred over the active window; returns the button pressed
+// (TlZrus when the box is closed without a button).
+int ZpravaDlg(Druh druh, const QString& text, int tlacitka, const ZpravaVolba& volba = {});
+
+// Test seam: while scripted, boxes are not shown; each takes the next answer
+// (TlZrus when the queue is empty) and is recorded.
+namespace ZpravaSeam {
+struct Zaznam { Druh druh; QString text; int tlacitka; ZpravaVolba volba; };
+void Skriptuj(const QList<int>& odpovedi);
+void Pridej(int odpoved);
+void Konec();                       // back to real boxes
+bool Aktivni();
+QList<Zaznam>& Zaznamy();
+}  // namespace ZpravaSeam

@@ -1,0 +1,7 @@
+#!/bin/bash
+# Configures once and builds incrementally; sourced by run.sh and test.sh.
+KALVO_BUILD_DIR="${KALVO_BUILD_DIR:-$PWD/build}"
+if [ ! -f "$KALVO_BUILD_DIR/CMakeCache.txt" ]; then
+  cmake -S . -B "$KALVO_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$KALVO_BUILD_DIR" -j"$(nproc)"

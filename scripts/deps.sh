@@ -1,0 +1,28 @@
+#!/bin/bash
+# The one list of Debian packages the project needs to build, run and test.
+# Sourced by run.sh and test.sh; installs only what is missing.
+KALVO_BUILD_PACKAGES=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
+  libqscintilla2-qt6-dev
+  libenchant-2-dev hunspell-cs hunspell-sk hunspell-de-de hunspell-en-gb hunspell-en-us
+  libx11-dev
+  qt6-translations-l10n
+  fonts-liberation fonts-dejavu-core
+)
+KALVO_TEST_PACKAGES=(
+  xvfb xauth xdotool x11-xkb-utils x11-utils poppler-utils imagemagick desktop-file-utils
+)
+
+kalvo_install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Instaluji chybějící balíčky: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq || return 1
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
