@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <QString>
 
-class QPrinter;
 class KalvoSci;
 
 class TMEdit : public QFrame {
@@ -23,7 +22,10 @@ public:
 
     // Whole text.
     QString text() const;
-    void setText(const QString& t);       // one undo-less replacement; raises a change
+    void setText(const QString& t);       // replaces everything; raises a change
+    // The same in the control's own storage (UTF-8), without a UTF-16 copy of a big text.
+    QByteArray utf8() const;
+    void setUtf8(const QByteArray& t);    // '\r' line breaks only; clears the undo history
     int length() const;
     void clear();
 
@@ -77,9 +79,6 @@ public:
     void cut();
     void paste();
     bool canPaste() const;
-
-    // Renders the whole text with the editor's font, wrapped, page after page.
-    bool print(QPrinter& printer);
 
     QWidget* sciWidget() const;           // focus target and event source
 

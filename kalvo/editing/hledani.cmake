@@ -1,0 +1,1 @@
+target_sources(kalvoui PRIVATE hled_prikazy.cpp)

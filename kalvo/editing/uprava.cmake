@@ -1,0 +1,1 @@
+target_sources(kalvoui PRIVATE edit_prikazy.cpp)

@@ -1,0 +1,1 @@
+# Code-page tables, the loader's byte pass and safe writing.
