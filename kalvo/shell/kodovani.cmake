@@ -1,1 +1,2 @@
 # Code-page tables, the loader's byte pass and safe writing.
+target_sources(kalvologic PRIVATE kodovani.cpp)

@@ -1,0 +1,27 @@
+#pragma once
+// Loading a file: its bytes become the editor's text (UTF-8 with exactly one '\r'
+// per line break, ready for TMEdit::setUtf8) in one pass over the whole buffer.
+// CR LF, a lone LF and a lone CR each become one line break. Recognition looks at
+// the file's first 1000 bytes after the line-break treatment. A NUL byte is kept
+// as U+0000 (the control shows it as a NUL mark) and saved as byte 0 again; it
+// hides, cuts and changes nothing around it.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+constexpr int NacteniBlok = 1000;   // bytes that recognition examines
+
+struct Nacteni {
+    QByteArray text;      // UTF-8, '\r' line breaks
+    int kod = 0;          // code page used: the recognised one when 3 was asked for
+    qint64 zmeneno = 0;   // bytes turned into look-alikes that a save in the same
+                          // code page will not give back (box-drawing, Greek, ...)
+};
+
+// Converts the bytes of a whole file from code page kod (0, 1, 2; 3 recognises).
+Nacteni PrevedNacteni(QByteArrayView bajty, int kod);
+
+// Reads the file at cesta and converts it as PrevedNacteni does. Returns 0, or the
+// errno of the failed open or read (a directory gives EISDIR); vysledek then holds
+// nothing useful.
+int NactiSouborText(const QString& cesta, int kod, Nacteni& vysledek);
