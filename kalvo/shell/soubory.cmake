@@ -1,1 +1,2 @@
-target_sources(kalvoui PRIVATE soubory.cpp kodovani_prikazy.cpp)
+target_sources(kalvoui PRIVATE
+  soubory.cpp ukladani.cpp soubor_dlg.cpp tisk.cpp kodovani_prikazy.cpp)
