@@ -9,6 +9,7 @@ KALVO_BUILD_PACKAGES=(
   libx11-dev
   qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
+  xdg-utils
 )
 KALVO_TEST_PACKAGES=(
   xvfb xauth xdotool x11-xkb-utils x11-utils poppler-utils imagemagick desktop-file-utils
