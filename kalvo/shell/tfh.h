@@ -4,6 +4,8 @@
 #include "shell/prikazy.h"
 #include <QHash>
 #include <QMainWindow>
+#include <QStringList>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -43,7 +45,8 @@ public:
 
     // Start and hand-over.
     void OtevriParamSoubor(const QString& jmeno);
-    void OpenStartFile(const QStringList& argumenty);
+    void NastavArgumenty(const QStringList& argumenty) { m_argumenty = argumenty; }
+    void OpenStartFile();
     void PrevzitSoubory();                          // read section "Soubory" and open each file
     void Obnov();                                   // restore from the taskbar and raise
 
@@ -55,7 +58,8 @@ public:
     QMenu* htmlMenu() const;                        // walked by the HTML tree panel
     QTreeWidget* strom() const { return m_strom; }
     QSplitter* splitter() const { return m_splitter; }
-    QToolButton* tlacitko(const QString& jmeno) const;
+    QAction* tlacitko(const QString& jmeno) const;   // toolbar button by its SB name
+    QToolBar* toolbar() const { return m_toolbar; }
     QLabel* panelPozice() const { return m_pozice; }
     QLabel* panelNapoveda() const { return m_napoveda; }
 
@@ -93,14 +97,23 @@ private:
     void ObnovHledani();
     void ObnovVzhled();
 
+    void Chran(const std::function<void()>& f);   // runs f, reporting a refused settings write
+    void SpustAkci(QAction* a);
+    bool maPrikaz(QAction* a) const;
+    void Nedostupne(const QString& menu);         // items not built yet stay disabled
+    void KontextMenu(const QPoint& kde);
+
     QString m_adresar;
+    QStringList m_argumenty;
+    QHash<int, QAction*> m_zkratky;               // key combination -> menu item
+    QHash<QAction*, QAction*> m_tlacitkoAkce;     // toolbar action -> menu item it runs
     bool m_prvniAktivace = true;
     bool m_zobrazeno = false;
     Prikazy m_prikazy;
     QHash<QString, QAction*> m_akce;
     QHash<QString, QMenu*> m_menu;
     QHash<QAction*, QString> m_menuAkce;            // item -> its top-level menu
-    QHash<QString, QToolButton*> m_tlacitka;
+    QHash<QString, QAction*> m_tlacitka;
     QToolBar* m_toolbar = nullptr;
     QTabWidget* m_page = nullptr;
     QSplitter* m_splitter = nullptr;

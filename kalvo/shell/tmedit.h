@@ -4,7 +4,9 @@
 // Nothing outside this class talks to Scintilla.
 #include <QFrame>
 #include <QPoint>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class KalvoSci;
 
@@ -81,17 +83,18 @@ public:
     bool canPaste() const;
 
     QWidget* sciWidget() const;           // focus target and event source
+    // Scintilla's own bindings for keys that menu commands own (Qt key | modifiers).
+    void uvolniKlavesy(const QList<int>& klavesy);
 
 signals:
     void zmena();                         // the text changed
     void udalost();                       // key or mouse event: refresh the caret panel
     void fokus();                         // the editor got the keyboard focus
     void soubory(const QStringList& cesty);   // files dropped on the editor
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void kontextMenu(const QPoint& globalPos);
 
 private:
+    friend class KalvoSci;
     long bajt(int p) const;               // character position -> Scintilla byte position
     int znak(long b) const;               // Scintilla byte position -> character position
     KalvoSci* m_sci;

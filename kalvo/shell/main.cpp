@@ -1,0 +1,37 @@
+#include "shell/jedina_instance.h"
+#include "shell/tfh.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kalvo"));
+    QApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kalvo"));
+
+    const QStringList argumenty = app.arguments().mid(1);
+    JedinaInstance instance;
+    if (!instance.zacni()) {
+        if (instance.predej(argumenty))
+            return 0;
+        std::fprintf(stderr, "kalvo: běžící instance neodpovídá\n");
+        return 1;
+    }
+
+    // Qt's own dialogs (file, print) speak Czech like the rest.
+    QTranslator qt;
+    if (qt.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qt);
+
+    TFH fh;
+    QObject::connect(&instance, &JedinaInstance::obnovit, &fh, &TFH::Obnov);
+    QObject::connect(&instance, &JedinaInstance::prevzit, &fh, &TFH::PrevzitSoubory);
+    fh.NastavArgumenty(argumenty);
+    fh.show();
+    return app.exec();
+}
