@@ -1,3 +1,65 @@
-#include "shell/prikazy.h"
+#include "html/html_prikazy.h"
 
-void RegistrujHtml(Prikazy&) {}
+#include "html/html_menu.h"
+#include "html/katalog.h"
+#include "html/vlozeni.h"
+#include "shell/prikazy.h"
+#include "shell/tfh.h"
+#include "shell/tmedit.h"
+
+#include <QAction>
+#include <QMenu>
+
+void VlozHTML(TFH& fh, int kod)
+{
+    TMEdit* m = fh.DejActMemo();
+    HtmlSablona sablona;
+    if (!m || !DejSablonuHTML(kod, sablona))
+        return;
+    const int s = m->selStart();
+    const int l = m->selLength();
+    const VlozeniHTML v = SestavVlozeni(sablona, s, l, m->lineStart(m->lineFromPos(s + l)),
+                                        m->lineLength(m->lineFromPos(s)));
+    m->beginUndoGroup();
+    m->setSel(s, 0);
+    m->replaceSel(v.prvni);
+    if (!v.druhe.isEmpty()) {
+        m->setSel(v.poziceDruheho, 0);
+        m->replaceSel(v.druhe);
+    }
+    m->setSel(v.vyberStart, v.vyberDelka);
+    m->endUndoGroup();
+}
+
+void MHtmlClick(TFH& fh)
+{
+    // Every top-level item but the first and the last follows the document; items
+    // without a command are disabled again by the shell after this refresh.
+    const bool doc = fh.DejActMemo() != nullptr;
+    const QVector<MenuRadek>& radky = HtmlMenuRadky();
+    QStringList polozky;
+    for (const MenuRadek& r : radky)
+        if (r.uroven == 1 && *r.jmeno && QLatin1String(r.titulek) != QLatin1String("-"))
+            polozky << QString::fromLatin1(r.jmeno);
+    for (int i = 1; i + 1 < polozky.size(); ++i) {
+        if (QMenu* sub = fh.menu(polozky[i]))
+            sub->menuAction()->setEnabled(doc);
+        else if (QAction* a = fh.akce(polozky[i]))
+            a->setEnabled(doc);
+    }
+}
+
+void RegistrujHtml(Prikazy& p)
+{
+    p.htmlTag = [](TFH& fh, int kod, bool parametr) {
+        VlozHTML(fh, parametr && fh.HTMLInfoAnoNE ? kod + 1 : kod);
+    };
+    p.obnovy.insert(QStringLiteral("MHtml"), MHtmlClick);
+    p.akce.insert(QStringLiteral("MTNovy"), NovyHTML);
+    p.akce.insert(QStringLiteral("MTView"), MTViewClick);
+    p.akce.insert(QStringLiteral("MTInfoAnoNE"), [](TFH& fh) {
+        fh.HTMLInfoAnoNE = !fh.HTMLInfoAnoNE;
+        if (QAction* a = fh.akce(QStringLiteral("MTInfoAnoNE")))
+            a->setChecked(fh.HTMLInfoAnoNE);
+    });
+}
