@@ -1,0 +1,174 @@
+// The code-page table against the published mappings (glibc iconv as the
+// reference), PrevedText and the recognition rule.
+#include "shell/kodovani.h"
+
+#include <QtTest>
+#include <iconv.h>
+
+namespace {
+
+// The 44 accented letters of Kamenický in its byte order, then « and ».
+const char16_t kPismena[] = u"ČüéďäĎŤčěĚĹÍľĺÄÁÉžŽôöÓůÚýÖÜŠĽÝŘťáíóúňŇŮÔšřŕŔ";
+const char16_t kBezDiakritiky[] = u"CuedaDTceELIllAAEzZooOuUyOUSLYRtaiounNUOsrrR";
+
+// One character in an 8-bit code page through iconv, or -1 when it has none.
+int iconvBajt(const char* kod, char16_t c)
+{
+    iconv_t cd = iconv_open(kod, "UTF-16LE");
+    if (cd == iconv_t(-1))
+        return -2;
+    char vstup[2] = {char(c & 0xFF), char(c >> 8)};
+    char vystup[8];
+    char* in = vstup;
+    char* out = vystup;
+    size_t ni = 2, no = sizeof vystup;
+    const size_t r = iconv(cd, &in, &ni, &out, &no);
+    iconv_close(cd);
+    return r == size_t(-1) || out - vystup != 1 ? -1 : std::uint8_t(vystup[0]);
+}
+
+// One byte of CP1250 to Unicode through iconv, or -1 where it is undefined.
+int iconvZnak(std::uint8_t b)
+{
+    iconv_t cd = iconv_open("UTF-16LE", "CP1250");
+    char vstup[1] = {char(b)};
+    char vystup[8];
+    char* in = vstup;
+    char* out = vystup;
+    size_t ni = 1, no = sizeof vystup;
+    const size_t r = iconv(cd, &in, &ni, &out, &no);
+    iconv_close(cd);
+    if (r == size_t(-1) || out - vystup != 2)
+        return -1;
+    return std::uint8_t(vystup[0]) | std::uint8_t(vystup[1]) << 8;
+}
+
+QByteArray bajty(std::initializer_list<int> b)
+{
+    QByteArray v;
+    for (int x : b)
+        v += char(x);
+    return v;
+}
+
+} // namespace
+
+class TestKodovani : public QObject {
+    Q_OBJECT
+private slots:
+    void win1250ShodnySIconv()
+    {
+        const QList<int> nedefinovane = {0x81, 0x83, 0x88, 0x90, 0x98};
+        for (int b = 0; b < 256; ++b) {
+            const int u = Win1250NaUnicode(std::uint8_t(b));
+            if (nedefinovane.contains(b)) {
+                QCOMPARE(iconvZnak(std::uint8_t(b)), -1);
+                QCOMPARE(u, b);   // kept as the C1 control of the same number
+            } else {
+                QCOMPARE(u, iconvZnak(std::uint8_t(b)));
+            }
+            QCOMPARE(UnicodeNaWin1250(char32_t(u)), b);
+        }
+        QCOMPARE(UnicodeNaWin1250(U'→'), -1);
+        QCOMPARE(UnicodeNaWin1250(U'😀'), -1);
+    }
+
+    void pismenaShodnaSPublikovanymi()
+    {
+        QVERIFY2(iconvBajt("IBM852", u'č') >= 0, "iconv knows no IBM852");
+        QList<int> pozice;
+        for (int p = 0; p < 44; ++p)
+            pozice << p;
+        pozice << 0xAE - 0x80 << 0xAF - 0x80;
+        const QString znaky = QString::fromUtf16(kPismena) + u"«»"_qs;
+        for (int i = 0; i < pozice.size(); ++i) {
+            const int p = pozice[i];
+            const char16_t c = znaky[i].unicode();
+            QCOMPARE(int(CzechCharTable[p][0]), 0x80 + p);
+            QCOMPARE(int(CzechCharTable[p][KolWin1250 / 2]), iconvBajt("CP1250", c));
+            QCOMPARE(int(CzechCharTable[p][KolLatin2 / 2]), iconvBajt("IBM852", c));
+        }
+    }
+
+    void prevedTextBajty_data()
+    {
+        QTest::addColumn<QByteArray>("vstup");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QByteArray>("vystup");
+        QTest::newRow("kamenicky -> 1250") << bajty({0x87, 'a', 0x88, 0xFF}) << 0 << 2 << bajty({0xE8, 'a', 0xEC, 0xFF});
+        QTest::newRow("box drawing -> look-alikes") << bajty({0xC4, 0xB3, 0xDB}) << 0 << 2 << QByteArray("-| ");
+        QTest::newRow("1250 -> kamenicky") << bajty({0xE8, 0x8A}) << 2 << 0 << bajty({0x87, 0x9B});
+        QTest::newRow("no counterpart stays") << bajty({0xB9, 0xB3}) << 2 << 4 << bajty({0xB9, 0xB3});
+        QTest::newRow("first position wins") << bajty({0xDA, 0xB5, 0xC1}) << 4 << 0 << bajty({0xD5, 0x8F, 0xC1});
+        QTest::newRow("ascii untouched") << QByteArray("Cu+-|") << 6 << 0 << QByteArray("Cu+-|");
+    }
+    void prevedTextBajty()
+    {
+        QFETCH(QByteArray, vstup);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QByteArray, vystup);
+        QCOMPARE(PrevedText(vstup, from, to), vystup);
+    }
+
+    void bezDiakritiky_data()
+    {
+        QTest::addColumn<QString>("vstup");
+        QTest::addColumn<QString>("vystup");
+        QTest::newRow("sentence") << u"Příliš žluťoučký kůň úpěl ďábelské ódy"_qs
+                                  << u"Prilis zlutoucky kun upel dabelske ody"_qs;
+        QTest::newRow("44 letters") << QString::fromUtf16(kPismena) << QString::fromUtf16(kBezDiakritiky);
+        QTest::newRow("outside the letters") << u"«»ß°±ąŁ→😀\r\0"_qs << u"«»ß°±ąŁ→😀\r\0"_qs;
+    }
+    void bezDiakritiky()
+    {
+        QFETCH(QString, vstup);
+        QFETCH(QString, vystup);
+        QCOMPARE(PrevedText(vstup, KolWin1250, KolBezDiakritiky, 0xAB), vystup);
+    }
+
+    void rozpoznani_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("kod");
+        QTest::newRow("1250 sample") << bajty({0xEC, 0x9A, 0xE8, 0xF8, 0x9E, 0xFD, 0xE1, 0xED, 0xE9}) << 0;
+        QTest::newRow("kamenicky sample") << bajty({0x88, 0xA8, 0x87, 0xA9, 0x91, 0x98, 0xA0, 0xA1, 0x82}) << 1;
+        QTest::newRow("latin 2 sample") << bajty({0xD8, 0xE7, 0x9F, 0xFD, 0xA7, 0xEC, 0xA0, 0xA1, 0x82}) << 2;
+        QTest::newRow("latin 2 with only shared letters") << bajty({'m', 0xA0, 0xA1, 0xA2, 0xA3, 0x82}) << 1;
+        QTest::newRow("ascii") << QByteArray("Plain text\r\rwith lines") << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("fits none") << bajty({0x81, 0xB0}) << 0;
+    }
+    void rozpoznani()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, kod);
+        QCOMPARE(RozpoznejKod(text), kod);
+    }
+
+    // Single bytes against the rule's own summary: 53 Windows-1250 characters of
+    // column 2 (and 0xFF) pass the first test, the listed bytes the second.
+    void rozpoznaniJednohoBajtu()
+    {
+        const QList<int> kamenicke = {0xAE, 0xAF, 0xE1, 0xEB, 0xF1, 0xF6, 0xF8, 0xF9, 0xFA, 0xFF};
+        int win = 0;
+        for (int b = 0x80; b < 0x100; ++b) {
+            bool veSloupci2 = false;
+            for (int p = 0; p < CzechPozic; ++p)
+                veSloupci2 |= CzechCharTable[p][1] == b;
+            win += veSloupci2;
+            const int kod = RozpoznejKod(QByteArray(1, char(b)));
+            if (veSloupci2 || b == 0xFF)
+                QCOMPARE(kod, 0);
+            else if (b <= 0xAB || kamenicke.contains(b))
+                QCOMPARE(kod, 1);
+            else
+                QVERIFY(kod != 1);
+        }
+        QCOMPARE(win, 53);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestKodovani)
+#include "test_kodovani.moc"

@@ -1,0 +1,180 @@
+// The loader's byte pass against a literal model of the 1000-byte block reading,
+// the line-break cases and the code pages as the user sees them.
+#include "shell/kodovani.h"
+#include "shell/nacteni.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cerrno>
+
+namespace {
+
+// The block algorithm, block by block, with the NUL rule mended (a NUL is an
+// ordinary byte) and bytes turned into Unicode through Windows 1250 at the end.
+QByteArray blokovyModel(const QByteArray& soubor, int kod, int* rozpoznano)
+{
+    QByteArray text;   // Windows-1250 bytes
+    QByteArray prenos;
+    char predchozi = ' ';
+    for (qsizetype od = 0; od < soubor.size(); od += NacteniBlok) {
+        const QByteArray cteno = soubor.mid(od, NacteniBlok);
+        QByteArray blok;
+        for (qsizetype i = 0; i < cteno.size(); ++i) {
+            const char pred = i ? cteno[i - 1] : predchozi;
+            if (cteno[i] != '\n')
+                blok += cteno[i];
+            else if (pred != '\r')
+                blok += '\r';
+        }
+        predchozi = cteno.back();
+        if (kod == KodRozpoznat)
+            kod = RozpoznejKod(blok);
+        if (kod == KodKamenicky)
+            blok = PrevedText(blok, KolKamenicky, KolWin1250);
+        else if (kod == KodLatin2)
+            blok = PrevedText(blok, KolLatin2, KolWin1250);
+        blok.prepend(prenos);
+        qsizetype k = blok.size();
+        while (k > 0 && blok[k - 1] == '\r')
+            --k;
+        prenos = blok.mid(k);
+        text += blok.left(k);
+    }
+    text += prenos;
+    if (rozpoznano)
+        *rozpoznano = kod == KodRozpoznat ? KodWin1250 : kod;
+    QString u;
+    for (char c : text)
+        u += QChar(Win1250NaUnicode(std::uint8_t(c)));
+    return u.toUtf8();
+}
+
+QByteArray x(int n) { return QByteArray(n, 'x'); }
+
+} // namespace
+
+class TestNacteni : public QObject {
+    Q_OBJECT
+private slots:
+    void zlomy_data()
+    {
+        QTest::addColumn<QByteArray>("soubor");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("unix") << QByteArray("a\nb\n\nc\n") << QByteArray("a\rb\r\rc\r");
+        QTest::newRow("dos") << QByteArray("a\r\nb\r\n\r\nc\r\n") << QByteArray("a\rb\r\rc\r");
+        QTest::newRow("old mac") << QByteArray("a\rb\r\rc\r") << QByteArray("a\rb\r\rc\r");
+        QTest::newRow("mixed, LF CR") << QByteArray("a\n\rb\r\r\nc") << QByteArray("a\r\rb\r\rc");
+        QTest::newRow("LF first") << QByteArray("\nab") << QByteArray("\rab");
+        QTest::newRow("CR LF at 999/1000") << x(998) + "\r\ny" << x(998) + "\ry";
+        QTest::newRow("CR LF at 1000/1001") << x(999) + "\r\ny" << x(999) + "\ry";
+        QTest::newRow("CR LF at 1001/1002") << x(1000) + "\r\ny" << x(1000) + "\ry";
+        QTest::newRow("LF at 1001 after CR") << x(999) + "\r\n\ny" << x(999) + "\r\ry";
+        QTest::newRow("two breaks at the end") << QByteArray("abc\r\n\r\n") << QByteArray("abc\r\r");
+        QTest::newRow("only breaks") << QByteArray("\r\n\r\n\n") << QByteArray("\r\r\r");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("NUL in the middle") << QByteArray("a\0b\nc\r\nd", 8) << QByteArray("a\0b\rc\rd", 7);
+        QTest::newRow("NUL before LF") << QByteArray("a\0\n\0", 4) << QByteArray("a\0\r\0", 4);
+    }
+    void zlomy()
+    {
+        QFETCH(QByteArray, soubor);
+        QFETCH(QByteArray, text);
+        const Nacteni n = PrevedNacteni(soubor, KodRozpoznat);
+        QCOMPARE(n.text, text);
+        QCOMPARE(n.kod, 0);
+        QCOMPARE(n.text, blokovyModel(soubor, KodRozpoznat, nullptr));
+    }
+
+    void kodoveStranky_data()
+    {
+        QTest::addColumn<QByteArray>("soubor");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<int>("rozpoznano");
+        QTest::addColumn<QString>("text");
+        const QByteArray w = "\xEC\x9A\xE8\xF8\x9E\xFD\xE1\xED\xE9";
+        const QByteArray k = "\x88\xA8\x87\xA9\x91\x98\xA0\xA1\x82";
+        const QByteArray l = "\xD8\xE7\x9F\xFD\xA7\xEC\xA0\xA1\x82";
+        const QString cz = u"ěščřžýáíé"_qs;
+        const QString kJako1250 = u"\u0088¨‡©‘\u0098\u00A0ˇ‚"_qs;
+        QTest::newRow("1250") << w << 3 << 0 << cz;
+        QTest::newRow("kamenicky") << k << 3 << 1 << cz;
+        QTest::newRow("latin 2") << l << 3 << 2 << cz;
+        QTest::newRow("latin 2 shared letters") << QByteArray("\xA0\xA1\xA2\xA3\x82") << 3 << 1 << u"áíóúé"_qs;
+        QTest::newRow("kamenicky as 1250") << k << 0 << 0 << kJako1250;
+        QTest::newRow("forced kamenicky") << k << 1 << 1 << cz;
+        QTest::newRow("ascii recognised") << QByteArray("abc\r\n") << 3 << 0 << u"abc\r"_qs;
+        QTest::newRow("latin 2 other letters raw") << QByteArray("\xA5\xA7") << 2 << 2 << u"Ąž"_qs;
+        QTest::newRow("undefined 1250 bytes") << QByteArray("\x81\x83\x88\x90\x98") << 0 << 0 << u"\u0081\u0083\u0088\u0090\u0098"_qs;
+        // Recognition looks at the first 1000 bytes only.
+        QTest::newRow("kamenicky at byte 1000") << x(999) + k << 3 << 1 << QString(x(999)) + cz;
+        QTest::newRow("kamenicky from byte 1001") << x(1000) + k << 3 << 0
+                                                  << QString(x(1000)) + kJako1250;
+    }
+    void kodoveStranky()
+    {
+        QFETCH(QByteArray, soubor);
+        QFETCH(int, kod);
+        QFETCH(int, rozpoznano);
+        QFETCH(QString, text);
+        const Nacteni n = PrevedNacteni(soubor, kod);
+        QCOMPARE(QString::fromUtf8(n.text), text);
+        QCOMPARE(n.kod, rozpoznano);
+        int model = -1;
+        QCOMPARE(n.text, blokovyModel(soubor, kod, &model));
+        QCOMPARE(n.kod, model);
+        QCOMPARE(n.zmeneno, 0);
+    }
+
+    // Box-drawing and Greek characters become look-alikes, and the loader says how
+    // many; Latin 2 box-drawing the same.
+    void ztraty()
+    {
+        const Nacteni k = PrevedNacteni("\xC4\xC4\xB3 \xE0\x87", KodKamenicky);
+        QCOMPARE(QString::fromUtf8(k.text), u"--| ač"_qs);
+        QCOMPARE(k.zmeneno, 4);
+        const Nacteni l = PrevedNacteni("\xC4\xB3\xD8", KodLatin2);
+        QCOMPARE(l.zmeneno, 2);
+        QCOMPARE(PrevedNacteni("\x81\x98\xFF", KodWin1250).zmeneno, 0);
+    }
+
+    // Random files of mixed bytes, 0 to 4000 bytes long, against the block model.
+    void jakoBlokovyModel()
+    {
+        const char abeceda[] = {'a', ' ', '\r', '\n', '\0', char(0x87), char(0xA0), char(0xC4), char(0xE8), char(0xFF), char(0x81)};
+        QRandomGenerator rng(6);
+        for (int pokus = 0; pokus < 400; ++pokus) {
+            QByteArray soubor(rng.bounded(4000), Qt::Uninitialized);
+            const int druhu = 3 + rng.bounded(int(sizeof abeceda) - 3);
+            for (char& c : soubor)
+                c = abeceda[rng.bounded(druhu)];
+            for (int kod = 0; kod <= 3; ++kod) {
+                int model = -1;
+                const Nacteni n = PrevedNacteni(soubor, kod);
+                QCOMPARE(n.text, blokovyModel(soubor, kod, &model));
+                QCOMPARE(n.kod, model);
+            }
+        }
+    }
+
+    void soubor()
+    {
+        QTemporaryDir d;
+        Nacteni n;
+        QCOMPARE(NactiSouborText(d.filePath("neni.txt"), 3, n), ENOENT);
+        QCOMPARE(NactiSouborText(d.path(), 3, n), EISDIR);
+        QCOMPARE(NactiSouborText("/dev/null", 3, n), EINVAL);
+        QFile f(d.filePath("a b.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray obsah = x(70000) + "\r\n\x87";
+        f.write(obsah);
+        f.close();
+        QCOMPARE(NactiSouborText(f.fileName(), 3, n), 0);
+        QCOMPARE(n.text, PrevedNacteni(obsah, 3).text);
+        QCOMPARE(NactiSouborText(f.fileName(), 1, n), 0);
+        QVERIFY(n.text.endsWith("\r\xC4\x8D"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNacteni)
+#include "test_nacteni.moc"
