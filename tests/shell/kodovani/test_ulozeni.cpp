@@ -1,0 +1,346 @@
+// Saving: the conversion into the save code page, the round trip with the loader,
+// and the safe write under a table of faults.
+#include "shell/kodovani.h"
+#include "shell/nacteni.h"
+#include "shell/ulozeni.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t kNikdo = 65534;
+
+QByteArray precti(const QString& cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool zapis(const QString& cesta, const QByteArray& obsah)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::WriteOnly) && f.write(obsah) == obsah.size();
+}
+
+QStringList polozky(const QString& slozka)
+{
+    return QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+struct stat stav(const QString& cesta, bool odkaz = false)
+{
+    struct stat st {};
+    const QByteArray c = QFile::encodeName(cesta);
+    (odkaz ? ::lstat(c.constData(), &st) : ::stat(c.constData(), &st));
+    return st;
+}
+
+// Runs f in a child process, as the unprivileged user when asked and we are root;
+// returns its exit code.
+int vPotomkovi(bool neprivilegovany, const std::function<int()>& f)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (neprivilegovany && ::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setgid(kNikdo) != 0 || ::setuid(kNikdo) != 0))
+            ::_exit(250);
+        ::_exit(f());
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    return WIFEXITED(st) ? WEXITSTATUS(st) : 255;
+}
+
+void predejNikomu(const QString& cesta)
+{
+    if (::geteuid() == 0)
+        QVERIFY(::lchown(QFile::encodeName(cesta).constData(), kNikdo, kNikdo) == 0);
+}
+
+// The simple form of the save conversion, one code point at a time.
+QByteArray jednoduse(const QString& text, int kod)
+{
+    QByteArray v;
+    for (char32_t c : text.toUcs4()) {
+        const int w = UnicodeNaWin1250(c);
+        if (c == '\r')
+            v += "\r\n";
+        else
+            v += w < 0 ? '?' : char(PrevedBajt(std::uint8_t(w), KolWin1250, KodovaStrankaCislo(kod)->sloupec));
+    }
+    return v;
+}
+
+enum Porucha { Limit, PlnyDisk, SlozkaJenProCteni, SouborJenProCteni };
+
+} // namespace
+
+class TestUlozeni : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ::umask(022); }
+
+    void prevod_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<QString>("chybi");
+        const QString cz = u"ěščřžýáíé"_qs;
+        QTest::newRow("1250 sample") << cz << 0 << QByteArray("\xEC\x9A\xE8\xF8\x9E\xFD\xE1\xED\xE9") << QString();
+        QTest::newRow("kamenicky sample") << cz << 1 << QByteArray("\x88\xA8\x87\xA9\x91\x98\xA0\xA1\x82") << QString();
+        QTest::newRow("latin 2 sample") << cz << 2 << QByteArray("\xD8\xE7\x9F\xFD\xA7\xEC\xA0\xA1\x82") << QString();
+        QTest::newRow("c caron in kamenicky") << u"č"_qs << 1 << QByteArray("\x87") << QString();
+        QTest::newRow("a ogonek in latin 2") << u"ą"_qs << 2 << QByteArray("\xB9") << QString();
+        QTest::newRow("line breaks") << u"a\rb\r\r"_qs << 0 << QByteArray("a\r\nb\r\n\r\n") << QString();
+        QTest::newRow("NUL") << QString::fromUtf16(u"a\0b", 3) << 0 << QByteArray("a\0b", 3) << QString();
+        QTest::newRow("outside 1250") << u"a→b😀→\rč"_qs << 1 << QByteArray("a?b??\r\n\x87") << u"→😀"_qs;
+        QTest::newRow("empty") << QString() << 2 << QByteArray() << QString();
+    }
+    void prevod()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, kod);
+        QFETCH(QByteArray, bajty);
+        QFETCH(QString, chybi);
+        const Ulozeni u = PrevedUlozeni(text.toUtf8(), kod);
+        QCOMPARE(u.bajty, bajty);
+        QCOMPARE(u.chybi, chybi);
+    }
+
+    // Random texts against the one-character-at-a-time form (runs of ASCII, breaks
+    // and wide characters at every offset of the eight-byte steps).
+    void prevodJakoJednoduse()
+    {
+        const QString znaky = u"aaaa \r\0čŁ→😀ß"_qs;
+        QRandomGenerator rng(6);
+        for (int pokus = 0; pokus < 300; ++pokus) {
+            QString t;
+            for (int i = rng.bounded(60); i > 0; --i) {
+                int k = rng.bounded(int(znaky.size()));
+                if (znaky[k].isLowSurrogate())
+                    --k;
+                t += znaky.mid(k, znaky[k].isHighSurrogate() ? 2 : 1);
+            }
+            for (int kod = 0; kod < 3; ++kod)
+                QCOMPARE(PrevedUlozeni(t.toUtf8(), kod).bajty, jednoduse(t, kod));
+        }
+    }
+
+    void malformedUtf8()
+    {
+        const Ulozeni u = PrevedUlozeni("a\xC4\xFF\xE2\x82", 0);
+        QCOMPARE(u.bajty, QByteArray("a????"));
+        QCOMPARE(u.chybi, QString(QChar(0xFFFD)));
+    }
+
+    // Open followed by save gives the same bytes for CR LF files.
+    void tamAZpet_data()
+    {
+        QTest::addColumn<QByteArray>("soubor");
+        QTest::addColumn<int>("kod");
+        QByteArray vse;
+        for (int b = 0; b < 256; ++b)
+            if (b != '\r' && b != '\n')
+                vse += char(b);
+        QTest::newRow("every 1250 byte") << vse + "\r\n" + vse + "\r\n\r\n" << 0;
+        QByteArray kam, lat;
+        for (int p = 0; p < 48; ++p)
+            if (p != 44 && p != 45) {
+                kam += char(CzechCharTable[p][0]);
+                lat += char(CzechCharTable[p][KolLatin2 / 2]);
+            }
+        QTest::newRow("kamenicky letters") << "Dobry den\r\n" + kam + "\r\n" << 1;
+        QTest::newRow("latin 2 letters") << lat + "\r\n\r\n" << 2;
+        QTest::newRow("NUL and breaks") << QByteArray("\0\r\n\0x\r\n\r\n", 9) << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+    }
+    void tamAZpet()
+    {
+        QFETCH(QByteArray, soubor);
+        QFETCH(int, kod);
+        const Nacteni n = PrevedNacteni(soubor, KodRozpoznat);
+        QCOMPARE(n.kod, kod);
+        QCOMPARE(n.zmeneno, 0);
+        const Ulozeni u = PrevedUlozeni(n.text, n.kod);
+        QCOMPARE(u.bajty, soubor);
+        QVERIFY(u.chybi.isEmpty());
+    }
+
+    // Saves that succeed keep what the file was: its links, mode and owner.
+    void zachovani_data()
+    {
+        QTest::addColumn<QString>("druh");
+        for (const char* d : {"plain", "new file", "symlink", "hard link", "mode 0640", "read-only, allowed",
+                              "read-only hard link, allowed", "owner kept"})
+            QTest::newRow(d) << QString::fromLatin1(d);
+    }
+    void zachovani()
+    {
+        QFETCH(QString, druh);
+        const bool root = ::geteuid() == 0;
+        if (druh == "owner kept" && !root)
+            QSKIP("only root may keep another user's ownership");
+        QTemporaryDir d;
+        QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0755) == 0);
+        const QString f = d.filePath("soubor.txt");
+        const QString jiny = d.filePath("jiny.txt");
+        const QString cil = druh == "symlink" ? d.filePath("cil.txt") : f;
+        if (druh != "new file")
+            QVERIFY(zapis(cil, "old\r\n"));
+        const QByteArray c = QFile::encodeName(cil);
+        if (druh == "symlink")
+            QVERIFY(::symlink("cil.txt", QFile::encodeName(f).constData()) == 0);
+        if (druh.contains("hard link"))
+            QVERIFY(::link(c.constData(), QFile::encodeName(jiny).constData()) == 0);
+        if (druh == "mode 0640")
+            QVERIFY(::chmod(c.constData(), 0640) == 0);
+        const bool chranen = druh.startsWith("read-only");
+        if (chranen)
+            QVERIFY(::chmod(c.constData(), 0444) == 0);
+        const bool jakoNikdo = druh != "owner kept";
+        if (druh == "owner kept")
+            QVERIFY(::chown(c.constData(), kNikdo, kNikdo) == 0);
+        else {
+            const QStringList vse = polozky(d.path()) << QString();
+            for (const QString& p : vse)
+                predejNikomu(d.filePath(p));
+        }
+        const struct stat pred = stav(cil);
+        const QStringList predtim = polozky(d.path());
+
+        const QByteArray nove = QByteArray(100000, 'n') + "\r\n";
+        QCOMPARE(vPotomkovi(jakoNikdo, [&] { return ZapisBezpecne(f, nove, chranen); }), 0);
+
+        QCOMPARE(precti(f), nove);
+        const struct stat po = stav(cil);
+        if (druh == "new file") {
+            QCOMPARE(int(po.st_mode & 07777), 0644);
+            QCOMPARE(polozky(d.path()), QStringList{"soubor.txt"});
+            return;
+        }
+        QCOMPARE(polozky(d.path()), predtim);
+        QCOMPARE(int(po.st_mode & 07777), int(pred.st_mode & 07777));
+        QCOMPARE(po.st_uid, pred.st_uid);
+        QCOMPARE(po.st_gid, pred.st_gid);
+        if (druh == "symlink") {
+            QVERIFY(S_ISLNK(stav(f, true).st_mode));
+            QCOMPARE(precti(cil), nove);
+        }
+        if (druh.contains("hard link")) {
+            QCOMPARE(po.st_ino, pred.st_ino);
+            QCOMPARE(int(po.st_nlink), 2);
+            QCOMPARE(precti(jiny), nove);
+        }
+    }
+
+    // Saves that fail leave the old file byte-identical and nothing beside it.
+    void selhani_data()
+    {
+        QTest::addColumn<int>("porucha");
+        QTest::addColumn<bool>("odkazy");
+        QTest::addColumn<int>("chyba");
+        QTest::newRow("file size limit") << int(Limit) << false << EFBIG;
+        QTest::newRow("file size limit, hard link") << int(Limit) << true << EFBIG;
+        QTest::newRow("disk full") << int(PlnyDisk) << false << ENOSPC;
+        QTest::newRow("disk full, hard link") << int(PlnyDisk) << true << ENOSPC;
+        QTest::newRow("read-only folder") << int(SlozkaJenProCteni) << false << EACCES;
+        QTest::newRow("read-only folder, hard link") << int(SlozkaJenProCteni) << true << EACCES;
+        QTest::newRow("read-only file") << int(SouborJenProCteni) << false << EACCES;
+        QTest::newRow("read-only file, hard link") << int(SouborJenProCteni) << true << EACCES;
+    }
+    void selhani()
+    {
+        QFETCH(int, porucha);
+        QFETCH(bool, odkazy);
+        QFETCH(int, chyba);
+        QTemporaryDir d;
+        QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0755) == 0);
+        QString slozka = d.path();
+        bool pripojeno = false;
+        if (porucha == PlnyDisk) {
+            if (::geteuid() != 0)
+                QSKIP("mounting a small file system needs root");
+            slozka = d.filePath("fs");
+            QVERIFY(QDir().mkdir(slozka));
+            if (::mount("tmpfs", QFile::encodeName(slozka).constData(), "tmpfs", 0, "size=256k") != 0)
+                QSKIP(qPrintable("cannot mount tmpfs here: " + QString::fromLocal8Bit(strerror(errno))));
+            pripojeno = true;
+        }
+        auto odpoj = qScopeGuard([&] {
+            if (pripojeno)
+                ::umount(QFile::encodeName(slozka).constData());
+        });
+        const QString f = slozka + "/soubor.txt";
+        const QString jiny = slozka + "/jiny.txt";
+        const QByteArray stary = QByteArray(3000, 's') + "\r\n";
+        QVERIFY(zapis(f, stary));
+        if (odkazy)
+            QVERIFY(::link(QFile::encodeName(f).constData(), QFile::encodeName(jiny).constData()) == 0);
+        if (porucha == PlnyDisk) {
+            // Leave room for a backup copy of the old text but not for the new one.
+            QFile vypln(slozka + "/vypln");
+            QVERIFY(vypln.open(QIODevice::WriteOnly));
+            const QByteArray kus(4096, 'v');
+            while (vypln.write(kus) == kus.size() && vypln.flush())
+                ;
+            vypln.close();
+            QVERIFY(vypln.resize(vypln.size() - 12 * 4096));
+        }
+        const bool jakoNikdo = porucha == SlozkaJenProCteni || porucha == SouborJenProCteni;
+        if (jakoNikdo) {
+            predejNikomu(f);
+            if (porucha == SouborJenProCteni) {
+                predejNikomu(slozka);
+                QVERIFY(::chmod(QFile::encodeName(f).constData(), 0444) == 0);
+            } else {
+                QVERIFY(::chmod(QFile::encodeName(slozka).constData(), 0555) == 0);
+            }
+        }
+        const QStringList predtim = polozky(slozka);
+        const QByteArray nove(200000, 'n');
+        const int r = vPotomkovi(jakoNikdo, [&] {
+            if (porucha == Limit) {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit l{8192, 8192};
+                ::setrlimit(RLIMIT_FSIZE, &l);
+            }
+            return ZapisBezpecne(f, nove);
+        });
+        ::chmod(QFile::encodeName(slozka).constData(), 0755);
+        QCOMPARE(r, chyba);
+        QCOMPARE(precti(f), stary);
+        QCOMPARE(polozky(slozka), predtim);
+        if (odkazy) {
+            QCOMPARE(int(stav(f).st_nlink), 2);
+            QCOMPARE(precti(jiny), stary);
+        }
+    }
+
+    void chybneCile()
+    {
+        QTemporaryDir d;
+        QCOMPARE(ZapisBezpecne(d.path(), "x"), EISDIR);
+        QCOMPARE(ZapisBezpecne(d.filePath("neni/x.txt"), "x"), ENOENT);
+        QCOMPARE(ZapisBezpecne(QString(), "x"), ENOENT);
+        QVERIFY(::symlink("nikam", QFile::encodeName(d.filePath("visici")).constData()) == 0);
+        QCOMPARE(ZapisBezpecne(d.filePath("visici"), "x"), ENOENT);
+        QCOMPARE(polozky(d.path()), QStringList{"visici"});
+    }
+};
+
+QTEST_APPLESS_MAIN(TestUlozeni)
+#include "test_ulozeni.moc"
