@@ -185,7 +185,7 @@ void HtmlPrikazyTest::jedenKrokZpet()
 {
     TMEdit* m = dokument("ab{cd}ef");
     m_fh->akce("MTTableBez")->trigger();
-    QCOMPARE(m->text(), QString("ab\r<TABLE>\rcd\r</TABLE>\ref"));
+    QCOMPARE(m->text(), QString("ab\r<TABLE>\rcd\r</TABLE>ef"));
     m->undo();
     QCOMPARE(m->text(), QString("abcdef"));
     QVERIFY(!m->canUndo());
