@@ -9,7 +9,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kalvo"));
+    // The application name stays the executable's: the instance lock compares the two.
     QApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("kalvo"));
 

@@ -1,0 +1,21 @@
+#pragma once
+// A private program folder and scripted message boxes for one widget test.
+#include "shell/dejadresar.h"
+#include "shell/zpravadlg.h"
+
+#include <QTemporaryDir>
+
+struct TestProstredi {
+    QTemporaryDir dir;
+    TestProstredi()
+    {
+        NastavAdresar(dir.path());
+        ZpravaSeam::Skriptuj({});
+    }
+    ~TestProstredi()
+    {
+        ZpravaSeam::Konec();
+        NastavAdresar(QString());
+    }
+    QString ini() const { return dir.path() + QStringLiteral("/kalvo.ini"); }
+};

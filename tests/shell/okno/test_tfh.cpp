@@ -1,0 +1,295 @@
+// The real main window on the offscreen platform.
+#include "kalvotest.h"
+#include "settings/ini.h"
+#include "shell/menu_tabulka.h"
+#include "shell/tfh.h"
+#include "shell/tmedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QtTest>
+
+class TestTFH : public QObject {
+    Q_OBJECT
+    static QTabWidget* page(TFH& fh) { return fh.findChild<QTabWidget*>(QStringLiteral("Page")); }
+    static void klavesa(TFH& fh, int kombinace)
+    {
+        const QKeyCombination k = QKeyCombination::fromCombined(kombinace);
+        QWidget* cil = fh.DejActMemo() ? fh.DejActMemo()->sciWidget() : static_cast<QWidget*>(&fh);
+        QTest::keyClick(cil, k.key(), k.keyboardModifiers());
+    }
+
+private slots:
+    void tabulkaMenu();
+    void cislovaniZalozek();
+    void zmenaATitulek();
+    void poziceKurzoru();
+    void navigace();
+    void obnovaMenu();
+    void zakazanaZkratka();
+    void bezDokumentu();
+    void umisteniOkna_data();
+    void umisteniOkna();
+    void predani();
+};
+
+void TestTFH::tabulkaMenu()
+{
+    // No shortcut may belong to two commands, and every object name is unique.
+    QSet<QString> zkratky, jmena;
+    for (const MenuRadek& r : MenuTabulka()) {
+        const QString z = QKeySequence(QString::fromUtf8(r.zkratka)).toString();
+        if (!z.isEmpty()) {
+            QVERIFY2(!zkratky.contains(z), qPrintable(z));
+            zkratky.insert(z);
+        }
+        const QString j = QString::fromUtf8(r.jmeno);
+        if (!j.isEmpty()) {
+            QVERIFY2(!jmena.contains(j), qPrintable(j));
+            jmena.insert(j);
+        }
+    }
+    TestProstredi p;
+    TFH fh;
+    for (const TlacitkoRadek& t : TlacitkaTabulka())
+        QVERIFY2(fh.akce(QString::fromLatin1(t.prikaz)), t.prikaz);
+}
+
+void TestTFH::cislovaniZalozek()
+{
+    TestProstredi p;
+    TFH fh;
+    for (int i = 0; i < 3; ++i)
+        fh.NewMemo(QStringLiteral("new.txt"));
+    QCOMPARE(fh.DejMEdit(2)->objectName(), QStringLiteral("M3"));
+    fh.ZrusMemo(fh.DejMEdit(1));
+    QCOMPARE(fh.DejNewCisloPage(), 2);
+    TMEdit* m = fh.NewMemo(QStringLiteral("x.txt"));
+    QCOMPARE(m->objectName(), QStringLiteral("M2"));
+    QCOMPARE(fh.DejMEdit(2), m);   // still added at the end
+    QCOMPARE(fh.DejActMemo(), m);
+    QCOMPARE(fh.windowTitle(), QStringLiteral("Kalvo: x.txt"));
+}
+
+void TestTFH::zmenaATitulek()
+{
+    TestProstredi p;
+    TFH fh;
+    fh.show();
+    TMEdit* m = fh.NewMemo(QStringLiteral("new.txt"));
+    QCOMPARE(m->DocState, 2);
+    QTest::keyClicks(m->sciWidget(), QStringLiteral("ab"));
+    QCOMPARE(m->DocState, 3);
+    QCOMPARE(page(fh)->tabText(0), QStringLiteral("new.txt*"));
+    m->undo();
+    m->undo();
+    QCOMPARE(m->text(), QString());
+    QCOMPARE(m->DocState, 3);
+    QCOMPARE(page(fh)->tabText(0), QStringLiteral("new.txt*"));
+    // A rewrite with the notification detached leaves state and caption alone.
+    m->DocState = 0;
+    fh.NastavTitulek(m);
+    m->odpojZmeny();
+    m->setText(QStringLiteral("x"));
+    m->pripojZmeny();
+    QCOMPARE(m->DocState, 0);
+    QCOMPARE(page(fh)->tabText(0), QStringLiteral("new.txt"));
+}
+
+void TestTFH::poziceKurzoru()
+{
+    TestProstredi p;
+    TFH fh;
+    fh.show();
+    TMEdit* m = fh.NewMemo(QStringLiteral("new.txt"));
+    fh.AktPozici();
+    QCOMPARE(fh.panelPozice()->text(), QStringLiteral("1:1"));
+    m->setText(QStringLiteral("prvni\rdruhy\rtreti radek"));
+    m->setSel(2, 12 + 3 - 2);   // from line 1 to just before the fourth character of line 3
+    fh.AktPozici();
+    QCOMPARE(fh.panelPozice()->text(), QStringLiteral("3:4"));
+    QVERIFY(fh.tlacitko(QStringLiteral("SBKopirovat"))->isEnabled());
+    m->setSel(4, 0);
+    fh.AktPozici();
+    QCOMPARE(fh.panelPozice()->text(), QStringLiteral("1:5"));
+    QVERIFY(!fh.tlacitko(QStringLiteral("SBKopirovat"))->isEnabled());
+    fh.ZrusMemo(m);
+    QCOMPARE(fh.panelPozice()->text(), QString());
+}
+
+void TestTFH::navigace()
+{
+    TestProstredi p;
+    TFH fh;
+    fh.show();
+    fh.NewMemo(QStringLiteral("/a/jedna.txt"));
+    fh.NewMemo(QStringLiteral("/a/dva.txt"));
+    fh.NewMemo(QStringLiteral("/a/tri.txt"));
+    klavesa(fh, QKeyCombination(Qt::AltModifier, Qt::Key_5).toCombined());
+    QCOMPARE(fh.AktIndex(), 2);
+    klavesa(fh, QKeyCombination(Qt::ControlModifier, Qt::Key_Tab).toCombined());
+    QCOMPARE(fh.AktIndex(), 0);
+    QCOMPARE(fh.windowTitle(), QStringLiteral("Kalvo: /a/jedna.txt"));
+    klavesa(fh, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab).toCombined());
+    QCOMPARE(fh.AktIndex(), 2);
+    klavesa(fh, QKeyCombination(Qt::AltModifier, Qt::Key_2).toCombined());
+    QCOMPARE(fh.AktIndex(), 1);
+    QCOMPARE(fh.windowTitle(), QStringLiteral("Kalvo: /a/dva.txt"));
+    // Shift+click on the strip closes the active document (unchanged: no prompt).
+    QTabBar* lista = page(fh)->tabBar();
+    QTest::mouseClick(lista, Qt::LeftButton, Qt::ShiftModifier, lista->tabRect(0).center());
+    QCOMPARE(fh.PocetMemo(), 2);
+    QCOMPARE(fh.DejMEdit(1)->FileName, QStringLiteral("/a/tri.txt"));
+}
+
+void TestTFH::obnovaMenu()
+{
+    TestProstredi p;
+    TFH fh;
+    auto zap = [&](const char* j) { return fh.akce(QString::fromLatin1(j))->isEnabled(); };
+    fh.ObnovMenu(QStringLiteral("MEdit"));
+    QVERIFY(!zap("MERadkaPrycKdyz"));
+    QVERIFY(!zap("MEDelete"));
+    fh.ObnovMenu(QStringLiteral("MSoubor"));
+    QVERIFY(!zap("MSZavrit"));
+    QVERIFY(!zap("MSUloz"));
+    QVERIFY(zap("MSNovy"));
+    fh.ObnovMenu(QStringLiteral("MHled"));
+    QVERIFY(!zap("MFFind"));
+
+    TMEdit* m = fh.NewMemo(QStringLiteral("new.txt"));
+    fh.ObnovMenu(QStringLiteral("MSoubor"));
+    QVERIFY(!zap("MSUloz"));    // state 2
+    QVERIFY(!zap("MSZnovu"));
+    m->setText(QStringLiteral("x"));
+    QCOMPARE(m->DocState, 3);
+    fh.ObnovMenu(QStringLiteral("MSoubor"));
+    QVERIFY(zap("MSUloz"));
+    QVERIFY(!zap("MSZnovu"));
+    fh.ObnovMenu(QStringLiteral("MHled"));
+    QVERIFY(!zap("MFFindNext"));   // nothing searched yet
+    fh.hled.HledText = QStringLiteral("x");
+    fh.ObnovMenu(QStringLiteral("MHled"));
+    QVERIFY(zap("MFFindNext"));
+    fh.ObnovMenu(QStringLiteral("MVzhled"));
+    QVERIFY(!zap("MVNacti"));      // only a saved document reloads
+    m->DocState = 0;
+    fh.ObnovMenu(QStringLiteral("MVzhled"));
+    QVERIFY(zap("MVNacti"));
+    fh.ObnovMenu(QStringLiteral("MEdit"));
+    QVERIFY(zap("MERadkaPrycKdyz"));   // available again once a document is open
+}
+
+void TestTFH::zakazanaZkratka()
+{
+    // Ctrl+Shift+V (capitals) is disabled without a selection: the key must not
+    // reach the editor or the command.
+    TestProstredi p;
+    TFH fh;
+    fh.show();
+    TMEdit* m = fh.NewMemo(QStringLiteral("new.txt"));
+    m->setText(QStringLiteral("abc"));
+    m->setSel(3, 0);
+    klavesa(fh, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_V).toCombined());
+    QCOMPARE(m->text(), QStringLiteral("abc"));
+    QVERIFY(!fh.akce(QStringLiteral("MEPVseVel"))->isEnabled());
+    // A command that is not built yet stays disabled whatever its menu's rule says.
+    fh.ObnovMenu(QStringLiteral("MPomucky"));
+    QVERIFY(!fh.akce(QStringLiteral("MPNastav"))->isEnabled());
+    QVERIFY(fh.akce(QStringLiteral("MPAbout"))->isEnabled());
+}
+
+void TestTFH::bezDokumentu()
+{
+    TestProstredi p;
+    PisIniLog(p.ini(), QStringLiteral("Nastaveni"), QStringLiteral("Prazdny"), false);
+    TFH fh;
+    fh.show();
+    QCOMPARE(fh.PocetMemo(), 0);
+    QCOMPARE(fh.windowTitle(), QStringLiteral("Kalvo"));
+    for (QAction* a : fh.toolbar()->actions()) {
+        if (a->objectName().isEmpty())
+            continue;
+        const bool smi = a->objectName() == QLatin1String("SBNovy") || a->objectName() == QLatin1String("SBOtevri");
+        QCOMPARE(a->isEnabled(), smi);
+    }
+    QVERIFY(!page(fh)->isVisible());
+}
+
+void TestTFH::umisteniOkna_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<QRect>("ocekavano");
+    QTest::addColumn<bool>("max");
+    QTest::newRow("first start") << QString() << QRect(-1, -1, 472, 310) << false;
+    QTest::newRow("stored") << "[Okno]\nState=2\nLeft=40\nTop=50\nWidth=600\nHeight=400\n" << QRect(40, 50, 600, 400)
+                            << false;
+    QTest::newRow("negative position") << "[okno]\nstate=2\nleft=-30\ntop=-5\nwidth=500\nheight=300\n"
+                                       << QRect(0, 0, 500, 300) << false;
+    QTest::newRow("maximised") << "[Okno]\nState=1\nLeft=10\nTop=20\nWidth=480\nHeight=320\n"
+                               << QRect(10, 20, 480, 320) << true;
+}
+
+void TestTFH::umisteniOkna()
+{
+    QFETCH(QString, ini);
+    QFETCH(QRect, ocekavano);
+    QFETCH(bool, max);
+    TestProstredi p;
+    if (!ini.isEmpty()) {
+        QFile f(p.ini());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(ini.toUtf8());
+    }
+    TFH fh;
+    QCOMPARE(fh.isMaximized() || bool(fh.windowState() & Qt::WindowMaximized), max);
+    const QRect normal = max ? fh.normalGeometry() : fh.geometry();
+    QCOMPARE(normal.size(), ocekavano.size());
+    if (ocekavano.x() >= 0)
+        QCOMPARE(fh.pos(), ocekavano.topLeft());
+    fh.show();
+    fh.close();
+    // Closing stores the placement; a maximised window writes only "State".
+    QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("Okno"), QStringLiteral("State"), 0), max ? 1 : 2);
+    if (!max)
+        QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("Okno"), QStringLiteral("Width"), 0), ocekavano.width());
+    else
+        QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("Okno"), QStringLiteral("Width"), 0), 480);
+}
+
+void TestTFH::predani()
+{
+    TestProstredi p;
+    QFile a(p.dir.filePath(QStringLiteral("a.txt")));
+    QVERIFY(a.open(QIODevice::WriteOnly));
+    a.write("alfa\r\n");
+    a.close();
+    // A name without a folder is found in the program folder; a missing file is skipped silently.
+    PisIniCislo(p.ini(), QStringLiteral("Soubory"), QStringLiteral("pocet"), 3);
+    PisIniText(p.ini(), QStringLiteral("Soubory"), QStringLiteral("1"), QStringLiteral("a.txt"));
+    PisIniText(p.ini(), QStringLiteral("Soubory"), QStringLiteral("2"), p.dir.filePath(QStringLiteral("chybi.txt")));
+    PisIniText(p.ini(), QStringLiteral("Soubory"), QStringLiteral("3"), p.dir.path());
+    PisIniText(p.ini(), QStringLiteral("Soubory"), QStringLiteral("4"), p.dir.filePath(QStringLiteral("a.txt")));
+    PisIniLog(p.ini(), QStringLiteral("Nastaveni"), QStringLiteral("Prazdny"), false);
+    TFH fh;
+    fh.show();
+    fh.PrevzitSoubory();
+    QTRY_COMPARE(fh.PocetMemo(), 1);
+    QCOMPARE(QFileInfo(fh.DejActMemo()->FileName).canonicalFilePath(), QFileInfo(a).canonicalFilePath());
+    QCOMPARE(fh.DejActMemo()->text(), QStringLiteral("alfa\r"));
+    QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TestTFH t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "test_tfh.moc"

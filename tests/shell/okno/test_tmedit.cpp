@@ -1,0 +1,132 @@
+// Position operations of the editor control, in QString positions with one '\r' per line break.
+#include "shell/tmedit.h"
+
+#include <QApplication>
+#include <QtTest>
+
+class TestTMEdit : public QObject {
+    Q_OBJECT
+    QString m_dlouhy = QString(100000, QLatin1Char('a'));
+    // Line 0: Czech letters; 1: empty; 2: 100 000 characters; 3: a character outside the BMP.
+    QString text() const
+    {
+        return QStringLiteral("Žluťoučký kůň\r\r") + m_dlouhy + QStringLiteral("\rč\U0001D11Ex");
+    }
+
+private slots:
+    void pozice_data();
+    void pozice();
+    void vyber();
+    void hledani_data();
+    void hledani();
+    void zlomyANul();
+};
+
+void TestTMEdit::pozice_data()
+{
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("radek");
+    QTest::addColumn<int>("zacatek");
+    QTest::addColumn<int>("delka");
+    const int l2 = 15, l3 = 15 + 100001;
+    QTest::newRow("start") << 0 << 0 << 0 << 13;
+    QTest::newRow("after ň") << 13 << 0 << 0 << 13;
+    QTest::newRow("empty line") << 14 << 1 << 14 << 0;
+    QTest::newRow("long line start") << l2 << 2 << l2 << 100000;
+    QTest::newRow("long line middle") << l2 + 54321 << 2 << l2 << 100000;
+    QTest::newRow("long line end") << l2 + 100000 << 2 << l2 << 100000;
+    QTest::newRow("last line") << l3 + 1 << 3 << l3 << 4;
+    QTest::newRow("text end") << l3 + 4 << 3 << l3 << 4;
+}
+
+void TestTMEdit::pozice()
+{
+    QFETCH(int, p);
+    QFETCH(int, radek);
+    QFETCH(int, zacatek);
+    QFETCH(int, delka);
+    TMEdit m;
+    m.setText(text());
+    QCOMPARE(m.length(), text().size());
+    QCOMPARE(m.lineCount(), 4);
+    QCOMPARE(m.lineFromPos(p), radek);
+    QCOMPARE(m.lineStart(radek), zacatek);
+    QCOMPARE(m.lineLength(radek), delka);
+    QCOMPARE(m.line(radek), text().mid(zacatek, delka));
+    QCOMPARE(m.textRange(zacatek, p), text().mid(zacatek, p - zacatek));
+}
+
+void TestTMEdit::vyber()
+{
+    TMEdit m;
+    m.setText(text());
+    const int l3 = 15 + 100001;
+    // A selection across the 100 000-character line, ending inside the surrogate pair's line.
+    m.setSel(10, l3 + 3 - 10);
+    QCOMPARE(m.selStart(), 10);
+    QCOMPARE(m.selLength(), l3 + 3 - 10);
+    QCOMPARE(m.selText(), text().mid(10, l3 + 3 - 10));
+    m.replaceSel(QStringLiteral("Ř\nŠ"));   // a pasted LF becomes the editor's one line break
+    QCOMPARE(m.text(), QStringLiteral("Žluťoučký Ř\rŠx"));
+    QCOMPARE(m.selStart(), 13);             // caret after the inserted text
+    QCOMPARE(m.selLength(), 0);
+    m.replaceLine(1, QStringLiteral("a\rb"));
+    QCOMPARE(m.text(), QStringLiteral("Žluťoučký Ř\ra\rb"));
+    m.selectAll();
+    QCOMPARE(m.selLength(), m.length());
+}
+
+void TestTMEdit::hledani_data()
+{
+    QTest::addColumn<QString>("co");
+    QTest::addColumn<int>("od");
+    QTest::addColumn<int>("po");
+    QTest::addColumn<bool>("cela");
+    QTest::addColumn<bool>("velikost");
+    QTest::addColumn<int>("vysledek");
+    // "kůň Kůň kůňa\rkůň"
+    QTest::newRow("forward") << "kůň" << 1 << 20 << false << true << 8;
+    QTest::newRow("forward any case") << "kůň" << 1 << 20 << false << false << 4;
+    QTest::newRow("backward") << "kůň" << 16 << 0 << false << true << 13;
+    QTest::newRow("whole word skips kůňa") << "kůň" << 5 << 20 << true << false << 13;
+    QTest::newRow("line break") << "\r" << 0 << 17 << false << false << 12;
+    QTest::newRow("outside range") << "kůň" << 1 << 7 << false << true << -1;
+    QTest::newRow("empty text") << "" << 0 << 17 << false << false << -1;
+}
+
+void TestTMEdit::hledani()
+{
+    QFETCH(QString, co);
+    QFETCH(int, od);
+    QFETCH(int, po);
+    QFETCH(bool, cela);
+    QFETCH(bool, velikost);
+    QFETCH(int, vysledek);
+    TMEdit m;
+    m.setText(QStringLiteral("kůň Kůň kůňa\rkůň"));
+    m.setSel(2, 3);
+    QCOMPARE(m.find(co, od, po, cela, velikost), vysledek);
+    QCOMPARE(m.selStart(), 2);   // the search leaves the selection alone
+    QCOMPARE(m.selLength(), 3);
+}
+
+void TestTMEdit::zlomyANul()
+{
+    TMEdit m;
+    m.setText(QStringLiteral("a\r\nb\nc"));
+    QCOMPARE(m.text(), QStringLiteral("a\rb\rc"));
+    // The control's own storage keeps a NUL and what follows it.
+    m.setUtf8(QByteArray("x\0y\rz", 5));
+    QCOMPARE(m.length(), 5);
+    QCOMPARE(m.utf8(), QByteArray("x\0y\rz", 5));
+    QCOMPARE(m.line(0), QString::fromLatin1("x\0y", 3));
+    QVERIFY(!m.canUndo());   // a load is not an edit the user can undo
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TestTMEdit t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "test_tmedit.moc"
