@@ -68,15 +68,11 @@ void PrepniAutomaticky(TFH& fh)
     zaskrtni(fh, QStringLiteral("MVAuto"), zapnuto);
 }
 
-// Radio marks of the two submenus, set when they open.
-void ObnovUlozeni(TFH& fh)
+// Radio marks of the two submenus; they can only open from the open "&Vzhled".
+void ObnovVzhledKody(TFH& fh)
 {
     if (TMEdit* m = fh.DejActMemo())
         zaskrtni(fh, QStringLiteral("MVUloz%1").arg(m->SaveCodePage));
-}
-
-void ObnovImplicitni(TFH& fh)
-{
     int kod = CtiIniCislo(fh.IniSoubor(), Ini::Vzhled, Ini::Autosave, KodRozpoznat);
     if (kod < KodWin1250 || kod > KodRozpoznat)
         kod = KodRozpoznat;
@@ -94,6 +90,5 @@ void RegistrujKodovani(Prikazy& p)
     }
     p.akce.insert(QStringLiteral("MVImpl%1").arg(KodRozpoznat), [](TFH& fh) { ImplicitniKod(fh, KodRozpoznat); });
     p.akce.insert(QStringLiteral("MVAuto"), [](TFH& fh) { PrepniAutomaticky(fh); });
-    p.obnovy.insert(QStringLiteral("MVUloz"), [](TFH& fh) { ObnovUlozeni(fh); });
-    p.obnovy.insert(QStringLiteral("MVImpl"), [](TFH& fh) { ObnovImplicitni(fh); });
+    p.obnovy.insert(QStringLiteral("MVzhled"), [](TFH& fh) { ObnovVzhledKody(fh); });
 }

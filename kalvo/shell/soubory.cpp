@@ -215,12 +215,10 @@ bool CloseAktS(TFH& fh)
     fh.ZrusMemo(m);
     if (historie)
         HistoriePridej(fh.IniSoubor(), Ini::Historie, jmeno);
+    // With the last tab gone, ZrusMemo has hidden the tabs and reset the caption.
     if (fh.PocetMemo() > 0) {
         fh.AktivujIndex(qMin(pozice, fh.PocetMemo() - 1));
         fh.FocusAkt();
-    } else {
-        fh.setWindowTitle(QStringLiteral("Kalvo"));
-        fh.DE();
     }
     return true;
 }

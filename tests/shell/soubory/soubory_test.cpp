@@ -1,0 +1,657 @@
+// The file commands on the real main window: open, save, close, exit, print and
+// the code-page commands, answered through the message-box and file-dialog seams.
+#include "settings/historie.h"
+#include "settings/ini.h"
+#include "settings/klavesnice.h"
+#include "settings/schema.h"
+#include "shell/dejadresar.h"
+#include "shell/soubor_dlg.h"
+#include "shell/soubory.h"
+#include "shell/tfh.h"
+#include "shell/tisk.h"
+#include "shell/tmedit.h"
+#include "shell/zpravadlg.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// A layout that never changes, so the guard lets every save through unasked.
+class PevnaKlavesnice : public Klavesnice {
+public:
+    QString cislo = QStringLiteral("0405");
+    bool maRozlozeni() const override { return true; }
+    QString cisloAktivni() const override { return cislo; }
+    void aktivujPredchozi() override {}
+    bool numLock() const override { return false; }
+    bool capsLock() const override { return false; }
+};
+
+QByteArray cti(const QString& cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<chybí>");
+}
+
+void pis(const QString& cesta, const QByteArray& obsah)
+{
+    QFile f(cesta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(obsah);
+}
+
+QStringList texty()
+{
+    QStringList t;
+    for (const ZpravaSeam::Zaznam& z : ZpravaSeam::Zaznamy())
+        t << z.text;
+    return t;
+}
+
+void pripis(TMEdit* m, const QString& t)
+{
+    m->setSel(m->length(), 0);
+    m->replaceSel(t);
+}
+
+const QByteArray CeskyW = "\xEC\x9A\xE8\xF8\x9E\xFD\xE1\xED\xE9";   // ěščřžýáíé in 1250
+const QByteArray CeskyK = "\x88\xA8\x87\xA9\x91\x98\xA0\xA1\x82";   // the same in Kamenický
+const QByteArray CeskyL = "\xD8\xE7\x9F\xFD\xA7\xEC\xA0\xA1\x82";   // and in Latin 2
+const QString Cesky = QStringLiteral("ěščřžýáíé");
+
+bool jsemRoot() { return ::geteuid() == 0; }
+}  // namespace
+
+class SouboryTest : public QObject {
+    Q_OBJECT
+    PevnaKlavesnice klavesnice;
+    QTemporaryDir* program = nullptr;
+    QTemporaryDir* data = nullptr;
+    TFH* fh = nullptr;
+
+    QString cesta(const QString& jmeno) const { return data->filePath(jmeno); }
+    QString ini() const { return fh->IniSoubor(); }
+    TMEdit* otevri(const QString& jmeno)
+    {
+        Otevri(*fh, cesta(jmeno));
+        return fh->DejActMemo();
+    }
+
+private slots:
+    void initTestCase() { NastavPlatformuKlavesnice(&klavesnice); }
+
+    void init()
+    {
+        program = new QTemporaryDir;
+        data = new QTemporaryDir;
+        NastavAdresar(program->path());
+        ZpravaSeam::Skriptuj({});
+        SouborDlgSeam::Skriptuj({});
+        fh = new TFH;
+        fh->show();
+        while (fh->PocetMemo() > 0)
+            fh->ZrusMemo(fh->DejMEdit(0));
+        ZpravaSeam::Zaznamy().clear();
+    }
+
+    void cleanup()
+    {
+        KonecBezUlozeni(*fh);
+        delete fh;
+        ZpravaSeam::Konec();
+        SouborDlgSeam::Konec();
+        delete data;
+        delete program;
+        klavesnice.cislo = QStringLiteral("0405");
+    }
+
+    // Open and save again: recognition, the text shown, and the bytes written.
+    void otevritUlozit_data()
+    {
+        QTest::addColumn<QByteArray>("soubor");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("ulozeno");
+        QTest::newRow("Windows 1250") << CeskyW + "\r\nabc\r\n" << 0 << Cesky + "\rabc\r" << CeskyW + "\r\nabc\r\n";
+        QTest::newRow("Kamenický") << CeskyK + "\r\nabc\r\n" << 1 << Cesky + "\rabc\r" << CeskyK + "\r\nabc\r\n";
+        QTest::newRow("Latin 2") << CeskyL + "\r\nabc\r\n" << 2 << Cesky + "\rabc\r" << CeskyL + "\r\nabc\r\n";
+        QTest::newRow("LF and CR become CR LF") << CeskyW + "\nabc\r\n\rx" << 0 << Cesky + "\rabc\r\rx"
+                                                << CeskyW + "\r\nabc\r\n\r\nx";
+        QTest::newRow("Latin 2 with only á í ó ú é is Kamenický")
+            << QByteArray("\xA0\xA1\xA2\xA3\x82") << 1 << QStringLiteral("áíóúé") << QByteArray("\xA0\xA1\xA2\xA3\x82");
+        QTest::newRow("ASCII") << QByteArray("plain\r\n") << 0 << QStringLiteral("plain\r") << QByteArray("plain\r\n");
+    }
+    void otevritUlozit()
+    {
+        QFETCH(QByteArray, soubor);
+        QFETCH(int, kod);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, ulozeno);
+        pis(cesta("a.txt"), soubor);
+        TMEdit* m = otevri(QStringLiteral("a.txt"));
+        QVERIFY(m);
+        QCOMPARE(m->text(), text);
+        QCOMPARE(m->LoadCodePage, kod);
+        QCOMPARE(m->SaveCodePage, kod);
+        QCOMPARE(m->DocState, 0);
+        QCOMPARE(m->FileName, cesta("a.txt"));
+        QCOMPARE(fh->windowTitle(), QStringLiteral("Kalvo: ") + cesta("a.txt"));
+        QCOMPARE(HistorieCti(ini(), Ini::HistorieAdr, 1), data->path() + QLatin1Char('/'));
+
+        m->vyvolejZmenu();
+        QCOMPARE(m->DocState, 1);
+        QVERIFY(Uloz(*fh));
+        QCOMPARE(m->DocState, 0);
+        QCOMPARE(cti(cesta("a.txt")), ulozeno);
+        QVERIFY(texty().isEmpty());
+    }
+
+    // "Ulož jako..": the offered name and filters, and the name the file gets.
+    void ulozitJako_data()
+    {
+        QTest::addColumn<QString>("dokument");
+        QTest::addColumn<QString>("nabidnuto");
+        QTest::addColumn<QString>("napsano");
+        QTest::addColumn<int>("filtr");
+        QTest::addColumn<QString>("ulozeno");
+        QTest::newRow("html filter") << "page.php" << "page" << "index" << 1 << "index.html";
+        QTest::newRow("own extension kept") << "page.php" << "page" << "nova" << -1 << "nova.php";
+        QTest::newRow("typed extension wins") << "new.txt" << "new" << "x.ini" << 1 << "x.ini";
+        QTest::newRow("bez přípony") << "new.txt" << "new" << "README" << 5 << "README";
+        QTest::newRow("no extension preselects bez přípony") << "Makefile" << "Makefile" << "GNUmakefile" << -1
+                                                              << "GNUmakefile";
+        QTest::newRow("spaces and quotes") << "new.txt" << "new" << "můj \"první\" 'soubor'" << -1
+                                           << "můj \"první\" 'soubor'.txt";
+        QTest::newRow("leading dash") << "new.txt" << "new" << "-rf" << -1 << "-rf.txt";
+    }
+    void ulozitJako()
+    {
+        QFETCH(QString, dokument);
+        QFETCH(QString, nabidnuto);
+        QFETCH(QString, napsano);
+        QFETCH(int, filtr);
+        QFETCH(QString, ulozeno);
+        TMEdit* m = fh->NewMemo(dokument);
+        m->setText(QStringLiteral("obsah č"));
+        QCOMPARE(m->DocState, 3);
+        SouborDlgSeam::Skriptuj({{cesta(napsano), filtr}});
+        QVERIFY(AktSaveAs(*fh));
+        const SouborDlg d = SouborDlgSeam::Zaznamy().value(0);
+        QVERIFY(d.ulozit);
+        QCOMPARE(d.jmeno, nabidnuto);
+        const QString pripona = QFileInfo(dokument).suffix();
+        QCOMPARE(d.filtry.size(), pripona.isEmpty() ? 6 : 7);
+        QCOMPARE(d.filtr, pripona.isEmpty() ? 5 : 6);
+        QCOMPARE(d.filtry.at(5).popis, QStringLiteral("bez přípony"));
+        if (!pripona.isEmpty()) {
+            QCOMPARE(d.filtry.at(6).popis, pripona.toUpper() + " soubor (" + pripona + ")");
+            QCOMPARE(d.filtry.at(6).vzory, "*." + pripona);
+        }
+        QCOMPARE(cti(cesta(ulozeno)), QByteArray("obsah \xE8"));
+        QCOMPARE(m->FileName, cesta(ulozeno));
+        QCOMPARE(m->DocState, 0);
+        QCOMPARE(fh->windowTitle(), QStringLiteral("Kalvo: ") + cesta(ulozeno));
+        QCOMPARE(QDir(data->path()).entryList(QDir::Files).size(), 1);
+    }
+
+    void prepsatStavajici_data()
+    {
+        QTest::addColumn<int>("odpoved");
+        QTest::newRow("Yes") << int(TlAno);
+        QTest::newRow("No") << int(TlNe);
+    }
+    void prepsatStavajici()
+    {
+        QFETCH(int, odpoved);
+        pis(cesta("b.txt"), "staré");
+        TMEdit* m = fh->NewMemo(QStringLiteral("new.txt"));
+        m->setText(QStringLiteral("nové"));
+        ZpravaSeam::Skriptuj({odpoved});
+        SouborDlgSeam::Skriptuj({{cesta("b.txt"), -1}});
+        QCOMPARE(AktSaveAs(*fh), odpoved == TlAno);
+        QCOMPARE(texty(), QStringList{QStringLiteral("Přepsat stávající soubor ?")});
+        QCOMPARE(cti(cesta("b.txt")), odpoved == TlAno ? QByteArray("nov\xE9") : QByteArray("staré"));
+        QCOMPARE(m->DocState, odpoved == TlAno ? 0 : 3);
+    }
+
+    // A save that cannot be completed leaves the old file as it was and the
+    // document modified.
+    void neuspesneUlozeni_data()
+    {
+        QTest::addColumn<QString>("pripad");
+        QTest::addColumn<QList<int>>("odpovedi");
+        QTest::addColumn<QString>("zprava");
+        QTest::newRow("file size limit") << "limit" << QList<int>{} << "I/O error 27";
+        QTest::newRow("keyboard guard says No") << "klavesnice" << QList<int>{int(TlNe)}
+                                                << "Aktuální rozložení klávesnice";
+        QTest::newRow("missing characters, No") << "znaky" << QList<int>{int(TlNe)} << "nemá tyto znaky:\r→";
+    }
+    void neuspesneUlozeni()
+    {
+        QFETCH(QString, pripad);
+        QFETCH(QList<int>, odpovedi);
+        QFETCH(QString, zprava);
+        const QByteArray stare(100000, 'x');
+        pis(cesta("c.txt"), stare);
+        TMEdit* m = otevri(QStringLiteral("c.txt"));
+        pripis(m, pripad == QLatin1String("znaky") ? QStringLiteral("→") : QStringLiteral("yyy"));
+        ZpravaSeam::Skriptuj(odpovedi);
+        rlimit puvodni{};
+        if (pripad == QLatin1String("limit")) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &puvodni);
+            rlimit male = puvodni;
+            male.rlim_cur = 50000;
+            setrlimit(RLIMIT_FSIZE, &male);
+        }
+        if (pripad == QLatin1String("klavesnice"))
+            klavesnice.cislo = QStringLiteral("0409");
+        const bool ok = Uloz(*fh);
+        if (pripad == QLatin1String("limit"))
+            setrlimit(RLIMIT_FSIZE, &puvodni);
+        QVERIFY(!ok);
+        QCOMPARE(texty().size(), 1);
+        QVERIFY2(texty().at(0).contains(zprava), qPrintable(texty().at(0)));
+        QCOMPARE(m->DocState, 1);
+        QCOMPARE(cti(cesta("c.txt")), stare);
+        QCOMPARE(QDir(data->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("c.txt")});
+    }
+
+    void nahradniZnaky()
+    {
+        pis(cesta("d.txt"), "a");
+        TMEdit* m = otevri(QStringLiteral("d.txt"));
+        pripis(m, QStringLiteral("→€"));
+        ZpravaSeam::Skriptuj({TlAno});
+        QVERIFY(Uloz(*fh));
+        QCOMPARE(cti(cesta("d.txt")), QByteArray("a?\x80"));
+    }
+
+    // The write-protection question; the mode tells, not whether root could write.
+    void chranenyProtiZapisu_data()
+    {
+        QTest::addColumn<int>("odpoved");
+        QTest::newRow("Yes") << int(TlAno);
+        QTest::newRow("No") << int(TlNe);
+        QTest::newRow("Cancel") << int(TlZrus);
+    }
+    void chranenyProtiZapisu()
+    {
+        QFETCH(int, odpoved);
+        pis(cesta("r.txt"), "old");
+        QVERIFY(::chmod(QFile::encodeName(cesta("r.txt")).constData(), 0444) == 0);
+        TMEdit* m = otevri(QStringLiteral("r.txt"));
+        pripis(m, QStringLiteral("!"));
+        ZpravaSeam::Skriptuj({odpoved});
+        QCOMPARE(Uloz(*fh), odpoved == TlAno);
+        QCOMPARE(texty(), QStringList{"Soubor " + cesta("r.txt") + "\rje chráněn proti zápisu, přesto uložit změny?"});
+        QCOMPARE(cti(cesta("r.txt")), odpoved == TlAno ? QByteArray("old!") : QByteArray("old"));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(cesta("r.txt")).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0444));
+        QCOMPARE(m->DocState, odpoved == TlAno ? 0 : 1);
+    }
+
+    // Closing a new modified document: Yes, then Cancel in the save dialog.
+    void zavritNovyZrusenyDialog()
+    {
+        TMEdit* m = fh->NewMemo(QStringLiteral("new.txt"));
+        m->setText(QStringLiteral("něco"));
+        ZpravaSeam::Skriptuj({TlAno});
+        SouborDlgSeam::Skriptuj({});
+        QVERIFY(!fh->close());
+        QVERIFY(fh->isVisible());
+        QCOMPARE(fh->PocetMemo(), 1);
+        QCOMPARE(texty(), QStringList{QStringLiteral("Uložit soubor?")});
+        QCOMPARE(SouborDlgSeam::Zaznamy().size(), 1);
+        QCOMPARE(m->DocState, 3);
+    }
+
+    // Cancel at the first of three prompts stops the whole closing.
+    void zavritOknoZrusit()
+    {
+        for (const char* j : {"1.txt", "2.txt", "3.txt"}) {
+            pis(cesta(j), j);
+            pripis(otevri(j), QStringLiteral("+"));
+        }
+        ZpravaSeam::Skriptuj({TlZrus});
+        QVERIFY(!fh->close());
+        QCOMPARE(texty(), QStringList{QStringLiteral("Uložit změny?")});
+        QCOMPARE(fh->PocetMemo(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(fh->DejMEdit(i)->DocState, 1);
+        QCOMPARE(cti(cesta("1.txt")), QByteArray("1.txt"));
+    }
+
+    // History: a closed file goes to the top; a discarded one does not.
+    void zavritHistorie()
+    {
+        pis(cesta("h1.txt"), "1");
+        pis(cesta("h2.txt"), "2");
+        otevri(QStringLiteral("h1.txt"));
+        QVERIFY(CloseAktS(*fh));
+        QCOMPARE(HistorieCti(ini(), Ini::Historie, 1), cesta("h1.txt"));
+        QCOMPARE(fh->PocetMemo(), 0);
+        QCOMPARE(fh->windowTitle(), QStringLiteral("Kalvo"));
+        pripis(otevri(QStringLiteral("h2.txt")), QStringLiteral("x"));
+        KonecBezUlozeni(*fh);
+        QCOMPARE(HistorieCti(ini(), Ini::Historie, 1), cesta("h1.txt"));
+    }
+
+    void konecBezUlozeni()
+    {
+        pis(cesta("e.txt"), "e");
+        pripis(otevri(QStringLiteral("e.txt")), QStringLiteral("změna"));
+        fh->NewMemo(QStringLiteral("new.txt"))->setText(QStringLiteral("nový"));
+        fh->Spust(QStringLiteral("MSKonecBez"));
+        QVERIFY(!fh->isVisible());
+        QVERIFY(texty().isEmpty());
+        QVERIFY(SouborDlgSeam::Zaznamy().isEmpty());
+        QCOMPARE(cti(cesta("e.txt")), QByteArray("e"));
+        QCOMPARE(QDir(data->path()).entryList(QDir::Files), QStringList{QStringLiteral("e.txt")});
+    }
+
+    // "Konec s uložením": modified files are saved, an untouched new document still
+    // gets its dialog, and cancelling it keeps the program running.
+    void konecSUlozenim()
+    {
+        pis(cesta("f.txt"), "f");
+        pripis(otevri(QStringLiteral("f.txt")), QStringLiteral("+"));
+        fh->NewMemo(QStringLiteral("new.txt"));
+        fh->AktivujIndex(0);
+        SouborDlgSeam::Skriptuj({});
+        fh->Spust(QStringLiteral("MSKonecUloz"));
+        QVERIFY(fh->isVisible());
+        QCOMPARE(SouborDlgSeam::Zaznamy().size(), 1);
+        QCOMPARE(cti(cesta("f.txt")), QByteArray("f+"));
+        QCOMPARE(fh->PocetMemo(), 2);
+        QCOMPARE(fh->AktIndex(), 0);
+        QCOMPARE(fh->DejMEdit(0)->DocState, 0);
+    }
+
+    // The same file by another spelling of its path is the tab already open.
+    void jizOtevren()
+    {
+        pis(cesta("g.txt"), "g");
+        QVERIFY(QFile::link(cesta("g.txt"), cesta("odkaz.txt")));
+        otevri(QStringLiteral("g.txt"));
+        fh->NewMemo(QStringLiteral("new.txt"));
+        Otevri(*fh, data->path() + QStringLiteral("/./odkaz.txt"));
+        QCOMPARE(fh->PocetMemo(), 2);
+        QCOMPARE(fh->AktIndex(), 0);
+        QCOMPARE(texty(), QStringList{QStringLiteral("Soubor je již otevřen")});
+    }
+
+    void spatnyVstup_data()
+    {
+        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<QByteArray>("obsah");   // "<adresář>", "<chybí>" or the bytes
+        QTest::addColumn<bool>("otevren");
+        QTest::newRow("directory") << "adr" << QByteArray("<adresář>") << false;
+        QTest::newRow("missing") << "nic.txt" << QByteArray("<chybí>") << false;
+        QTest::newRow("empty") << "prazdny.txt" << QByteArray() << true;
+        QTest::newRow("binary") << "bin.dat" << QByteArray("\x7F" "ELF\0\0\x01\xFF\xFE\r\r\n\0\xC3", 14) << true;
+        QTest::newRow("spaces and quotes") << "a \"b\" 'c'.txt" << QByteArray("q") << true;
+        QTest::newRow("leading dash") << "-n" << QByteArray("d") << true;
+    }
+    void spatnyVstup()
+    {
+        QFETCH(QString, jmeno);
+        QFETCH(QByteArray, obsah);
+        QFETCH(bool, otevren);
+        if (obsah == "<adresář>")
+            QVERIFY(QDir(data->path()).mkdir(jmeno));
+        else if (obsah != "<chybí>")
+            pis(cesta(jmeno), obsah);
+        OtevriDialogem(cesta(jmeno));
+        QVERIFY(texty().isEmpty());
+        QCOMPARE(fh->PocetMemo(), otevren ? 1 : 0);
+        if (!otevren)
+            return;
+        TMEdit* m = fh->DejActMemo();
+        QCOMPARE(m->DocState, 0);
+        m->vyvolejZmenu();
+        QVERIFY(Uloz(*fh));
+        // Every byte is kept but for the look-alikes of the recognised code page;
+        // the lone CR gains its LF.
+        const QByteArray ulozeno = cti(cesta(jmeno));
+        QCOMPARE(ulozeno.size(), obsah.size() + obsah.count("\r\r\n"));
+        QCOMPARE(ulozeno.count('\0'), obsah.count('\0'));
+    }
+
+    // A file that cannot be read: the message, the tab closed again, the name in
+    // the history. A FIFO would block a plain read for ever.
+    void necitelny_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("mode 000") << false;
+        QTest::newRow("FIFO") << true;
+    }
+    void necitelny()
+    {
+        QFETCH(bool, fifo);
+        const QByteArray c = QFile::encodeName(cesta("tajny.txt"));
+        if (fifo) {
+            QCOMPARE(::mkfifo(c.constData(), 0644), 0);
+        } else {
+            if (jsemRoot())
+                QSKIP("root reads a file of mode 000");
+            pis(cesta("tajny.txt"), "t");
+            QCOMPARE(::chmod(c.constData(), 0), 0);
+        }
+        ZpravaSeam::Skriptuj({TlOK});
+        otevri(QStringLiteral("tajny.txt"));
+        QCOMPARE(texty(), QStringList{QStringLiteral("Soubor nelze otevřít")});
+        QCOMPARE(fh->PocetMemo(), 0);
+        QCOMPARE(HistorieCti(ini(), Ini::Historie, 1), cesta("tajny.txt"));
+    }
+
+    // Reopening a file that can no longer be read keeps the document and its text.
+    void otevritZnovuNelze()
+    {
+        pis(cesta("z.txt"), "abc");
+        TMEdit* m = otevri(QStringLiteral("z.txt"));
+        pripis(m, QStringLiteral("d"));
+        QVERIFY(QFile::remove(cesta("z.txt")));
+        QCOMPARE(::mkfifo(QFile::encodeName(cesta("z.txt")).constData(), 0644), 0);
+        ZpravaSeam::Skriptuj({TlAno, TlOK});
+        fh->Spust(QStringLiteral("MSZnovu"));
+        QCOMPARE(texty(), (QStringList{QStringLiteral("Opravdu znovu otevřít?"), QStringLiteral("Soubor nelze otevřít")}));
+        QCOMPARE(fh->PocetMemo(), 1);
+        QCOMPARE(m->text(), QStringLiteral("abcd"));
+        QCOMPARE(m->DocState, 1);
+    }
+
+    void otevritZnovu_data()
+    {
+        QTest::addColumn<int>("odpoved");
+        QTest::newRow("Yes") << int(TlAno);
+        QTest::newRow("No") << int(TlNe);
+        QTest::newRow("closed box") << int(TlZrus);
+    }
+    void otevritZnovu()
+    {
+        QFETCH(int, odpoved);
+        pis(cesta("z.txt"), "prvn\xED\r\ndruh\xFD\r\n");
+        TMEdit* m = otevri(QStringLiteral("z.txt"));
+        m->setSel(8, 0);
+        pripis(m, QStringLiteral("navíc"));
+        m->setSel(8, 0);
+        ZpravaSeam::Skriptuj({odpoved});
+        fh->Spust(QStringLiteral("MSZnovu"));
+        QCOMPARE(texty(), QStringList{QStringLiteral("Opravdu znovu otevřít?")});
+        QCOMPARE(fh->PocetMemo(), 1);
+        if (odpoved == TlAno) {
+            QCOMPARE(m->text(), QStringLiteral("první\rdruhý\r"));
+            QCOMPARE(m->DocState, 0);
+            QCOMPARE(m->selStart(), 8);
+        } else {
+            QCOMPARE(m->text(), QStringLiteral("první\rdruhý\rnavíc"));
+            QCOMPARE(m->DocState, 1);
+        }
+    }
+
+    void nacistZKoduOdmitnuto_data()
+    {
+        QTest::addColumn<bool>("novy");
+        QTest::newRow("changed") << false;
+        QTest::newRow("new") << true;
+    }
+    void nacistZKoduOdmitnuto()
+    {
+        QFETCH(bool, novy);
+        pis(cesta("k.txt"), CeskyK);
+        TMEdit* m = novy ? fh->NewMemo(QStringLiteral("new.txt")) : otevri(QStringLiteral("k.txt"));
+        pripis(m, QStringLiteral("!"));
+        const QString pred = m->text();
+        fh->Spust(QStringLiteral("MVNacti0"));
+        QCOMPARE(texty(), QStringList{QStringLiteral("Soubor je již změněn nebo je nový\rnelze použít!")});
+        QCOMPARE(m->text(), pred);
+        QCOMPARE(m->LoadCodePage, novy ? 0 : 1);
+    }
+
+    // "autoload" off shows the raw bytes; reloading as Kamenický mends them and
+    // later saves write Kamenický again.
+    void bezRozpoznaniNacistKamenicky()
+    {
+        fh->Spust(QStringLiteral("MVAuto"));
+        QCOMPARE(CtiIniLog(ini(), Ini::Vzhled, Ini::Autoload, true), false);
+        pis(cesta("k.txt"), CeskyK + "\r\n");
+        TMEdit* m = otevri(QStringLiteral("k.txt"));
+        QCOMPARE(m->LoadCodePage, 0);
+        QVERIFY(m->text() != Cesky + "\r");
+        fh->Spust(QStringLiteral("MVNacti1"));
+        QCOMPARE(m->text(), Cesky + "\r");
+        QCOMPARE(m->LoadCodePage, 1);
+        QCOMPARE(m->SaveCodePage, 1);
+        QCOMPARE(m->DocState, 0);
+        pripis(m, QStringLiteral("č"));
+        QVERIFY(Uloz(*fh));
+        QCOMPARE(cti(cesta("k.txt")), CeskyK + "\r\n\x87");
+        fh->Spust(QStringLiteral("MVAuto"));
+        QCOMPARE(CtiIniLog(ini(), Ini::Vzhled, Ini::Autoload, false), true);
+    }
+
+    // "autosave" 0: a Kamenický file opens modified and is saved as Windows 1250.
+    void implicitniUlozeni()
+    {
+        fh->Spust(QStringLiteral("MVImpl0"));
+        QCOMPARE(CtiIniCislo(ini(), Ini::Vzhled, Ini::Autosave, 3), 0);
+        fh->ObnovMenu(QStringLiteral("MVzhled"));
+        QVERIFY(fh->akce(QStringLiteral("MVImpl0"))->isChecked());
+        pis(cesta("k.txt"), CeskyK);
+        TMEdit* m = otevri(QStringLiteral("k.txt"));
+        QCOMPARE(m->LoadCodePage, 1);
+        QCOMPARE(m->SaveCodePage, 0);
+        QCOMPARE(m->DocState, 1);
+        QVERIFY(Uloz(*fh));
+        QCOMPARE(cti(cesta("k.txt")), CeskyW);
+    }
+
+    // The save code page marks the document modified and decides the bytes.
+    void kodUlozeni()
+    {
+        pis(cesta("w.txt"), "\xE8");   // č
+        TMEdit* m = otevri(QStringLiteral("w.txt"));
+        QCOMPARE(m->DocState, 0);
+        fh->Spust(QStringLiteral("MVUloz1"));
+        QCOMPARE(m->SaveCodePage, 1);
+        QCOMPARE(m->DocState, 1);
+        pripis(m, QStringLiteral("ą"));
+        fh->ObnovMenu(QStringLiteral("MVzhled"));
+        QVERIFY(fh->akce(QStringLiteral("MVUloz1"))->isChecked());
+        QVERIFY(Uloz(*fh));
+        QCOMPARE(cti(cesta("w.txt")), QByteArray("\x87\xB9"));   // ą has no Kamenický byte
+        fh->Spust(QStringLiteral("MVUloz2"));
+        QVERIFY(Uloz(*fh));
+        QCOMPARE(cti(cesta("w.txt")), QByteArray("\x9F\xB9"));
+    }
+
+    void zmeneneZnakyOhlaseny()
+    {
+        PisIniLog(ini(), Ini::Vzhled, Ini::Autoload, false);
+        pis(cesta("box.txt"), "\x88\xC9\xCD\xBB");   // ě and Kamenický box drawing
+        otevri(QStringLiteral("box.txt"));
+        QVERIFY(!fh->panelNapoveda()->text().contains(QLatin1String("nahrazeno")));
+        fh->Spust(QStringLiteral("MVNacti1"));
+        QVERIFY2(fh->panelNapoveda()->text().contains(QLatin1String("nahrazeno")), qPrintable(fh->panelNapoveda()->text()));
+    }
+
+    // The print routine on a PDF: all of the text, wrapped, page after page.
+    void tiskDoPdf()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        QStringList radky;
+        for (int i = 1; i <= 150; ++i)
+            radky << QStringLiteral("Řádek %1 žluťoučký").arg(i);
+        QString dlouhy;
+        for (int i = 1; i <= 200; ++i)
+            dlouhy += QStringLiteral("slovo%1 ").arg(i);
+        radky.insert(10, dlouhy);
+        QPrinter tiskarna(QPrinter::HighResolution);
+        tiskarna.setOutputFormat(QPrinter::PdfFormat);
+        tiskarna.setOutputFileName(cesta("tisk.pdf"));
+        const int stran = TiskniText(tiskarna, radky.join(QLatin1Char('\r')), QFont(QStringLiteral("Courier New"), 10));
+        QVERIFY(stran > 1);
+
+        auto text = [&](int od, int po) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(od), QStringLiteral("-l"),
+                                                  QString::number(po), QStringLiteral("-layout"), cesta("tisk.pdf"),
+                                                  QStringLiteral("-")});
+            p.waitForFinished();
+            return QString::fromUtf8(p.readAllStandardOutput());
+        };
+        const QString vse = text(1, 1000);
+        QCOMPARE(vse.count(QLatin1Char('\f')), stran);
+        for (int i = 1; i <= 150; ++i)
+            QVERIFY2(vse.contains(QStringLiteral("Řádek %1 žluťoučký").arg(i)), qPrintable(QString::number(i)));
+        for (int i = 1; i <= 200; ++i)
+            QVERIFY2(vse.contains(QStringLiteral("slovo%1").arg(i)), qPrintable(QString::number(i)));
+        QVERIFY(text(stran, stran).contains(QStringLiteral("Řádek 150 ")));
+        // Every page but the last is full: as many lines as the first one.
+        auto radku = [](QString t) { return t.remove(QLatin1Char('\f')).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(); };
+        const int naStrane = radku(text(1, 1));
+        const int celkem = radku(vse);
+        QCOMPARE(stran, (celkem + naStrane - 1) / naStrane);
+    }
+
+    void tiskBezTiskarny()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this system has a default printer");
+        fh->NewMemo(QStringLiteral("new.txt"))->setText(QStringLiteral("text"));
+        fh->Spust(QStringLiteral("MSTisk"));
+        QCOMPARE(texty().size(), 1);
+        QCOMPARE(ZpravaSeam::Zaznamy().at(0).druh, Druh::Chyba);
+        QVERIFY(texty().at(0).contains(QStringLiteral("tiskárna")));
+    }
+
+private:
+    void OtevriDialogem(const QString& jmeno)
+    {
+        SouborDlgSeam::Skriptuj({{jmeno, -1}});
+        fh->Spust(QStringLiteral("MSOpen"));
+        const SouborDlg d = SouborDlgSeam::Zaznamy().value(0);
+        QCOMPARE(d.filtry.size(), 6);
+        QCOMPARE(d.filtry.at(0).vzory, QStringLiteral("*.txt;*.html;*.htm;*.htm;*.bat;*.ini"));
+        QVERIFY(!d.ulozit);
+    }
+};
+
+QTEST_MAIN(SouboryTest)
+#include "soubory_test.moc"
