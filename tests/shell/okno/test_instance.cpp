@@ -77,10 +77,28 @@ void TestInstance::soucasneStarty()
         for (int i = 0; i < fh.PocetMemo(); ++i)
             otevrene.insert(QFileInfo(fh.DejMEdit(i)->FileName).canonicalFilePath());
         QCOMPARE(otevrene, ocekavane);
-        while (fh.PocetMemo() > 0)
-            fh.ZrusMemo(fh.DejMEdit(0));
+        if (kolo < 2)
+            while (fh.PocetMemo() > 0)
+                fh.ZrusMemo(fh.DejMEdit(0));
     }
-    QCOMPARE(QApplication::topLevelWidgets().contains(&fh), true);
+
+    // A copy in another folder hands over through its own settings file: the running
+    // instance reads its own section, whose files are open already, and opens nothing new.
+    QTemporaryDir jinde;
+    const QString kopie = jinde.filePath(QStringLiteral("kalvo"));
+    QVERIFY(QFile::copy(m_program, kopie));
+    const QString cizi = jinde.filePath(QStringLiteral("cizi.txt"));
+    QFile(cizi).open(QIODevice::WriteOnly);
+    m_program = kopie;
+    QObject rodic;
+    QProcess* p = spust({cizi}, &rodic);
+    QTRY_VERIFY_WITH_TIMEOUT(p->state() == QProcess::NotRunning, 30000);
+    QCOMPARE(p->exitCode(), 0);
+    QTest::qWait(300);
+    QCOMPARE(fh.PocetMemo(), Startu);
+    QFile jehoIni(jinde.filePath(QStringLiteral("kalvo.ini")));
+    QVERIFY(jehoIni.open(QIODevice::ReadOnly));
+    QVERIFY(jehoIni.readAll().contains(cizi.toUtf8()));
 }
 
 void TestInstance::padlaInstance()
