@@ -244,7 +244,7 @@ bool nadpis(int kod, HtmlSablona& s)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool DejSablonuHTML(int kod, HtmlSablona& sablona)
 {
