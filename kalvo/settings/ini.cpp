@@ -1,0 +1,273 @@
+#include "settings/ini.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Longest text a read returns.
+constexpr int MaxDelka = 1023;
+
+const QByteArray Bom("\xEF\xBB\xBF");
+
+// A line without its line end and, on the first line, without a byte-order mark.
+QString Obsah(const QByteArray& radek, bool prvni)
+{
+    QByteArray b = radek;
+    while (b.endsWith('\n') || b.endsWith('\r'))
+        b.chop(1);
+    if (prvni && b.startsWith(Bom))
+        b.remove(0, Bom.size());
+    return QString::fromUtf8(b);
+}
+
+bool Stejne(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Name of the section a line opens, or a null string when it opens none.
+QString JmenoSekce(const QString& radek)
+{
+    const QString t = radek.trimmed();
+    if (!t.startsWith(QLatin1Char('[')))
+        return {};
+    const int konec = t.indexOf(QLatin1Char(']'));
+    if (konec < 0)
+        return {};
+    const QString jmeno = t.mid(1, konec - 1).trimmed();
+    return jmeno.isNull() ? QString(QLatin1String("")) : jmeno;
+}
+
+// Key a line holds (text before the first "="), or a null string for other lines.
+QString JmenoKlice(const QString& radek)
+{
+    const int rovno = radek.indexOf(QLatin1Char('='));
+    if (rovno < 0 || radek.trimmed().startsWith(QLatin1Char(';')))
+        return {};
+    const QString jmeno = radek.left(rovno).trimmed();
+    return jmeno.isNull() ? QString(QLatin1String("")) : jmeno;
+}
+
+QString Hodnota(const QString& radek)
+{
+    QString h = radek.mid(radek.indexOf(QLatin1Char('=')) + 1).trimmed();
+    if (h.size() >= 2 && (h.front() == QLatin1Char('"') || h.front() == QLatin1Char('\''))
+        && h.back() == h.front())
+        h = h.mid(1, h.size() - 2);
+    if (h.size() > MaxDelka) {
+        int delka = MaxDelka;
+        if (h.at(delka - 1).isHighSurrogate())
+            --delka;   // never cut a character in half
+        h.truncate(delka);
+    }
+    return h;
+}
+
+int Cislo(const QString& text, int def)
+{
+    bool ok = false;
+    if (text.size() > 2 && (text.startsWith(QLatin1String("0x")) || text.startsWith(QLatin1String("0X")))) {
+        const QString cifry = text.mid(2);
+        for (QChar c : cifry)
+            if (!c.isDigit() && !QStringLiteral("abcdefABCDEF").contains(c))
+                return def;
+        const uint u = cifry.toUInt(&ok, 16);
+        return ok ? static_cast<int>(u) : def;
+    }
+    const int i = text.toInt(&ok, 10);
+    return ok ? i : def;
+}
+
+// A value is one line of the file: a line break in it would end the line and
+// start another that the reader takes for a key or a section.
+QByteArray JedenRadek(const QString& hodnota)
+{
+    QString h = hodnota;
+    h.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return h.toUtf8();
+}
+
+}  // namespace
+
+IniChyba::IniChyba(const QString& cesta)
+    : std::runtime_error(("Unable to write to " + cesta).toStdString()), m_cesta(cesta)
+{
+}
+
+QString IniChyba::zprava() const
+{
+    return QStringLiteral("Unable to write to ") + m_cesta;
+}
+
+IniDavka::IniDavka(const QString& cesta) : m_cesta(cesta)
+{
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly))
+        return;   // a missing or unreadable file reads as empty
+    const QByteArray data = f.readAll();
+    int od = 0;
+    while (od < data.size()) {
+        int nl = data.indexOf('\n', od);
+        const int konec = nl < 0 ? data.size() : nl + 1;
+        m_radky.append(data.mid(od, konec - od));
+        od = konec;
+    }
+}
+
+IniDavka::Misto IniDavka::najdi(const QString& sekce, const QString& klic) const
+{
+    Misto m;
+    bool uvnitr = false;
+    for (int i = 0; i < m_radky.size(); ++i) {
+        const QString radek = Obsah(m_radky.at(i), i == 0);
+        const QString s = JmenoSekce(radek);
+        if (!s.isNull()) {
+            uvnitr = Stejne(s, sekce);
+            if (uvnitr && m.sekce < 0)
+                m.sekce = i;
+            continue;
+        }
+        if (uvnitr) {
+            const QString k = JmenoKlice(radek);
+            if (!k.isNull() && Stejne(k, klic)) {
+                m.klic = i;
+                return m;
+            }
+        }
+    }
+    return m;
+}
+
+QByteArray IniDavka::konecRadku() const
+{
+    return !m_radky.isEmpty() && m_radky.first().endsWith("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+}
+
+QString IniDavka::cti(const QString& sekce, const QString& klic, const QString& def) const
+{
+    const Misto m = najdi(sekce, klic);
+    if (m.klic < 0)
+        return def;
+    return Hodnota(Obsah(m_radky.at(m.klic), m.klic == 0));
+}
+
+int IniDavka::ctiCislo(const QString& sekce, const QString& klic, int def) const
+{
+    const Misto m = najdi(sekce, klic);
+    if (m.klic < 0)
+        return def;
+    return Cislo(Hodnota(Obsah(m_radky.at(m.klic), m.klic == 0)), def);
+}
+
+bool IniDavka::ctiLog(const QString& sekce, const QString& klic, bool def) const
+{
+    return ctiCislo(sekce, klic, def ? 1 : 0) != 0;
+}
+
+void IniDavka::pis(const QString& sekce, const QString& klic, const QString& hodnota)
+{
+    const QByteArray nl = konecRadku();
+    const QByteArray h = JedenRadek(hodnota);
+    const Misto m = najdi(sekce, klic);
+    if (m.klic >= 0) {
+        // In place: the key keeps its spelling and the line its own line end.
+        const QByteArray& stary = m_radky.at(m.klic);
+        const int rovno = stary.indexOf('=');
+        QByteArray novy = stary.left(rovno + 1) + h;
+        if (stary.endsWith("\r\n"))
+            novy += "\r\n";
+        else if (stary.endsWith('\n'))
+            novy += '\n';
+        if (novy != stary) {
+            m_radky[m.klic] = novy;
+            m_zmena = true;
+        }
+        return;
+    }
+    const QByteArray radek = klic.toUtf8() + '=' + h + nl;
+    if (!m_radky.isEmpty() && !m_radky.last().endsWith('\n'))
+        m_radky.last() += nl;
+    if (m.sekce < 0) {
+        m_radky.append('[' + sekce.toUtf8() + ']' + nl);
+        m_radky.append(radek);
+    } else {
+        // After the section's last key or text line, before the blank lines that part it from the next.
+        int za = m.sekce;
+        for (int i = m.sekce + 1; i < m_radky.size(); ++i) {
+            const QString obsah = Obsah(m_radky.at(i), false);
+            if (!JmenoSekce(obsah).isNull())
+                break;
+            if (!obsah.trimmed().isEmpty())
+                za = i;
+        }
+        m_radky.insert(za + 1, radek);
+    }
+    m_zmena = true;
+}
+
+void IniDavka::pisCislo(const QString& sekce, const QString& klic, int hodnota)
+{
+    pis(sekce, klic, QString::number(hodnota));
+}
+
+void IniDavka::pisLog(const QString& sekce, const QString& klic, bool hodnota)
+{
+    pis(sekce, klic, hodnota ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniDavka::uloz()
+{
+    if (!m_zmena)
+        return;
+    // A read-only file refuses the write even where its folder would let us replace it.
+    const QFileInfo info(m_cesta);
+    if (info.exists() && !info.isWritable())
+        throw IniChyba(m_cesta);
+    // The old file stays whole until the new one is complete.
+    QSaveFile f(m_cesta);
+    if (!f.open(QIODevice::WriteOnly))
+        throw IniChyba(m_cesta);
+    for (const QByteArray& r : std::as_const(m_radky))
+        f.write(r);
+    if (!f.commit())
+        throw IniChyba(m_cesta);
+    m_zmena = false;
+}
+
+QString CtiIniText(const QString& cesta, const QString& sekce, const QString& klic, const QString& def)
+{
+    return IniDavka(cesta).cti(sekce, klic, def);
+}
+
+void PisIniText(const QString& cesta, const QString& sekce, const QString& klic, const QString& hodnota)
+{
+    IniDavka d(cesta);
+    d.pis(sekce, klic, hodnota);
+    d.uloz();
+}
+
+int CtiIniCislo(const QString& cesta, const QString& sekce, const QString& klic, int def)
+{
+    return IniDavka(cesta).ctiCislo(sekce, klic, def);
+}
+
+void PisIniCislo(const QString& cesta, const QString& sekce, const QString& klic, int hodnota)
+{
+    IniDavka d(cesta);
+    d.pisCislo(sekce, klic, hodnota);
+    d.uloz();
+}
+
+bool CtiIniLog(const QString& cesta, const QString& sekce, const QString& klic, bool def)
+{
+    return IniDavka(cesta).ctiLog(sekce, klic, def);
+}
+
+void PisIniLog(const QString& cesta, const QString& sekce, const QString& klic, bool hodnota)
+{
+    IniDavka d(cesta);
+    d.pisLog(sekce, klic, hodnota);
+    d.uloz();
+}

@@ -1,9 +1,10 @@
 #pragma once
 // Access to kalvo.ini: every call opens the file, does its one access and closes it again.
 // Names of sections and keys compare without regard to case; see schema.h for the names.
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 #include <stdexcept>
 
 // Thrown when the system refuses a write; the command that wrote ends and the
@@ -37,7 +38,11 @@ public:
     void pisLog(const QString& sekce, const QString& klic, bool hodnota);
     void uloz();   // throws IniChyba
 private:
+    struct Misto { int sekce = -1; int klic = -1; };   // line indices, -1 when absent
+    Misto najdi(const QString& sekce, const QString& klic) const;
+    QByteArray konecRadku() const;
+
     QString m_cesta;
-    QStringList m_radky;     // the file's lines, kept verbatim
+    QList<QByteArray> m_radky;   // the file's lines with their own line ends, kept byte for byte
     bool m_zmena = false;
 };

@@ -1,0 +1,22 @@
+#pragma once
+// The layout guard's platform on X11: XKB groups are the installed layouts.
+#include "settings/klavesnice.h"
+
+typedef struct _XDisplay Display;
+
+class XkbKlavesnice : public Klavesnice {
+public:
+    explicit XkbKlavesnice(Display* displej);   // not owned
+    static bool dostupna(Display* displej);     // the server speaks XKB
+    bool maRozlozeni() const override { return true; }
+    QString cisloAktivni() const override;
+    void aktivujPredchozi() override;
+    bool numLock() const override;
+    bool capsLock() const override;
+
+private:
+    int skupina() const;
+    int pocetSkupin() const;
+    bool indikator(const char* jmeno) const;
+    Display* m_displej;
+};
