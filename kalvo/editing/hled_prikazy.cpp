@@ -1,3 +1,92 @@
+// Commands of find, replace and go to line, and the delete-lines-containing command.
+#include "editing/hled.h"
+#include "editing/hledani.h"
+#include "editing/prejit.h"
+#include "editing/zamen.h"
 #include "shell/prikazy.h"
+#include "shell/tfh.h"
+#include "shell/tmedit.h"
 
-void RegistrujHledani(Prikazy&) {}
+namespace {
+void MFFindClick(TFH& fh)
+{
+    if (!fh.DejActMemo())
+        return;
+    TFHled d(fh);
+    SpustDialog(d);
+    fh.FocusAkt();
+}
+
+void MFFindNextClick(TFH& fh)
+{
+    if (!fh.DejActMemo())
+        return;
+    if (!FindNext(fh)) {
+        ZpravaNenalezeno();
+        fh.FocusAkt();
+    }
+}
+
+void MFZamenaClick(TFH& fh)
+{
+    if (!fh.DejActMemo())
+        return;
+    TFZam d(fh);
+    SpustDialog(d);
+    fh.FocusAkt();
+}
+
+void MFRadkaClick(TFH& fh)
+{
+    if (!fh.DejActMemo())
+        return;
+    TFGoto d(fh);
+    SpustDialog(d);
+    fh.FocusAkt();
+}
+
+void MERadkaPrycKdyzClick(TFH& fh)
+{
+    if (!fh.DejActMemo())
+        return;
+    int vysledek;
+    {
+        TFHled d(fh);
+        d.setWindowTitle(QStringLiteral("Vymazání řádku obsahující"));
+        vysledek = SpustDialog(d);
+    }
+    fh.FocusAkt();
+    // A cancelled dialog leaves the previous search text behind: it must not delete.
+    if (vysledek != QDialog::Accepted || fh.hled.HledText.isEmpty())
+        return;
+    TMEdit* skupina = nullptr;
+    do {
+        TMEdit* m = fh.DejActMemo();
+        if (!m)
+            break;
+        if (m != skupina) {
+            if (skupina) {
+                skupina->endBulk();
+                skupina->endUndoGroup();
+            }
+            skupina = m;
+            m->beginUndoGroup();
+            m->beginBulk();
+        }
+        SmazRadekSVyberem(m);
+    } while (FindNext(fh));
+    if (skupina) {
+        skupina->endBulk();
+        skupina->endUndoGroup();
+    }
+}
+}  // namespace
+
+void RegistrujHledani(Prikazy& p)
+{
+    p.akce.insert(QStringLiteral("MFFind"), MFFindClick);
+    p.akce.insert(QStringLiteral("MFFindNext"), MFFindNextClick);
+    p.akce.insert(QStringLiteral("MFZamena"), MFZamenaClick);
+    p.akce.insert(QStringLiteral("MFRadka"), MFRadkaClick);
+    p.akce.insert(QStringLiteral("MERadkaPrycKdyz"), MERadkaPrycKdyzClick);
+}

@@ -1,1 +1,2 @@
-target_sources(kalvoui PRIVATE hled_prikazy.cpp)
+target_sources(kalvologic PRIVATE hledani_logika.cpp)
+target_sources(kalvoui PRIVATE hledani.cpp hled.cpp zamen.cpp prejit.cpp hled_prikazy.cpp)

@@ -1,0 +1,248 @@
+// Replace: the loop ZamenText and the replace dialog.
+#include "editing/hledani.h"
+#include "editing/zamen.h"
+#include "okno_hledani.h"
+#include "settings/historie.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+const QString Otazka = QStringLiteral("Zaměnit?");
+
+int PocetOtazek()
+{
+    int n = 0;
+    for (const ZpravaSeam::Zaznam& z : ZpravaSeam::Zaznamy())
+        n += z.text == Otazka;
+    return n;
+}
+
+// Fills the replace dialog and confirms it with Enter.
+void Vypln(TFZam& d, const QString& co, const QString& cim, bool vsechny)
+{
+    d.ComboBox1->clearEditText();
+    QTest::keyClicks(d.ComboBox1->lineEdit(), co);
+    d.ComboBox2->clearEditText();
+    QTest::keyClicks(d.ComboBox2->lineEdit(), cim);
+    if (vsechny)
+        d.findChild<QRadioButton*>(QStringLiteral("RSoubor1"))->click();
+    QTest::keyClick(d.ComboBox2->lineEdit(), Qt::Key_Return);
+}
+}  // namespace
+
+class TestZamen : public QObject {
+    Q_OBJECT
+private slots:
+    void smycka_data();
+    void smycka();
+    void vyber_data();
+    void vyber();
+    void zruseni();
+    void oknoOtazky();
+    void dialog();
+    void vsechnyDokumenty_data();
+    void vsechnyDokumenty();
+};
+
+void TestZamen::smycka_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("co");
+    QTest::addColumn<QString>("cim");
+    QTest::addColumn<int>("smer");
+    QTest::addColumn<int>("pocatek");
+    QTest::addColumn<int>("kurzor");
+    QTest::addColumn<QList<int>>("odpovedi");
+    QTest::addColumn<QString>("vysledek");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<int>("pocet");
+    const QList<int> vse{TlVse};
+    QTest::newRow("a -> xyz, all") << "a a a" << "a" << "xyz" << 0 << 1 << 3 << vse << "xyz xyz xyz" << 2 << 3;
+    QTest::newRow("a -> aa forward") << "a a a" << "a" << "aa" << 0 << 1 << 3 << vse << "aa aa aa" << 2 << 3;
+    QTest::newRow("a -> aa backward") << "a a a" << "a" << "aa" << 1 << 1 << 1 << vse << "aa aa aa" << 2 << 3;
+    QTest::newRow("a -> aa backward from the caret") << "a a a" << "a" << "aa" << 1 << 0 << 3 << vse << "aa aa a" << 2 << 2;
+    QTest::newRow("yes, no, yes") << "a a a" << "a" << "b" << 0 << 1 << 0 << QList<int>{TlAno, TlNe, TlAno}
+                                  << "b a b" << 0 << 2;
+    QTest::newRow("no, then all") << "a a a" << "a" << "b" << 0 << 0 << 0 << QList<int>{TlNe, TlVse} << "a b b" << 2 << 2;
+    QTest::newRow("empty replacement") << "xaxa" << "a" << "" << 0 << 1 << 0 << vse << "xx" << 2 << 2;
+    QTest::newRow("line break -> space") << "ab\rcd\ref" << "\r" << " " << 0 << 1 << 0 << vse << "ab cd ef" << 2 << 2;
+    QTest::newRow("line break backward") << "ab\rcd\r" << "\r" << "" << 1 << 1 << 0 << vse << "abcd" << 2 << 2;
+    QTest::newRow("not found") << "abc" << "x" << "y" << 0 << 1 << 0 << QList<int>{} << "abc" << 1 << 0;
+}
+
+void TestZamen::smycka()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, co);
+    QFETCH(QString, cim);
+    QFETCH(int, smer);
+    QFETCH(int, pocatek);
+    QFETCH(int, kurzor);
+    QFETCH(QList<int>, odpovedi);
+    QFETCH(QString, vysledek);
+    QFETCH(int, kod);
+    QFETCH(int, pocet);
+    TestProstredi p;
+    ZpravaSeam::Skriptuj(odpovedi);
+    TFH fh;
+    TMEdit* m = Dokument(fh, text);
+    m->setSel(kurzor, 0);
+    int k = 0;
+    const int n = ZamenText(m, co, cim, k, false, false, false, false, pocatek, smer, 0);
+    QCOMPARE(m->text(), vysledek);
+    QCOMPARE(k, kod);
+    QCOMPARE(PocetOtazek(), kod == 1 ? 0 : int(odpovedi.size()));
+    QCOMPARE(n, pocet);
+    QCOMPARE(Zpravy().contains(QStringLiteral("Hledaný text nenalezen")), kod == 1);
+    QCOMPARE(m->selLength(), 0);
+    if (n > 0) {
+        m->undo();   // one edit block
+        QCOMPARE(m->text(), text);
+    }
+}
+
+void TestZamen::vyber_data()
+{
+    QTest::addColumn<int>("smer");
+    QTest::newRow("forward") << 0;
+    QTest::newRow("backward") << 1;
+}
+
+void TestZamen::vyber()
+{
+    // The middle two of four; the selection follows the changing length.
+    QFETCH(int, smer);
+    TestProstredi p;
+    ZpravaSeam::Skriptuj({TlAno, TlAno});
+    TFH fh;
+    TMEdit* m = Dokument(fh, QStringLiteral("a a a a"));
+    m->setSel(2, 3);
+    int k = 0;
+    QCOMPARE(ZamenText(m, QStringLiteral("a"), QStringLiteral("bbb"), k, false, false, false, false, 0, smer, 1), 2);
+    QCOMPARE(m->text(), QStringLiteral("a bbb bbb a"));
+    QCOMPARE(PocetOtazek(), 2);
+    QCOMPARE(k, 0);
+
+    // "&All" inside a selection stops at its end, a -> aa included.
+    ZpravaSeam::Skriptuj({TlVse});
+    m->setText(QStringLiteral("a a a a"));
+    m->setSel(2, 3);
+    QCOMPARE(ZamenText(m, QStringLiteral("a"), QStringLiteral("aa"), k, false, false, false, false, 0, smer, 1), 2);
+    QCOMPARE(m->text(), QStringLiteral("a aa aa a"));
+}
+
+void TestZamen::zruseni()
+{
+    TestProstredi p;
+    ZpravaSeam::Skriptuj({TlAno, TlZrus});
+    TFH fh;
+    TMEdit* m = Dokument(fh, QStringLiteral("a a a"));
+    int k = 0;
+    QCOMPARE(ZamenText(m, QStringLiteral("a"), QStringLiteral("x"), k, false, false, false, false, 1, 0, 0), 1);
+    QCOMPARE(k, -1);
+    QCOMPARE(m->text(), QStringLiteral("x a a"));
+    QCOMPARE(m->selStart(), 2);   // the second match stays selected
+    QCOMPARE(m->selLength(), 1);
+    QCOMPARE(Zpravy(), QStringList(2, Otazka));
+}
+
+void TestZamen::oknoOtazky()
+{
+    TestProstredi p;
+    ZpravaSeam::Skriptuj({TlNe});
+    TFH fh;
+    fh.resize(600, 400);
+    fh.show();
+    TMEdit* m = Dokument(fh, QStringLiteral("první\rdruhý řádek"));
+    int k = 0;
+    ZamenText(m, QStringLiteral("řádek"), QStringLiteral("x"), k, false, false, false, false, 1, 0, 0);
+    QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
+    const ZpravaSeam::Zaznam& z = ZpravaSeam::Zaznamy().first();
+    QCOMPARE(z.druh, Druh::Potvrzeni);
+    QCOMPARE(z.tlacitka, TlAno | TlNe | TlZrus | TlVse);
+    QVERIFY(z.volba.maPozici && z.volba.bezPipnuti);
+    QCOMPARE(z.volba.pozice, m->posToGlobal(12) + QPoint(30, -50));
+    QVERIFY(m->posToGlobal(12).y() > m->posToGlobal(0).y());
+}
+
+void TestZamen::dialog()
+{
+    TestProstredi p;
+    HistoriePridej(p.ini(), Ini::ReplTXT, QStringLiteral("starší"));
+    HistoriePridej(p.ini(), Ini::ReplTXT, QStringLiteral(" nové\r"));
+    ZpravaSeam::Skriptuj({TlAno, TlNe, TlAno});
+    TFH fh;
+    TMEdit* m = Dokument(fh, QStringLiteral("pes kočka pes pes"));
+    m->setSel(4, 5);
+    {
+        Obsluha<TFZam> o([](TFZam& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Záměna"));
+            QCOMPARE(d.ComboBox1->currentText(), QStringLiteral("kočka"));
+            QCOMPARE(d.rozsah(), 1);
+            QCOMPARE(d.ComboBox2->currentText(), QStringLiteral(" nové\r"));
+            QCOMPARE(d.ComboBox2->count(), 2);
+            d.nastavRozsah(0);
+            d.findChild<QRadioButton*>(QStringLiteral("RPocatek1"))->click();
+            d.ChCela->click();
+            Vypln(d, QStringLiteral("pes"), QStringLiteral("kos"), false);
+        });
+        fh.Spust(QStringLiteral("MFZamena"));
+        QCOMPARE(o.pocet, 1);
+    }
+    QCOMPARE(m->text(), QStringLiteral("kos kočka pes kos"));
+    QCOMPARE(fh.hled.HledText, QStringLiteral("pes"));
+    QVERIFY(fh.hled.HledCela);
+    QCOMPARE(fh.hled.HledSoubor, 0);
+    QCOMPARE(HistorieNacti(p.ini(), Ini::ReplTXT).first(), QStringLiteral("kos"));
+    QCOMPARE(HistorieNacti(p.ini(), Ini::FindTXT).first(), QStringLiteral("pes"));
+    // F3 afterwards finds, it does not replace.
+    m->setSel(0, 0);
+    QVERIFY(fh.Spust(QStringLiteral("MFFindNext")));
+    QCOMPARE(m->selStart(), 10);
+    QCOMPARE(m->text(), QStringLiteral("kos kočka pes kos"));
+}
+
+void TestZamen::vsechnyDokumenty_data()
+{
+    QTest::addColumn<QStringList>("texty");
+    QTest::addColumn<QList<int>>("odpovedi");
+    QTest::addColumn<QStringList>("vysledky");
+    QTest::addColumn<int>("otazek");
+    QTest::addColumn<bool>("nenalezen");
+    QTest::newRow("only in the second") << QStringList{"a", "b b", "c"} << QList<int>{TlAno, TlAno}
+                                        << QStringList{"a", "x x", "c"} << 2 << false;
+    QTest::newRow("in none") << QStringList{"a", "c", "d"} << QList<int>{} << QStringList{"a", "c", "d"} << 0 << true;
+    QTest::newRow("all carries on") << QStringList{"b b", "c", "b"} << QList<int>{TlVse}
+                                    << QStringList{"x x", "c", "x"} << 1 << false;
+    QTest::newRow("cancel in the first") << QStringList{"b b", "b"} << QList<int>{TlAno, TlZrus}
+                                         << QStringList{"x b", "b"} << 2 << false;
+}
+
+void TestZamen::vsechnyDokumenty()
+{
+    QFETCH(QStringList, texty);
+    QFETCH(QList<int>, odpovedi);
+    QFETCH(QStringList, vysledky);
+    QFETCH(int, otazek);
+    QFETCH(bool, nenalezen);
+    TestProstredi p;
+    ZpravaSeam::Skriptuj(odpovedi);
+    TFH fh;
+    for (const QString& t : texty)
+        Dokument(fh, t)->setSel(t.size(), 0);   // each run starts at its beginning
+    fh.AktivujIndex(0);
+    {
+        Obsluha<TFZam> o([](TFZam& d) { Vypln(d, QStringLiteral("b"), QStringLiteral("x"), true); });
+        fh.Spust(QStringLiteral("MFZamena"));
+    }
+    for (int i = 0; i < texty.size(); ++i)
+        QCOMPARE(fh.DejMEdit(i)->text(), vysledky[i]);
+    QCOMPARE(PocetOtazek(), otazek);
+    QCOMPARE(Zpravy().count(QStringLiteral("Hledaný text nenalezen")), nenalezen ? 1 : 0);
+}
+
+QTEST_MAIN(TestZamen)
+#include "test_zamen.moc"
