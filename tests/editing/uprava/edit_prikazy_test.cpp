@@ -70,7 +70,8 @@ private slots:
     void klavesou();
     void strazOdmita();
     void kopirovani();
-    void odstranitNaKonci();
+    void bezZmeny_data();
+    void bezZmeny();
     void zalamovani();
     void nepridavat();
     void bezDokumentu();
@@ -211,14 +212,29 @@ void EditPrikazyTest::kopirovani()
     QCOMPARE(m_m->selLength(), 0);
 }
 
-void EditPrikazyTest::odstranitNaKonci()
+// Commands with nothing to do leave the document unmodified, with no undo step.
+void EditPrikazyTest::bezZmeny_data()
 {
-    m_m->setText(QStringLiteral("abc"));
+    QTest::addColumn<QString>("prikaz");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("odstranit na konci") << "MEDelete" << u"abc[]"_qs;
+    QTest::newRow("velka uz velka") << "MEPVseVel" << u"[ŽLUŤ 1 ł]"_qs;
+    QTest::newRow("bez diakritiky bez ni") << "MeBezdia" << u"[abc « ß °]"_qs;
+    QTest::newRow("vlevo bez mezer") << "MEVlevo" << u"[a\n\tb]"_qs;
+    QTest::newRow("prazdne radky zadne") << "MEPrazdnRadkPryc" << u"[]a\n \nb\n"_qs;
+    QTest::newRow("vymazat prazdny posledni radek") << "MERadkapryc" << u"a\n[]"_qs;
+}
+
+void EditPrikazyTest::bezZmeny()
+{
+    QFETCH(QString, prikaz);
+    QFETCH(QString, text);
+    const Oznaceny p = rozloz(text);
+    nastav(*m_m, p);
     m_m->emptyUndo();
     m_m->DocState = 0;
-    m_m->setSel(3, 0);
-    m_fh->Spust(QStringLiteral("MEDelete"));
-    QCOMPARE(m_m->text(), QStringLiteral("abc"));
+    m_fh->Spust(prikaz);
+    QCOMPARE(m_m->text(), p.text);
     QCOMPARE(m_m->DocState, 0);
     QVERIFY(!m_m->canUndo());
 }
