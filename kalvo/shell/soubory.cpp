@@ -41,8 +41,8 @@ void ohlasZmeneneZnaky(TFH& fh, const Nacteni& n)
 {
     if (n.zmeneno <= 0 || !fh.panelNapoveda())
         return;
-    fh.panelNapoveda()->setText(QStringLiteral("Při načtení bylo %1 znaků (rámečky, řecká a matematická písmena) "
-                                               "nahrazeno podobnými; uložení je nevrátí.").arg(n.zmeneno));
+    fh.panelNapoveda()->setText(QStringLiteral("Znaky nahrazené při načtení podobnými (rámečky, řecká a "
+                                               "matematická písmena): %1. Uložení je nevrátí.").arg(n.zmeneno));
 }
 }  // namespace
 
@@ -67,9 +67,7 @@ int JizOtevren(const TFH& fh, const QString& jmeno)
 bool NactiSoubor(TFH& fh, TMEdit* m, const QString& jmeno, int kodStr)
 {
     Nacteni n;
-    // Only regular files: a FIFO or a device would block or never end.
-    const int chyba = QFileInfo(jmeno).isFile() ? NactiSouborText(jmeno, kodStr, n) : ENOENT;
-    if (chyba != 0) {
+    if (NactiSouborText(jmeno, kodStr, n) != 0) {
         // The editor keeps its text: nothing was read.
         ZpravaDlg(Druh::Informace, QStringLiteral("Soubor nelze otevřít"), TlOK);
         return false;

@@ -585,9 +585,9 @@ private slots:
         PisIniLog(ini(), Ini::Vzhled, Ini::Autoload, false);
         pis(cesta("box.txt"), "\x88\xC9\xCD\xBB");   // ě and Kamenický box drawing
         otevri(QStringLiteral("box.txt"));
-        QVERIFY(!fh->panelNapoveda()->text().contains(QLatin1String("nahrazeno")));
+        QVERIFY(!fh->panelNapoveda()->text().contains(QStringLiteral("nahrazené")));
         fh->Spust(QStringLiteral("MVNacti1"));
-        QVERIFY2(fh->panelNapoveda()->text().contains(QLatin1String("nahrazeno")), qPrintable(fh->panelNapoveda()->text()));
+        QVERIFY2(fh->panelNapoveda()->text().contains(QStringLiteral("nahrazené")), qPrintable(fh->panelNapoveda()->text()));
     }
 
     // The print routine on a PDF: all of the text, wrapped, page after page.
