@@ -26,7 +26,8 @@ QString Klic(int k)
     return QString::number(k);
 }
 
-// The form a value reads back in (the reader has already removed the quotes).
+// The form a value reads back in: the reader removes the enclosing quotes once, and
+// only once, so a text that itself starts and ends with a quote survives.
 QString Cteny(const Ini::Seznam& seznam, const QString& hodnota)
 {
     if (!seznam.uvozovky)
@@ -35,7 +36,8 @@ QString Cteny(const Ini::Seznam& seznam, const QString& hodnota)
     return h.replace(QLatin1Char('\r'), Konec13);
 }
 
-// What goes into the file for a value in its read-back form; gaps stay empty.
+// What goes into the file for a value in its read-back form; gaps stay empty. Moved
+// entries are quoted again, so their leading and trailing blanks survive the move.
 QString Ulozeny(const Ini::Seznam& seznam, const QString& cteny)
 {
     if (!seznam.uvozovky || cteny.isEmpty())
@@ -51,6 +53,15 @@ QString Dekoduj(const Ini::Seznam& seznam, const QString& cteny)
     return h.replace(Konec13, QStringLiteral("\r"));
 }
 
+// A missing key already reads as a gap: an empty value creates no key, so a new
+// list's keys stay in their order.
+void Pis(IniDavka& d, const Ini::Seznam& seznam, int k, const QString& cteny)
+{
+    if (cteny.isEmpty() && !d.ma(seznam.sekce, Klic(k)))
+        return;
+    d.pis(seznam.sekce, Klic(k), Ulozeny(seznam, cteny));
+}
+
 }  // namespace
 
 void HistoriePridej(const QString& cesta, const Ini::Seznam& seznam, const QString& hodnota)
@@ -64,20 +75,20 @@ void HistoriePridej(const QString& cesta, const Ini::Seznam& seznam, const QStri
             stare = k;
     const int od = stare > 0 ? stare - 1 : n - 1;
     for (int j = od; j >= 1; --j)
-        d.pis(seznam.sekce, Klic(j + 1), Ulozeny(seznam, d.cti(seznam.sekce, Klic(j), QString())));
-    d.pis(seznam.sekce, Klic(1), Ulozeny(seznam, cteny));
+        Pis(d, seznam, j + 1, d.cti(seznam.sekce, Klic(j), QString()));
+    Pis(d, seznam, 1, cteny);
     d.uloz();
 }
 
 void HistorieSmaz(const QString& cesta, const Ini::Seznam& seznam, int k)
 {
-    const int n = seznam.kapacita;
-    if (n < 2 || k < 1 || k > n)
-        return;
+    const int n = qMax(2, seznam.kapacita);
+    if (k < 1 || k > n)
+        return;   // no such entry: nothing moves
     IniDavka d(cesta);
     for (int j = k + 1; j <= n; ++j)
-        d.pis(seznam.sekce, Klic(j - 1), Ulozeny(seznam, d.cti(seznam.sekce, Klic(j), QString())));
-    d.pis(seznam.sekce, Klic(n), QString());
+        Pis(d, seznam, j - 1, d.cti(seznam.sekce, Klic(j), QString()));
+    Pis(d, seznam, n, QString());
     d.uloz();
 }
 

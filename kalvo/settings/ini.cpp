@@ -1,7 +1,6 @@
 #include "settings/ini.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -175,26 +174,23 @@ void IniDavka::pis(const QString& sekce, const QString& klic, const QString& hod
         // In place: the key keeps its spelling and the line its own line end.
         const QByteArray& stary = m_radky.at(m.klic);
         const int rovno = stary.indexOf('=');
-        QByteArray novy = stary.left(rovno + 1) + h;
+        QByteArray konec;
         if (stary.endsWith("\r\n"))
-            novy += "\r\n";
+            konec = "\r\n";
         else if (stary.endsWith('\n'))
-            novy += '\n';
-        if (novy != stary) {
-            m_radky[m.klic] = novy;
-            m_zmena = true;
-        }
+            konec = "\n";
+        if (stary.mid(rovno + 1, stary.size() - rovno - 1 - konec.size()).trimmed() == h)
+            return;   // already there: the line stays as it is
+        m_radky[m.klic] = stary.left(rovno + 1) + h + konec;
+        m_zmena = true;
         return;
     }
     const QByteArray radek = klic.toUtf8() + '=' + h + nl;
-    if (!m_radky.isEmpty() && !m_radky.last().endsWith('\n'))
-        m_radky.last() += nl;
-    if (m.sekce < 0) {
-        m_radky.append('[' + sekce.toUtf8() + ']' + nl);
-        m_radky.append(radek);
-    } else {
-        // After the section's last key or text line, before the blank lines that part it from the next.
-        int za = m.sekce;
+    // After the section's last key or text line, before the blank lines that part it
+    // from the next; a new section goes at the end.
+    int za = m_radky.size() - 1;
+    if (m.sekce >= 0) {
+        za = m.sekce;
         for (int i = m.sekce + 1; i < m_radky.size(); ++i) {
             const QString obsah = Obsah(m_radky.at(i), false);
             if (!JmenoSekce(obsah).isNull())
@@ -202,9 +198,18 @@ void IniDavka::pis(const QString& sekce, const QString& klic, const QString& hod
             if (!obsah.trimmed().isEmpty())
                 za = i;
         }
-        m_radky.insert(za + 1, radek);
     }
+    if (za >= 0 && !m_radky.at(za).endsWith('\n'))
+        m_radky[za] += nl;
+    if (m.sekce < 0)
+        m_radky.append('[' + sekce.toUtf8() + ']' + nl);
+    m_radky.insert(m.sekce < 0 ? m_radky.size() : za + 1, radek);
     m_zmena = true;
+}
+
+bool IniDavka::ma(const QString& sekce, const QString& klic) const
+{
+    return najdi(sekce, klic).klic >= 0;
 }
 
 void IniDavka::pisCislo(const QString& sekce, const QString& klic, int hodnota)
@@ -221,11 +226,8 @@ void IniDavka::uloz()
 {
     if (!m_zmena)
         return;
-    // A read-only file refuses the write even where its folder would let us replace it.
-    const QFileInfo info(m_cesta);
-    if (info.exists() && !info.isWritable())
-        throw IniChyba(m_cesta);
-    // The old file stays whole until the new one is complete.
+    // The old file stays whole until the new one is complete; QSaveFile also
+    // refuses to replace a read-only file, as the system would.
     QSaveFile f(m_cesta);
     if (!f.open(QIODevice::WriteOnly))
         throw IniChyba(m_cesta);

@@ -33,6 +33,7 @@ public:
     QString cti(const QString& sekce, const QString& klic, const QString& def) const;
     int ctiCislo(const QString& sekce, const QString& klic, int def) const;
     bool ctiLog(const QString& sekce, const QString& klic, bool def) const;
+    bool ma(const QString& sekce, const QString& klic) const;   // the key is present
     void pis(const QString& sekce, const QString& klic, const QString& hodnota);
     void pisCislo(const QString& sekce, const QString& klic, int hodnota);
     void pisLog(const QString& sekce, const QString& klic, bool hodnota);

@@ -1,0 +1,262 @@
+#include "settings/ini.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray Obsah(const QString& cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Zapis(const QString& cesta, const QByteArray& data)
+{
+    QFile f(cesta);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+}  // namespace
+
+class TestIni : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_ini;
+
+private slots:
+    void init() { m_ini = m_dir.filePath(QStringLiteral("kalvo.ini")); QFile::remove(m_ini); }
+
+    void cteniTextu_data()
+    {
+        QTest::addColumn<QByteArray>("soubor");
+        QTest::addColumn<QString>("sekce");
+        QTest::addColumn<QString>("klic");
+        QTest::addColumn<QString>("ocekavano");
+        const QByteArray s("[S]\n");
+        QTest::newRow("names ignore case") << QByteArray("[pravopis]\nIGNlom=0\n") << "Pravopis" << "ignLOM" << "0";
+        QTest::newRow("blanks trimmed") << s + "k =  a b \t\n" << "S" << "k" << "a b";
+        QTest::newRow("double quotes keep blanks") << s + "k= \" a b \" \n" << "S" << "k" << " a b ";
+        QTest::newRow("single quotes") << s + "k='x'\n" << "S" << "k" << "x";
+        QTest::newRow("one pair only") << s + "k=\"\"x\"\"\n" << "S" << "k" << "\"x\"";
+        QTest::newRow("unmatched quotes stay") << s + "k=\"x'\n" << "S" << "k" << "\"x'";
+        QTest::newRow("lone quote stays") << s + "k=\"\n" << "S" << "k" << "\"";
+        QTest::newRow("text after first equals") << s + "k=a=b\n" << "S" << "k" << "a=b";
+        QTest::newRow("empty value is not default") << s + "k=\n" << "S" << "k" << "";
+        QTest::newRow("other section") << QByteArray("[T]\nk=v\n") << "S" << "k" << "def";
+        QTest::newRow("before any section") << QByteArray("k=v\n[S]\n") << "S" << "k" << "def";
+        QTest::newRow("comment") << s + ";k=v\n" << "S" << "k" << "def";
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[S]\nk=v") << "S" << "k" << "v";
+        QTest::newRow("CR LF") << QByteArray("[S]\r\nk=v\r\n") << "S" << "k" << "v";
+        QTest::newRow("first of duplicate keys") << s + "k=1\nk=2\n" << "S" << "k" << "1";
+        QTest::newRow("key in repeated section") << QByteArray("[S]\na=1\n[T]\n[s]\nk=2\n") << "S" << "k" << "2";
+        QTest::newRow("UTF-8 text") << s + "k=Příliš žluťoučký\n" << "S" << "k" << "Příliš žluťoučký";
+        QTest::newRow("1023 characters at most") << s + "k=" + QByteArray(1100, 'a') + "\n" << "S" << "k"
+                                                 << QString(1023, QLatin1Char('a'));
+    }
+    void cteniTextu()
+    {
+        QFETCH(QByteArray, soubor);
+        QFETCH(QString, sekce);
+        QFETCH(QString, klic);
+        QFETCH(QString, ocekavano);
+        Zapis(m_ini, soubor);
+        QCOMPARE(CtiIniText(m_ini, sekce, klic, QStringLiteral("def")), ocekavano);
+    }
+
+    void cteniCisel_data()
+    {
+        QTest::addColumn<QString>("hodnota");
+        QTest::addColumn<int>("cislo");     // default 77
+        QTest::addColumn<bool>("log");      // default true
+        QTest::addColumn<bool>("logNe");    // default false
+        QTest::newRow("decimal") << "12" << 12 << true << true;
+        QTest::newRow("negative") << "-5" << -5 << true << true;
+        QTest::newRow("hex") << "0x10" << 16 << true << true;
+        QTest::newRow("hex capital X") << "0X1f" << 31 << true << true;
+        QTest::newRow("bare 0x") << "0x" << 77 << true << false;
+        QTest::newRow("bad hex digits") << "0x1g" << 77 << true << false;
+        QTest::newRow("zero") << "0" << 0 << false << false;
+        QTest::newRow("two is true") << "2" << 2 << true << true;
+        QTest::newRow("hex zero is false") << "0x0" << 0 << false << false;
+        QTest::newRow("text") << "ano" << 77 << true << false;
+        QTest::newRow("digits then text") << "12abc" << 77 << true << false;
+        QTest::newRow("empty") << "" << 77 << true << false;
+        QTest::newRow("too large") << "99999999999" << 77 << true << false;
+        QTest::newRow("quoted") << "\"5\"" << 5 << true << true;
+    }
+    void cteniCisel()
+    {
+        QFETCH(QString, hodnota);
+        QFETCH(int, cislo);
+        QFETCH(bool, log);
+        QFETCH(bool, logNe);
+        Zapis(m_ini, "[S]\nk=" + hodnota.toUtf8() + "\n");
+        QCOMPARE(CtiIniCislo(m_ini, QStringLiteral("S"), QStringLiteral("k"), 77), cislo);
+        QCOMPARE(CtiIniLog(m_ini, QStringLiteral("S"), QStringLiteral("k"), true), log);
+        QCOMPARE(CtiIniLog(m_ini, QStringLiteral("S"), QStringLiteral("k"), false), logNe);
+    }
+
+    void chybejiciSouborDavaVychoziAPrvniZapisHoVytvori()
+    {
+        QCOMPARE(CtiIniText(m_ini, QStringLiteral("Font"), QStringLiteral("Name"), QStringLiteral("x")), QStringLiteral("x"));
+        QCOMPARE(CtiIniCislo(m_ini, QStringLiteral("Font"), QStringLiteral("Size"), 10), 10);
+        QCOMPARE(CtiIniLog(m_ini, QStringLiteral("Vzhled"), QStringLiteral("panel"), true), true);
+        QVERIFY(!QFile::exists(m_ini));
+        PisIniCislo(m_ini, QStringLiteral("Font"), QStringLiteral("Size"), -7);
+        PisIniLog(m_ini, QStringLiteral("Vzhled"), QStringLiteral("panel"), false);
+        PisIniLog(m_ini, QStringLiteral("Vzhled"), QStringLiteral("autoload"), true);
+        PisIniText(m_ini, QStringLiteral("Font"), QStringLiteral("Name"), QString());
+        QCOMPARE(Obsah(m_ini), QByteArray("[Font]\nSize=-7\nName=\n[Vzhled]\npanel=0\nautoload=1\n"));
+        QCOMPARE(CtiIniCislo(m_ini, QStringLiteral("font"), QStringLiteral("size"), 10), -7);
+        QCOMPARE(CtiIniText(m_ini, QStringLiteral("Font"), QStringLiteral("Name"), QStringLiteral("x")), QString());
+    }
+
+    void zapisMeniJenSvujRadek_data()
+    {
+        QTest::addColumn<QString>("sekce");
+        QTest::addColumn<QString>("klic");
+        QTest::addColumn<QString>("hodnota");
+        QTest::addColumn<QByteArray>("ocekavano");
+        // A damaged file: byte-order mark, comments, CR LF and LF mixed, a stray
+        // Windows-1250 byte, odd spacing, a repeated section and no final line end.
+        const QByteArray soubor("\xEF\xBB\xBF; kalvo\r\n[Font]\r\nName = Arial\r\n\r\n[Vzhled]\n  Panel=1 \n"
+                                "x=\xE8\n\n[Font]\nSize=12");
+        QTest::newRow("in place, key keeps its spelling")
+            << "vzhled" << "panel" << "0"
+            << QByteArray("\xEF\xBB\xBF; kalvo\r\n[Font]\r\nName = Arial\r\n\r\n[Vzhled]\n  Panel=0\n"
+                          "x=\xE8\n\n[Font]\nSize=12");
+        QTest::newRow("in place, CR LF kept")
+            << "Font" << "name" << "Verdana"
+            << QByteArray("\xEF\xBB\xBF; kalvo\r\n[Font]\r\nName =Verdana\r\n\r\n[Vzhled]\n  Panel=1 \n"
+                          "x=\xE8\n\n[Font]\nSize=12");
+        QTest::newRow("in place on the last line")
+            << "Font" << "Size" << "14"
+            << QByteArray("\xEF\xBB\xBF; kalvo\r\n[Font]\r\nName = Arial\r\n\r\n[Vzhled]\n  Panel=1 \n"
+                          "x=\xE8\n\n[Font]\nSize=14");
+        QTest::newRow("new key after the section's last line")
+            << "Vzhled" << "autoload" << "1"
+            << QByteArray("\xEF\xBB\xBF; kalvo\r\n[Font]\r\nName = Arial\r\n\r\n[Vzhled]\n  Panel=1 \n"
+                          "x=\xE8\nautoload=1\r\n\n[Font]\nSize=12");
+        QTest::newRow("new section at the end")
+            << "Pravopis" << "Lang" << "2"
+            << QByteArray("\xEF\xBB\xBF; kalvo\r\n[Font]\r\nName = Arial\r\n\r\n[Vzhled]\n  Panel=1 \n"
+                          "x=\xE8\n\n[Font]\nSize=12\r\n[Pravopis]\r\nLang=2\r\n");
+        QTest::newRow("same value writes nothing") << "Font" << "Name" << "Arial" << soubor;
+    }
+    void zapisMeniJenSvujRadek()
+    {
+        QFETCH(QString, sekce);
+        QFETCH(QString, klic);
+        QFETCH(QString, hodnota);
+        QFETCH(QByteArray, ocekavano);
+        Zapis(m_ini, QByteArray("\xEF\xBB\xBF; kalvo\r\n[Font]\r\nName = Arial\r\n\r\n[Vzhled]\n  Panel=1 \n"
+                                "x=\xE8\n\n[Font]\nSize=12"));
+        PisIniText(m_ini, sekce, klic, hodnota);
+        QCOMPARE(Obsah(m_ini), ocekavano);
+        QCOMPARE(CtiIniText(m_ini, sekce, klic, QStringLiteral("def")), hodnota);
+    }
+
+    void zalomeniVHodnoteNevytvoriNovyRadek()
+    {
+        PisIniText(m_ini, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("a\r\n[Nastaveni]\nUlozCZ=1"));
+        QCOMPARE(CtiIniText(m_ini, QStringLiteral("Nastaveni"), QStringLiteral("UlozCZ"), QStringLiteral("def")),
+                 QStringLiteral("def"));
+        QCOMPARE(CtiIniText(m_ini, QStringLiteral("S"), QStringLiteral("k"), QString()),
+                 QStringLiteral("a  [Nastaveni] UlozCZ=1"));
+    }
+
+    void davkaCteJednouAPiseJednou()
+    {
+        Zapis(m_ini, "[S]\na=1\n");
+        IniDavka d(m_ini);
+        d.pis(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("2"));
+        d.pisCislo(QStringLiteral("T"), QStringLiteral("b"), 0x20);
+        QCOMPARE(d.ctiCislo(QStringLiteral("S"), QStringLiteral("a"), 0), 2);   // sees its own writes
+        QCOMPARE(d.ctiLog(QStringLiteral("T"), QStringLiteral("b"), false), true);
+        QCOMPARE(Obsah(m_ini), QByteArray("[S]\na=1\n"));                      // nothing written yet
+        d.uloz();
+        QCOMPARE(Obsah(m_ini), QByteArray("[S]\na=2\n[T]\nb=32\n"));
+
+        // Reads alone never touch the file.
+        QFile::remove(m_ini);
+        IniDavka jenCteni(m_ini);
+        QCOMPARE(jenCteni.cti(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("x")), QStringLiteral("x"));
+        jenCteni.uloz();
+        QVERIFY(!QFile::exists(m_ini));
+    }
+
+    void odmitnutyZapis_data()
+    {
+        QTest::addColumn<QString>("pripad");
+        QTest::newRow("read-only file") << "soubor";
+        QTest::newRow("folder without rights") << "slozka";
+        QTest::newRow("writable file in a closed folder") << "obojí";
+    }
+    // The system refuses the write: IniChyba with the path, and the old file stays as it was.
+    void odmitnutyZapis()
+    {
+        QFETCH(QString, pripad);
+        QTemporaryDir dir;
+        QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));   // others reach it
+        const QString ini = dir.filePath(QStringLiteral("kalvo.ini"));
+        const QByteArray puvodni("[S]\nk=1\n");
+        if (pripad != QLatin1String("slozka")) {
+            Zapis(ini, puvodni);
+            QFile::setPermissions(ini, pripad == QLatin1String("soubor") ? QFileDevice::Permissions(0x4444)
+                                                                           : QFileDevice::Permissions(0x6666));
+        }
+        if (pripad != QLatin1String("soubor"))
+            QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x5555));
+
+        // Root is refused nothing: the write then runs in a child as an unprivileged user.
+        const bool root = geteuid() == 0;
+        for (QString cesta = dir.path(); root && cesta != QLatin1String("/"); cesta = QFileInfo(cesta).path())
+            if (!(QFileInfo(cesta).permissions() & QFileDevice::ExeOther))
+                QSKIP("the temporary folder is closed to unprivileged users");
+        const pid_t pid = root ? fork() : 0;
+        QVERIFY(pid >= 0);
+        int vysledek = 0;
+        if (pid == 0) {
+            if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(10);
+            try {
+                PisIniText(ini, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"));
+                vysledek = 1;
+            } catch (const IniChyba& e) {
+                vysledek = e.zprava() == QStringLiteral("Unable to write to ") + ini && e.cesta() == ini ? 0 : 2;
+            }
+            if (root)
+                _exit(vysledek);
+        } else {
+            int stav = 0;
+            QCOMPARE(waitpid(pid, &stav, 0), pid);
+            QVERIFY(WIFEXITED(stav));
+            vysledek = WEXITSTATUS(stav);
+        }
+        QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+        QCOMPARE(vysledek, 0);
+        if (pripad != QLatin1String("slozka"))
+            QCOMPARE(Obsah(ini), puvodni);
+        else
+            QVERIFY(!QFile::exists(ini));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), pripad == QLatin1String("slozka") ? 0 : 1);
+    }
+
+    // Works for root too: a folder in the file's place cannot be written.
+    void slozkaMistoSouboru()
+    {
+        QVERIFY(QDir().mkpath(m_ini));
+        QCOMPARE(CtiIniText(m_ini, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("d")), QStringLiteral("d"));
+        QVERIFY_THROWS_EXCEPTION(IniChyba, PisIniLog(m_ini, QStringLiteral("S"), QStringLiteral("k"), true));
+        QDir(m_ini).removeRecursively();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIni)
+#include "test_ini.moc"
