@@ -8,48 +8,56 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <functional>
+#include <mutex>
+#include <numeric>
 #include <new>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// Per code page: the UTF-8 bytes of each file byte, their count, and whether a
-// save in the same code page gives the byte back.
+// Per code page: for each file byte, and for each pair of bytes, its UTF-8 form
+// packed into one word so that a byte or a pair costs one load. A byte's word:
+// bits 0-31 the UTF-8 bytes (memory order), 32-39 their count, 40 set when a save
+// in the same code page does not give the byte back. A pair's word: bits 0-47
+// the UTF-8 bytes of both, 48-55 their count, 56-63 how many of the two are lost.
 struct Dekoder {
-    std::array<std::uint32_t, 256> utf8{};
-    std::array<std::uint8_t, 256> delka{};
-    std::array<std::uint8_t, 256> ztrata{};
-    explicit Dekoder(int sloupec)
+    std::array<quint64, 256> znak{};
+    std::vector<quint64> dvojice;
+    explicit Dekoder(int sloupec) : dvojice(65536)
     {
         for (int b = 0; b < 256; ++b) {
             const auto bajt = static_cast<std::uint8_t>(b);
             const std::uint8_t w = PrevedBajt(bajt, sloupec, KolWin1250);
-            ztrata[b] = PrevedBajt(w, KolWin1250, sloupec) != bajt;
-            const char16_t u = Win1250NaUnicode(w);
-            char s[4] = {};
-            if (u < 0x80) {
-                s[0] = char(u);
-                delka[b] = 1;
-            } else if (u < 0x800) {
-                s[0] = char(0xC0 | (u >> 6));
-                s[1] = char(0x80 | (u & 0x3F));
-                delka[b] = 2;
-            } else {
-                s[0] = char(0xE0 | (u >> 12));
-                s[1] = char(0x80 | ((u >> 6) & 0x3F));
-                s[2] = char(0x80 | (u & 0x3F));
-                delka[b] = 3;
-            }
-            std::memcpy(&utf8[b], s, 4);
+            const char16_t u = b == '\n' ? u'\r' : Win1250NaUnicode(w);   // an LF is written as a CR
+            const QByteArray s = QString(QChar(u)).toUtf8();
+            quint64 x = 0;
+            for (int i = 0; i < s.size(); ++i)
+                x |= quint64(std::uint8_t(s[i])) << (8 * i);
+            x |= quint64(s.size()) << 32;
+            x |= quint64(PrevedBajt(w, KolWin1250, sloupec) != bajt) << 40;
+            znak[b] = x;
+        }
+        // Little-endian order of the two bytes as they lie in the file.
+        for (int k = 0; k < 65536; ++k) {
+            const quint64 a = znak[k & 0xFF], c = znak[k >> 8];
+            const int n = int((a >> 32) & 0xFF);
+            dvojice[k] = (a & 0xFFFFFFFF) | ((c & 0xFFFFFFFF) << (8 * n))
+                         | quint64(n + ((c >> 32) & 0xFF)) << 48 | ((a >> 40) + (c >> 40)) << 56;
         }
     }
 };
 
 const Dekoder& dekoder(int kod)
 {
-    static const Dekoder d[] = {Dekoder(KolWin1250), Dekoder(KolKamenicky), Dekoder(KolLatin2)};
-    return d[kod];
+    static std::once_flag hotovo[3];
+    static std::unique_ptr<const Dekoder> d[3];
+    std::call_once(hotovo[kod], [kod] { d[kod] = std::make_unique<const Dekoder>(KodovaStrankaCislo(kod)->sloupec); });
+    return *d[kod];
 }
 
 // The line-break treatment alone, on raw bytes: CR LF -> CR, a lone LF -> CR.
@@ -69,6 +77,113 @@ QByteArray jenZlomy(QByteArrayView b)
 constexpr quint64 kJednicky = 0x0101010101010101ULL;
 constexpr quint64 kHorni = 0x8080808080808080ULL;
 
+// Sixteen bytes at a time: plain ASCII without LF is copied whole; otherwise the
+// bytes up to the first LF go through the pair table (no branch per byte), and
+// the LF becomes a CR unless a CR came just before it in the file. Converts
+// [p, konec) into the mez bytes at vystup (whole words are stored only where they
+// fit, so pieces written side by side never touch each other), or with Zapis
+// false only counts; returns the length.
+template <bool Zapis>
+qsizetype prevedBajty(const Dekoder& d, const std::uint8_t* const soubor, const std::uint8_t* p,
+                      const std::uint8_t* const konec, char* const vystup, qsizetype mez, qint64& zmeneno)
+{
+    const quint64* const znak = d.znak.data();
+    const quint64* const dvojice = d.dvojice.data();
+    qsizetype o = 0;
+    qint64 z = 0;
+    auto uloz = [&](quint64 x, int posun) {
+        const int n = int((x >> posun) & 0xFF);
+        if constexpr (Zapis) {
+            const quint64 le = qToLittleEndian(x);
+            if (Q_LIKELY(o + 8 <= mez))
+                std::memcpy(vystup + o, &le, 8);
+            else
+                std::memcpy(vystup + o, &le, size_t(n));
+        }
+        o += n;
+        z += x >> (posun + 8);
+    };
+    auto zlom = [&] {
+        if ((p > soubor ? p[-1] : ' ') != '\r') {
+            if constexpr (Zapis)
+                vystup[o] = '\r';
+            ++o;
+        }
+        ++p;
+    };
+    while (konec - p >= 16) {
+        quint64 w[2];
+        std::memcpy(w, p, 16);
+        w[0] = qFromLittleEndian(w[0]);
+        w[1] = qFromLittleEndian(w[1]);
+        const quint64 lf0 = w[0] ^ (kJednicky * '\n');
+        const quint64 lf1 = w[1] ^ (kJednicky * '\n');
+        const quint64 m0 = (lf0 - kJednicky) & ~lf0 & kHorni;   // lowest flag exact
+        const quint64 m1 = (lf1 - kJednicky) & ~lf1 & kHorni;
+        if (!(m0 | m1 | ((w[0] | w[1]) & kHorni))) {
+            if constexpr (Zapis)
+                std::memcpy(vystup + o, p, 16);
+            o += 16;
+            p += 16;
+            continue;
+        }
+        const int k = m0 ? __builtin_ctzll(m0) >> 3 : m1 ? 8 + (__builtin_ctzll(m1) >> 3) : 16;
+        const std::uint8_t* const lf = p + k;
+        for (; lf - p >= 2; p += 2)
+            uloz(dvojice[p[0] | p[1] << 8], 48);
+        if (p < lf)
+            uloz(znak[*p++], 32);
+        if (k < 16)
+            zlom();
+    }
+    while (p < konec) {
+        if (*p == '\n')
+            zlom();
+        else
+            uloz(znak[*p++], 32);
+    }
+    zmeneno += z;
+    return o;
+}
+
+// Big files are converted in pieces on several threads: each piece is counted,
+// then written straight to its place in the one output buffer.
+void prevedVse(const Dekoder& d, QByteArrayView bajty, Nacteni& v)
+{
+    const auto* const soubor = reinterpret_cast<const std::uint8_t*>(bajty.data());
+    const qsizetype n = bajty.size();
+    const qsizetype jader = qBound(1, int(std::thread::hardware_concurrency()), 8);
+    const int vlaken = int(qBound<qsizetype>(1, n >> 20, jader));   // a piece is at least 1 MiB
+    std::vector<qsizetype> od(vlaken + 1), delka(vlaken);
+    std::vector<qint64> zmeneno(vlaken);
+    for (int i = 0; i <= vlaken; ++i)
+        od[i] = n * i / vlaken;
+    auto paralelne = [&](const std::function<void(int)>& f) {
+        std::vector<std::thread> t;
+        for (int i = 1; i < vlaken; ++i)
+            t.emplace_back(f, i);
+        f(0);
+        for (auto& x : t)
+            x.join();
+    };
+    paralelne([&](int i) {
+        qint64 nic = 0;
+        delka[i] = prevedBajty<false>(d, soubor, soubor + od[i], soubor + od[i + 1], nullptr, 0, nic);
+    });
+    qsizetype celkem = 0;
+    std::vector<qsizetype> kam(vlaken);
+    for (int i = 0; i < vlaken; ++i) {
+        kam[i] = celkem;
+        celkem += delka[i];
+    }
+    v.text = QByteArray(celkem, Qt::Uninitialized);
+    char* const vystup = v.text.data();
+    paralelne([&](int i) {
+        prevedBajty<true>(d, soubor, soubor + od[i], soubor + od[i + 1], vystup + kam[i], delka[i], zmeneno[i]);
+    });
+    v.zmeneno = std::accumulate(zmeneno.begin(), zmeneno.end(), qint64(0));
+}
+
 } // namespace
 
 Nacteni PrevedNacteni(QByteArrayView bajty, int kod)
@@ -79,51 +194,7 @@ Nacteni PrevedNacteni(QByteArrayView bajty, int kod)
     if (!KodovaStrankaCislo(kod))
         kod = KodWin1250;
     v.kod = kod;
-    const Dekoder& d = dekoder(kod);
-
-    const auto* const zacatek = reinterpret_cast<const std::uint8_t*>(bajty.data());
-    const auto* p = zacatek;
-    const auto* const konec = zacatek + bajty.size();
-    // At most three UTF-8 bytes per file byte; the slack lets whole words be stored.
-    v.text = QByteArray(bajty.size() * 3 + 8, Qt::Uninitialized);
-    char* const vystup = v.text.data();
-    char* o = vystup;
-    qint64 zmeneno = 0;
-
-    auto jeden = [&](std::uint8_t b) {
-        if (b == '\n') {
-            if ((p > zacatek ? p[-1] : ' ') != '\r')
-                *o++ = '\r';
-        } else if (b < 0x80) {
-            *o++ = char(b);
-        } else {
-            std::memcpy(o, &d.utf8[b], 4);
-            o += d.delka[b];
-            zmeneno += d.ztrata[b];
-        }
-    };
-    // Eight bytes at a time: plain ASCII is copied as it is, and only the first byte
-    // that is >= 0x80 or LF is handled on its own.
-    while (konec - p >= 8) {
-        const quint64 w = qFromLittleEndian<quint64>(p);
-        const quint64 lf = w ^ (kJednicky * '\n');
-        const quint64 m = (w & kHorni) | ((lf - kJednicky) & ~lf & kHorni);
-        std::memcpy(o, p, 8);
-        if (!m) {
-            o += 8;
-            p += 8;
-            continue;
-        }
-        const int k = __builtin_ctzll(m) >> 3;
-        o += k;
-        p += k;
-        jeden(*p);
-        ++p;
-    }
-    for (; p < konec; ++p)
-        jeden(*p);
-    v.text.resize(o - vystup);
-    v.zmeneno = zmeneno;
+    prevedVse(dekoder(kod), bajty, v);
     return v;
 }
 
@@ -142,7 +213,8 @@ int NactiSouborText(const QString& cesta, int kod, Nacteni& vysledek)
         chyba = EINVAL;   // a device or pipe is no text file and may never end
     } else {
         try {
-            QByteArray b(qsizetype(st.st_size), Qt::Uninitialized);
+            // One byte more than the file holds, so that reaching its end needs no growth.
+            QByteArray b(qsizetype(st.st_size) + 1, Qt::Uninitialized);
             qsizetype n = 0;
             for (;;) {
                 if (n == b.size())

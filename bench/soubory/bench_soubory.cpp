@@ -1,0 +1,278 @@
+// Open/save benchmark. Without arguments: files of 10, 50 and 200 MB in each code
+// page and one of 10 MB in 100 long lines; for each, the read + recognise + convert
+// pass and the save pass, against glibc iconv and memcpy on the same bytes, with
+// the peak memory of a fresh process per file.
+//   bench_soubory [--slozka DIR]             the whole table
+//   bench_soubory --vytvor FILE MB KOD [DELKA] write a test file (KOD 0, 1, 2)
+//   bench_soubory --otevri FILE PROGRAM [ARG...]
+//       start PROGRAM FILE under a private Xvfb and time until a window whose
+//       title shows the file's name is mapped and the program is idle
+#include "shell/kodovani.h"
+#include "shell/nacteni.h"
+#include "shell/ulozeni.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr double MiB = 1024.0 * 1024.0;
+
+// Czech text in lines of about delka characters, encoded in code page kod.
+QByteArray vytvorText(qint64 bajtu, int kod, int delka)
+{
+    const QString slova[] = {u"Příliš"_qs, u"žluťoučký"_qs, u"kůň"_qs, u"úpěl"_qs, u"ďábelské"_qs, u"ódy"_qs,
+                             u"a"_qs, u"v"_qs, u"Řeka"_qs, u"teče"_qs, u"pod"_qs, u"mostem"_qs, u"ŠKODA"_qs,
+                             u"1234"_qs, u"dnes,"_qs, u"zítra."_qs, u"Ěě"_qs, u"Ůů"_qs, u"Ďď"_qs, u"Ňň"_qs};
+    QString radek;
+    QByteArray v;
+    v.reserve(bajtu + delka * 2);
+    quint32 s = 6;
+    while (v.size() < bajtu) {
+        radek.clear();
+        while (radek.size() < delka) {
+            s = s * 1103515245u + 12345u;
+            radek += slova[(s >> 16) % std::size(slova)];
+            radek += u' ';
+        }
+        radek += u'\r';
+        v += PrevedUlozeni(radek.toUtf8(), kod).bajty;
+    }
+    v.truncate(bajtu);
+    return v;
+}
+
+double medianSekund(int opakovani, const std::function<void()>& f)
+{
+    std::vector<double> t;
+    for (int i = 0; i < opakovani; ++i) {
+        QElapsedTimer e;
+        e.start();
+        f();
+        t.push_back(e.nsecsElapsed() / 1e9);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+long peakMiB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024;
+}
+
+QByteArray prectiCele(const QString& cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int zapisSync(const QString& cesta, const QByteArray& b)
+{
+    const int fd = ::open(QFile::encodeName(cesta).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return errno;
+    qsizetype n = 0;
+    while (n < b.size()) {
+        const ssize_t r = ::write(fd, b.constData() + n, size_t(b.size() - n));
+        if (r <= 0)
+            break;
+        n += r;
+    }
+    ::fsync(fd);
+    ::close(fd);
+    return 0;
+}
+
+// One file in this (fresh) process: prints one line of the table.
+int jedenSoubor(const QString& cesta, int kod, const QString& popis)
+{
+    const QString nazev = QString::fromUtf8(KodovaStrankaCislo(kod)->nazev).simplified();
+    Nacteni n;
+    const double nacteni = medianSekund(3, [&] { n = Nacteni(); NactiSouborText(cesta, KodRozpoznat, n); });
+    const long peakNacteni = peakMiB();
+    const QByteArray bajty = prectiCele(cesta);
+    const double mb = bajty.size() / MiB;
+    const double prevod = medianSekund(3, [&] { n = PrevedNacteni(bajty, KodRozpoznat); });
+    if (n.kod != kod)
+        std::printf("!! recognised %d, written as %d\n", n.kod, kod);
+
+    QByteArray cil(bajty.size() * 3 + 16, Qt::Uninitialized);
+    const double kopie = medianSekund(5, [&] { std::memcpy(cil.data(), bajty.constData(), size_t(bajty.size())); });
+    const char* iconvKod = kod == KodLatin2 ? "IBM852" : "CP1250";
+    const double ic = medianSekund(3, [&] {
+        iconv_t cd = iconv_open("UTF-8", iconvKod);
+        char* in = const_cast<char*>(bajty.constData());
+        char* out = cil.data();
+        size_t ni = size_t(bajty.size()), no = size_t(cil.size());
+        while (ni > 0 && iconv(cd, &in, &ni, &out, &no) == size_t(-1)) {
+            ++in;   // an undefined byte: skip it as iconv -c would
+            --ni;
+        }
+        iconv_close(cd);
+    });
+    cil = QByteArray();
+
+    const QString ulozeny = cesta + ".ulozeny";
+    Ulozeni u;
+    const double prevodUlozeni = medianSekund(3, [&] { u = PrevedUlozeni(n.text, kod); });
+    const double zapis = medianSekund(3, [&] { ZapisBezpecne(ulozeny, u.bajty); });
+    const double cp = medianSekund(3, [&] { zapisSync(cesta + ".cp", bajty); });
+    const bool stejne = prectiCele(ulozeny) == bajty;
+    QFile::remove(ulozeny);
+    QFile::remove(cesta + ".cp");
+
+    std::printf("%-10s %-16s %6.0f MiB | open %6.3f s | pass %6.3f s %6.0f MiB/s | iconv %6.3f s %5.0f MiB/s"
+                " | pass/iconv %4.1fx | memcpy %6.0f MiB/s, pass at %4.1f%% of it"
+                " | save conv %6.3f s + write %6.3f s (write+fsync ref %6.3f s) %s"
+                " | peak RSS open %ld MiB, all %ld MiB\n",
+                qPrintable(nazev), qPrintable(popis), mb, nacteni, prevod, mb / prevod, ic, mb / ic, ic / prevod,
+                mb / kopie, 100.0 * kopie / prevod, prevodUlozeni, zapis, cp, stejne ? "same bytes" : "BYTES DIFFER",
+                peakNacteni, peakMiB());
+    std::fflush(stdout);
+    return stejne ? 0 : 1;
+}
+
+int tabulka(QString slozka)
+{
+    QTemporaryDir docasna;
+    if (slozka.isEmpty())
+        slozka = docasna.path();
+    struct Pripad { int mb; int kod; int delka; const char* popis; };
+    QList<Pripad> pripady;
+    for (int mb : {10, 50, 200})
+        for (int kod = 0; kod < 3; ++kod)
+            pripady.append({mb, kod, 80, "80-char lines"});
+    pripady.append({10, KodWin1250, 100 * 1024, "100 lines of 100K"});
+    std::printf("peak RSS is getrusage ru_maxrss of a fresh process per file (with its own copy for the pass)\n");
+    int vysledek = 0;
+    for (const Pripad& p : pripady) {
+        const QString cesta = QDir(slozka).filePath(QString("bench_%1MB_%2_%3.txt").arg(p.mb).arg(p.kod).arg(p.delka));
+        {
+            QFile f(cesta);
+            if (!f.open(QIODevice::WriteOnly) || f.write(vytvorText(qint64(p.mb) << 20, p.kod, p.delka)) < 0)
+                return 2;
+        }
+        vysledek |= QProcess::execute(QCoreApplication::applicationFilePath(),
+                                      {"--jeden", cesta, QString::number(p.kod), p.popis});
+        QFile::remove(cesta);
+    }
+    return vysledek;
+}
+
+// CPU time (user + system, in clock ticks) of a process, or -1 once it is gone.
+long cpuTiky(qint64 pid)
+{
+    QFile f(QString("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray s = f.readAll();
+    const QList<QByteArray> pole = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    return pole.size() > 12 ? pole[11].toLong() + pole[12].toLong() : -1;
+}
+
+long vmHwmMiB(qint64 pid)
+{
+    QFile f(QString("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& r : f.readAll().split('\n'))
+        if (r.startsWith("VmHWM:"))
+            return r.mid(6).trimmed().split(' ').first().toLong() / 1024;
+    return -1;
+}
+
+int otevri(const QString& soubor, const QStringList& prikaz)
+{
+    QTemporaryDir domov;
+    const QString displej = QString(":%1").arg(90 + getpid() % 50);
+    QProcess x;
+    x.start("Xvfb", {displej, "-noreset", "-screen", "0", "1600x1000x24"});
+    if (!x.waitForStarted())
+        return std::printf("Xvfb cannot start\n"), 2;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", displej);
+    env.insert("HOME", domov.path());
+    env.insert("XDG_CONFIG_HOME", domov.filePath("config"));
+    env.insert("XDG_RUNTIME_DIR", domov.path());
+    env.insert("XDG_CACHE_HOME", domov.filePath("cache"));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    for (int i = 0; i < 50 && QProcess::execute("xdpyinfo", {"-display", displej}) != 0; ++i)
+        QThread::msleep(100);
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(QProcess::nullDevice());
+    QProcess hledani;
+    hledani.setProcessEnvironment(env);
+    QElapsedTimer t;
+    t.start();
+    program.start(prikaz.first(), prikaz.mid(1) << soubor);
+    if (!program.waitForStarted())
+        return std::printf("%s cannot start\n", qPrintable(prikaz.first())), 2;
+    hledani.start("xdotool", {"search", "--sync", "--onlyvisible", "--name",
+                              QRegularExpression::escape(QFileInfo(soubor).fileName())});
+    const bool okno = hledani.waitForFinished(120000) && hledani.exitCode() == 0;
+    const double zobrazeno = t.nsecsElapsed() / 1e9;
+    // Idle: no CPU time used for 300 ms.
+    double klid = zobrazeno;
+    long posledni = cpuTiky(program.processId());
+    for (int tiche = 0; okno && tiche < 3 && t.elapsed() < 300000;) {
+        QThread::msleep(100);
+        const long c = cpuTiky(program.processId());
+        if (c != posledni) {
+            tiche = 0;
+            posledni = c;
+            klid = t.nsecsElapsed() / 1e9;
+        } else {
+            ++tiche;
+        }
+    }
+    const long hwm = vmHwmMiB(program.processId());
+    std::printf("%-12s %s: window %s at %.2f s, idle at %.2f s, peak RSS %ld MiB\n", qPrintable(prikaz.first()),
+                qPrintable(QFileInfo(soubor).fileName()), okno ? "mapped" : "NOT FOUND", zobrazeno, klid, hwm);
+    program.terminate();
+    if (!program.waitForFinished(3000))
+        program.kill();
+    program.waitForFinished();
+    x.terminate();
+    x.waitForFinished();
+    return okno ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments().mid(1);
+    if (a.value(0) == "--jeden" && a.size() == 4)
+        return jedenSoubor(a[1], a[2].toInt(), a[3]);
+    if (a.value(0) == "--vytvor" && a.size() >= 4) {
+        QFile f(a[1]);
+        const int delka = a.size() > 4 ? a[4].toInt() : 80;
+        return f.open(QIODevice::WriteOnly) && f.write(vytvorText(a[2].toLongLong() << 20, a[3].toInt(), delka)) >= 0 ? 0 : 2;
+    }
+    if (a.value(0) == "--otevri" && a.size() >= 3)
+        return otevri(a[1], a.mid(2));
+    if (a.isEmpty() || (a.value(0) == "--slozka" && a.size() == 2))
+        return tabulka(a.value(1));
+    std::printf("usage: bench_soubory [--slozka DIR] | --vytvor FILE MB KOD [LINE] | --otevri FILE PROGRAM [ARG...]\n");
+    return 2;
+}
