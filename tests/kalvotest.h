@@ -3,6 +3,7 @@
 #include "shell/dejadresar.h"
 #include "shell/zpravadlg.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 struct TestProstredi {
@@ -18,4 +19,11 @@ struct TestProstredi {
         NastavAdresar(QString());
     }
     QString ini() const { return dir.path() + QStringLiteral("/kalvo.ini"); }
+    // Start without the empty "new.txt" a first start opens.
+    void bezPrazdneho() const
+    {
+        QFile f(ini());
+        if (f.open(QIODevice::Append))
+            f.write("[Nastaveni]\nPrazdny=0\n");
+    }
 };

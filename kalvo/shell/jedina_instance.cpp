@@ -104,8 +104,10 @@ bool JedinaInstance::predej(const QStringList& argumenty)
         IniDavka ini(IniCesta());
         ini.pisCislo(Ini::Soubory, Ini::Pocet, int(argumenty.size()));
         for (int i = 0; i < argumenty.size(); ++i) {
+            // Every relative name, not only a bare one, means this process's folder: the
+            // running instance has a working folder of its own.
             QString a = argumenty.at(i);
-            if (QFileInfo(a).fileName() == a)
+            if (QFileInfo(a).isRelative())
                 a = QDir::currentPath() + QLatin1Char('/') + a;
             ini.pis(Ini::Soubory, QString::number(i + 1), a);
         }

@@ -50,8 +50,12 @@ int kombinace(const QKeyEvent* k)
 }
 }  // namespace
 
+// Resources of a static library must be registered by name, outside any namespace.
+static void nactiZdroje() { Q_INIT_RESOURCE(ikony); }
+
 TFH::TFH(QWidget* parent) : QMainWindow(parent)
 {
+    nactiZdroje();
     setObjectName(QStringLiteral("FH"));
     setWindowTitle(QStringLiteral("Kalvo"));
     QFont f(QStringLiteral("Arial"), 10);

@@ -177,9 +177,12 @@ long TMEdit::bajt(int p) const
     const long rel = p - zacIdx;
     if (rel <= 0)
         return zacBajt;
-    const long b = SCI(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, zacBajt, rel);
-    // Past the end Scintilla answers 0.
-    return b <= 0 ? konec : b;
+    long b = SCI(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, zacBajt, rel);
+    // Scintilla answers 0 past the end and inside a surrogate pair: a position inside
+    // a pair means the character's start.
+    if (b <= 0)
+        b = SCI(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, zacBajt, rel - 1);
+    return b <= 0 && rel > 1 ? konec : b;
 }
 
 int TMEdit::znak(long b) const

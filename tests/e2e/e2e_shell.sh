@@ -19,19 +19,19 @@ printf 'jedna\r\n' >"$E2E_TMP/a b.txt"
 printf 'dva\r\n' >"$E2E_TMP/-c.txt"
 (cd "$E2E_TMP" && timeout 20 "$PROG/kalvo" "a b.txt" "./-c.txt") || fail "second start did not hand over"
 wait_title '^Kalvo: .*/-c\.txt$' >/dev/null || fail "the running instance did not open the handed-over files"
-COUNT=$(xdotool search --name '^Kalvo' | wc -l)
+COUNT=$(xdotool search --onlyvisible --name '^Kalvo' | wc -l)
 [ "$COUNT" -eq 1 ] || fail "$COUNT windows instead of one"
 import -window root "$ART/e2e_shell.png" 2>/dev/null || echo "no screenshot (ImageMagick missing)"
 
 # Ctrl+Tab walks the tabs and the title follows.
-xdotool windowactivate --sync "$WIN" 2>/dev/null || xdotool windowfocus --sync "$WIN"
-xdotool key --window "$WIN" ctrl+Tab
+xdotool windowfocus --sync "$WIN" 2>/dev/null
+xdotool key ctrl+Tab
 wait_title '^Kalvo: new\.txt$' >/dev/null || fail "Ctrl+Tab did not wrap to the first tab"
 
 # "Konec" from the menu: nothing is modified, so the window closes and stores its placement.
-xdotool key --window "$WIN" alt+s
+xdotool key alt+s
 sleep 0.3
-xdotool key --window "$WIN" Up Return
+xdotool key Up Return
 for _ in $(seq 100); do kill -0 "$E2E_KALVO" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$E2E_KALVO" 2>/dev/null && fail "the editor did not end after Konec"
 E2E_KALVO=

@@ -19,6 +19,7 @@ e2e_start() {
 }
 
 e2e_stop() {
+  [ -n "${E2E_KEEP:-}" ] && { cat "$E2E_TMP/kalvo.log" >&2; xdotool search --name "Kalvo" getwindowname %@ >&2; }
   [ -n "${E2E_KALVO:-}" ] && kill "$E2E_KALVO" 2>/dev/null
   kill "$E2E_XVFB" 2>/dev/null
   rm -rf "$E2E_TMP"

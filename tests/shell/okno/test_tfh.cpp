@@ -80,6 +80,7 @@ void TestTFH::cislovaniZalozek()
 void TestTFH::zmenaATitulek()
 {
     TestProstredi p;
+    p.bezPrazdneho();
     TFH fh;
     fh.show();
     TMEdit* m = fh.NewMemo(QStringLiteral("new.txt"));
@@ -105,6 +106,7 @@ void TestTFH::zmenaATitulek()
 void TestTFH::poziceKurzoru()
 {
     TestProstredi p;
+    p.bezPrazdneho();
     TFH fh;
     fh.show();
     TMEdit* m = fh.NewMemo(QStringLiteral("new.txt"));
@@ -126,6 +128,7 @@ void TestTFH::poziceKurzoru()
 void TestTFH::navigace()
 {
     TestProstredi p;
+    p.bezPrazdneho();
     TFH fh;
     fh.show();
     fh.NewMemo(QStringLiteral("/a/jedna.txt"));
