@@ -7,6 +7,7 @@
 #include "shell/zpravadlg.h"
 #include "settings/klavesnice.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
 
