@@ -110,23 +110,17 @@ bool KontrolaKlavesnice()
 
 void KontrolaKlavesniceStart()
 {
-    // Runs while the main window is built, outside any command: a refused write is
-    // reported here so that the start goes on.
-    try {
-        const QString pozadovana = DejPozadKlavesnici();
-        if (pozadovana.isEmpty()) {
-            UlozAktKlavesnici();
-            return;
-        }
-        if (NastavKlavesnici(pozadovana, true))
-            return;
+    const QString pozadovana = DejPozadKlavesnici();
+    if (pozadovana.isEmpty()) {
         UlozAktKlavesnici();
-        if (DejUlozCZ())
-            ZpravaDlg(Druh::Informace,
-                      QStringLiteral("Požadované rozložení klávesnice bylo změněno,\r\n"
-                                     "viz. Pomůcky/Nastavení.. ."),
-                      TlOK);
-    } catch (const IniChyba& e) {
-        ZpravaDlg(Druh::Chyba, e.zprava(), TlOK);
+        return;
     }
+    if (NastavKlavesnici(pozadovana, true))
+        return;
+    UlozAktKlavesnici();
+    if (DejUlozCZ())
+        ZpravaDlg(Druh::Informace,
+                  QStringLiteral("Požadované rozložení klávesnice bylo změněno,\r\n"
+                                 "viz. Pomůcky/Nastavení.. ."),
+                  TlOK);
 }

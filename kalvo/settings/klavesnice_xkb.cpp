@@ -8,11 +8,8 @@
 
 namespace {
 
-QByteArray PravidlaRozlozeni(Display* d)
+QByteArray PravidlaRozlozeni(Display* d, Atom jmeno)
 {
-    const Atom jmeno = XInternAtom(d, "_XKB_RULES_NAMES", True);
-    if (jmeno == 0)
-        return {};
     Atom typ = 0;
     int format = 0;
     unsigned long pocet = 0, zbyva = 0;
@@ -46,7 +43,13 @@ QString JmenoSkupiny(Display* d, int skupina)
 
 }  // namespace
 
-XkbKlavesnice::XkbKlavesnice(Display* displej) : m_displej(displej) {}
+XkbKlavesnice::XkbKlavesnice(Display* displej)
+    : m_displej(displej),
+      m_pravidla(XInternAtom(displej, "_XKB_RULES_NAMES", False)),
+      m_num(XInternAtom(displej, "Num Lock", False)),
+      m_caps(XInternAtom(displej, "Caps Lock", False))
+{
+}
 
 bool XkbKlavesnice::dostupna(Display* displej)
 {
@@ -79,7 +82,7 @@ QString XkbKlavesnice::cisloAktivni() const
     const int g = skupina();
     // The rules property names the layouts as configured; when it no longer matches
     // the loaded keymap (changed by other means) the group names speak instead.
-    const QByteArray pravidla = PravidlaRozlozeni(m_displej);
+    const QByteArray pravidla = PravidlaRozlozeni(m_displej, m_pravidla);
     if (PocetRozlozeni(pravidla) == pocetSkupin()) {
         const QString cislo = CisloRozlozeni(RozlozeniZPravidel(pravidla, g));
         if (cislo != QLatin1String("0000"))
@@ -96,21 +99,20 @@ void XkbKlavesnice::aktivujPredchozi()
     XSync(m_displej, False);
 }
 
-bool XkbKlavesnice::indikator(const char* jmeno) const
+bool XkbKlavesnice::indikator(unsigned long atom) const
 {
-    const Atom atom = XInternAtom(m_displej, jmeno, True);
     Bool zapnuto = False;
-    if (atom == 0 || !XkbGetNamedIndicator(m_displej, atom, nullptr, &zapnuto, nullptr, nullptr))
+    if (!XkbGetNamedIndicator(m_displej, atom, nullptr, &zapnuto, nullptr, nullptr))
         return false;
     return zapnuto;
 }
 
 bool XkbKlavesnice::numLock() const
 {
-    return indikator("Num Lock");
+    return indikator(m_num);
 }
 
 bool XkbKlavesnice::capsLock() const
 {
-    return indikator("Caps Lock");
+    return indikator(m_caps);
 }

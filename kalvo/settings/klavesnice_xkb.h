@@ -17,6 +17,8 @@ public:
 private:
     int skupina() const;
     int pocetSkupin() const;
-    bool indikator(const char* jmeno) const;
+    bool indikator(unsigned long atom) const;
     Display* m_displej;
+    // Atoms never change on a server: looked up once, not on every key press.
+    unsigned long m_pravidla, m_num, m_caps;
 };

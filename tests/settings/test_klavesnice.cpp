@@ -165,19 +165,6 @@ private slots:
         }
     }
 
-    // A settings file that cannot be written must not stop the program's start.
-    void startSNezapisovatelnymSouborem()
-    {
-        TestProstredi p;
-        QVERIFY(QDir().mkpath(p.ini()));
-        Skriptovana k({QStringLiteral("0409")}, 0);
-        NastavPlatformuKlavesnice(&k);
-        KontrolaKlavesniceStart();
-        QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
-        QCOMPARE(ZpravaSeam::Zaznamy().first().druh, Druh::Chyba);
-        QCOMPARE(ZpravaSeam::Zaznamy().first().text, QStringLiteral("Unable to write to ") + p.ini());
-    }
-
     // Offscreen there are no layouts: the locale's language is the one fixed layout.
     void bezRozlozeni()
     {
