@@ -46,6 +46,9 @@ Klavesnice& PlatformaKlavesnice()
 {
     if (Nahradni)
         return *Nahradni;
+    static BezRozlozeni bezAplikace;
+    if (!qGuiApp)
+        return bezAplikace;   // before the application exists the platform cannot be asked yet
     static const std::unique_ptr<Klavesnice> platforma = VytvorPlatformu();
     return *platforma;
 }

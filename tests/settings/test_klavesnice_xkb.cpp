@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <cstdio>
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -18,6 +20,7 @@
 class TestKlavesniceXkb : public QObject {
     Q_OBJECT
     QProcess m_server;
+    QString m_jmeno;
     Display* m_displej = nullptr;
 
     void skupina(unsigned g)
@@ -33,7 +36,7 @@ private slots:
         const QString setxkbmap = QStandardPaths::findExecutable(QStringLiteral("setxkbmap"));
         if (xvfb.isEmpty() || setxkbmap.isEmpty())
             QSKIP("Xvfb or setxkbmap is not installed");
-        QString jmeno;
+        QString& jmeno = m_jmeno;
         for (int n = 140; n < 240 && !m_displej; ++n) {
             if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
                 continue;
@@ -127,6 +130,21 @@ private slots:
         QVERIFY(!k.capsLock());
     }
 
+    // The program on the X11 platform finds XKB through Qt's own connection.
+    void platformaAplikace()
+    {
+        QProcess dite;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), m_jmeno);
+        env.insert(QStringLiteral("KALVO_TEST_PLATFORMA"), QStringLiteral("1"));
+        dite.setProcessEnvironment(env);
+        dite.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(dite.waitForFinished());
+        QCOMPARE(dite.exitCode(), 0);
+        QCOMPARE(dite.readAllStandardOutput().trimmed(), QByteArray("1 0409"));
+    }
+
     // Last: the keymap loaded by other means leaves no rules property; the group names speak.
     void bezVlastnostiPravidel()
     {
@@ -139,5 +157,15 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKlavesniceXkb)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("KALVO_TEST_PLATFORMA")) {   // the child of platformaAplikace
+        std::printf("%d %s\n", int(PlatformaKlavesnice().maRozlozeni()), qPrintable(CisloKlavesnice()));
+        return 0;
+    }
+    TestKlavesniceXkb test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_klavesnice_xkb.moc"
