@@ -5,34 +5,81 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QtEndian>
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <memory>
+#include <mutex>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr quint64 kJednicky = 0x0101010101010101ULL;
 constexpr quint64 kHorni = 0x8080808080808080ULL;
 
-// Windows-1250 byte -> byte of the code page.
-std::array<std::uint8_t, 256> kodovaciTabulka(int kod)
+// Per code page: what each byte of the editor's UTF-8 text writes, decided from
+// the byte before it and itself, so that a byte costs one load and no branch. A
+// two-byte character is written at its second byte. Bits 0-15: up to two bytes
+// to write, 24-26: their count; bit 27: left to the slow path (three or four byte
+// characters, one the code page cannot hold, anything malformed).
+constexpr std::uint32_t kPomalu = 1u << 27;
+bool jeVedouci2(int b) { return b >= 0xC2 && b <= 0xDF; }
+
+struct Kodovac {
+    std::array<std::uint8_t, 256> bajt{};    // Windows-1250 byte -> code page byte
+    // Only whether the byte before is a two-byte lead, and which, matters: row 0
+    // for any other byte, rows 1-30 for the leads C2-DF, 256 entries each.
+    std::array<std::uint16_t, 256> radek{};
+    std::vector<std::uint32_t> dvojice;
+    explicit Kodovac(int sloupec) : dvojice(31 * 256)
+    {
+        for (int b = 0; b < 256; ++b) {
+            bajt[b] = PrevedBajt(std::uint8_t(b), KolWin1250, sloupec);
+            radek[b] = std::uint16_t(jeVedouci2(b) ? (b - 0xC1) * 256 : 0);
+        }
+        for (int r = 0; r < 31; ++r)
+            for (int b = 0; b < 256; ++b)
+                dvojice[r * 256 + b] = hodnota(r ? 0xC1 + r : 0, b);
+    }
+    std::uint32_t hodnota(int pred, int b) const
+    {
+        const bool vedouci = jeVedouci2(pred);
+        const bool pokracovani = (b & 0xC0) == 0x80;
+        if (vedouci != pokracovani)
+            return kPomalu;   // malformed: the slow path writes and reports it
+        if (pokracovani) {
+            const int w = UnicodeNaWin1250(char32_t((pred & 0x1F) << 6 | (b & 0x3F)));
+            return w < 0 ? kPomalu : bajt[w] | 1u << 24;
+        }
+        if (b == '\r')
+            return '\r' | '\n' << 8 | 2u << 24;
+        if (b < 0x80)
+            return std::uint32_t(b) | 1u << 24;
+        return jeVedouci2(b) ? 0 : kPomalu;
+    }
+};
+
+const Kodovac& kodovac(int kod)
 {
-    std::array<std::uint8_t, 256> t{};
-    const int sloupec = KodovaStrankaCislo(kod)->sloupec;
-    for (int b = 0; b < 256; ++b)
-        t[b] = PrevedBajt(std::uint8_t(b), KolWin1250, sloupec);
-    return t;
+    static std::once_flag hotovo[3];
+    static std::unique_ptr<const Kodovac> k[3];
+    std::call_once(hotovo[kod], [kod] { k[kod] = std::make_unique<const Kodovac>(KodovaStrankaCislo(kod)->sloupec); });
+    return *k[kod];
 }
 
-// One UTF-8 sequence at p (p < e); returns the code point and advances p, or
-// U+FFFD for a malformed sequence (one byte consumed).
-char32_t dalsiZnak(const std::uint8_t*& p, const std::uint8_t* e)
+// One UTF-8 sequence at p (p < e): its code point and length, or U+FFFD and 1
+// for a malformed sequence.
+struct Znak {
+    char32_t c;
+    int delka;
+};
+Znak dalsiZnak(const std::uint8_t* p, const std::uint8_t* e)
 {
     const std::uint8_t b = *p;
     int n = 0;
@@ -44,23 +91,16 @@ char32_t dalsiZnak(const std::uint8_t*& p, const std::uint8_t* e)
     } else if (b >= 0xF0 && b <= 0xF4) {
         n = 3; c = b & 0x07; min = 0x10000;
     }
-    if (n == 0 || e - p <= n) {
-        ++p;
-        return 0xFFFD;
-    }
+    if (n == 0 || e - p <= n)
+        return {0xFFFD, 1};
     for (int i = 1; i <= n; ++i) {
-        if ((p[i] & 0xC0) != 0x80) {
-            ++p;
-            return 0xFFFD;
-        }
+        if ((p[i] & 0xC0) != 0x80)
+            return {0xFFFD, 1};
         c = (c << 6) | (p[i] & 0x3F);
     }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++p;
-        return 0xFFFD;
-    }
-    p += n + 1;
-    return c;
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return {0xFFFD, 1};
+    return {c, n + 1};
 }
 
 int zapisVse(int fd, const char* d, qsizetype n, off_t od)
@@ -225,58 +265,83 @@ Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod)
 {
     if (!KodovaStrankaCislo(kod))
         kod = KodWin1250;
-    const std::array<std::uint8_t, 256> tab = kodovaciTabulka(kod);
+    const Kodovac& k = kodovac(kod);
+    const std::uint32_t* const dvojice = k.dvojice.data();
+    const std::uint16_t* const radek = k.radek.data();
     Ulozeni v;
     QSet<char32_t> chybejici;
-    const auto* p = reinterpret_cast<const std::uint8_t*>(utf8.data());
-    const auto* const e = p + utf8.size();
-    // CR LF doubles a line break; every other character takes at most its UTF-8 size.
-    v.bajty = QByteArray(utf8.size() * 2 + 8, Qt::Uninitialized);
-    char* const zacatek = v.bajty.data();
-    char* o = zacatek;
-
-    auto jeden = [&]() {
-        const std::uint8_t b = *p;
-        if (b == '\r') {
-            *o++ = '\r';
-            *o++ = '\n';
-            ++p;
-        } else if (b < 0x80) {
-            *o++ = char(b);
-            ++p;
-        } else {
-            const char32_t c = dalsiZnak(p, e);
-            const int w = UnicodeNaWin1250(c);
-            if (w >= 0) {
-                *o++ = char(tab[w]);
-            } else {
-                *o++ = '?';
-                if (!chybejici.contains(c)) {
-                    chybejici.insert(c);
-                    v.chybi += QString::fromUcs4(&c, 1);
-                }
+    auto zapisZnak = [&](char32_t c) -> char {
+        const int w = UnicodeNaWin1250(c);
+        if (w >= 0)
+            return char(k.bajt[w]);
+        if (!chybejici.contains(c)) {
+            chybejici.insert(c);
+            v.chybi += QString::fromUcs4(&c, 1);
+        }
+        return '?';
+    };
+    const auto* const zacatek = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const auto* const e = zacatek + utf8.size();
+    // The slow path at p: writes at most three bytes to o; returns how many and how
+    // many bytes of the text it took. Malformed bytes are written and reported as
+    // U+FFFD.
+    auto pomalu = [&](const std::uint8_t* p, char* o) -> std::pair<int, int> {
+        int n = 0;
+        if (p > zacatek && jeVedouci2(p[-1])) {
+            if ((p[0] & 0xC0) == 0x80) {   // a two-byte character the code page lacks
+                o[0] = zapisZnak(char32_t((p[-1] & 0x1F) << 6 | (p[0] & 0x3F)));
+                return {1, 1};
+            }
+            o[n++] = zapisZnak(0xFFFD);   // the lead byte before had no continuation
+        }
+        if (p[0] < 0x80) {
+            o[n++] = char(p[0]);
+            if (p[0] == '\r')
+                o[n++] = '\n';
+            return {n, 1};
+        }
+        const Znak z = dalsiZnak(p, e);
+        o[n++] = zapisZnak(z.c);
+        return {n, z.delka};
+    };
+    // CR LF doubles a line break; nothing else writes more than its UTF-8 size.
+    v.bajty = QByteArray(utf8.size() * 2 + 4, Qt::Uninitialized);
+    char* const vystup = v.bajty.data();
+    char* o = vystup;
+    const std::uint8_t* p = zacatek;
+    while (p < e) {
+        // Sixteen bytes of ASCII without CR are copied whole.
+        if (e - p >= 16) {
+            quint64 w[2];
+            std::memcpy(w, p, 16);
+            const quint64 cr0 = w[0] ^ (kJednicky * '\r');
+            const quint64 cr1 = w[1] ^ (kJednicky * '\r');
+            const bool ascii = !(((w[0] | w[1]) & kHorni) | ((cr0 - kJednicky) & ~cr0 & kHorni)
+                                 | ((cr1 - kJednicky) & ~cr1 & kHorni));
+            if (ascii && (p == zacatek || !jeVedouci2(p[-1]))) {
+                std::memcpy(o, p, 16);
+                o += 16;
+                p += 16;
+                continue;
             }
         }
-    };
-    // Eight bytes at a time while they are ASCII without CR.
-    while (e - p >= 8) {
-        const quint64 w = qFromLittleEndian<quint64>(p);
-        const quint64 cr = w ^ (kJednicky * '\r');
-        const quint64 m = (w & kHorni) | ((cr - kJednicky) & ~cr & kHorni);
-        std::memcpy(o, p, 8);
-        if (!m) {
-            o += 8;
-            p += 8;
-            continue;
+        for (const auto* const kus = p + qMin<qsizetype>(16, e - p); p < kus;) {
+            const std::uint32_t x = dvojice[(p > zacatek ? radek[p[-1]] : 0) | p[0]];
+            if (Q_UNLIKELY(x & kPomalu)) {
+                const auto [zapsano, delka] = pomalu(p, o);
+                o += zapsano;
+                p += delka;
+                continue;
+            }
+            const std::uint8_t tri[4] = {std::uint8_t(x), std::uint8_t(x >> 8), std::uint8_t(x >> 16), 0};
+            std::memcpy(o, tri, 4);
+            o += x >> 24;
+            ++p;
         }
-        const int k = __builtin_ctzll(m) >> 3;
-        o += k;
-        p += k;
-        jeden();
     }
-    while (p < e)
-        jeden();
-    v.bajty.resize(o - zacatek);
+    if (p > zacatek && jeVedouci2(p[-1]))
+        *o++ = zapisZnak(0xFFFD);   // the text ends inside a character
+    v.bajty.resize(o - vystup);
     return v;
 }
 

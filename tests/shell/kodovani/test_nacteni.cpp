@@ -157,6 +157,21 @@ private slots:
         }
     }
 
+    // Files of several MiB are converted in pieces: breaks and letters that lie on
+    // the joins must come out as in one pass.
+    void velkySoubor()
+    {
+        const char abeceda[] = {'\r', '\n', char(0x87), 'a'};
+        QRandomGenerator rng(7);
+        for (qsizetype velikost : {(qsizetype(3) << 20) + 1, (qsizetype(5) << 20) + 3, (qsizetype(9) << 20) + 7}) {
+            QByteArray soubor(velikost, Qt::Uninitialized);
+            for (char& c : soubor)
+                c = abeceda[rng.bounded(3 + (rng.bounded(4) == 0))];
+            const Nacteni n = PrevedNacteni(soubor, KodKamenicky);
+            QCOMPARE(n.text, blokovyModel(soubor, KodKamenicky, nullptr));
+        }
+    }
+
     void soubor()
     {
         QTemporaryDir d;

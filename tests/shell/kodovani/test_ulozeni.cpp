@@ -140,10 +140,23 @@ private slots:
         }
     }
 
+    // Malformed UTF-8 (never made by the editor) is written as '?', never dropped.
+    void malformedUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::newRow("bad lead, truncated") << QByteArray("a\xC4\xFF\xE2\x82") << QByteArray("a????");
+        QTest::newRow("lead before ASCII, CR, end") << QByteArray("\xC4" "a\xC4\r\xC4") << QByteArray("?a?\r\n?");
+        QTest::newRow("stray continuation") << QByteArray("x\x8D\x8Dy") << QByteArray("x??y");
+        QTest::newRow("overlong") << QByteArray("\xC0\xAF") << QByteArray("??");
+        QTest::newRow("in a long run") << QByteArray(20, 'a') + "\xC4" + QByteArray(20, 'b') << QByteArray(20, 'a') + "?" + QByteArray(20, 'b');
+    }
     void malformedUtf8()
     {
-        const Ulozeni u = PrevedUlozeni("a\xC4\xFF\xE2\x82", 0);
-        QCOMPARE(u.bajty, QByteArray("a????"));
+        QFETCH(QByteArray, utf8);
+        QFETCH(QByteArray, bajty);
+        const Ulozeni u = PrevedUlozeni(utf8, 0);
+        QCOMPARE(u.bajty, bajty);
         QCOMPARE(u.chybi, QString(QChar(0xFFFD)));
     }
 
