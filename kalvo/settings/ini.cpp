@@ -1,7 +1,10 @@
 #include "settings/ini.h"
 
+#include "shell/kodovani.h"
+
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -11,6 +14,7 @@ constexpr int MaxDelka = 1023;
 const QByteArray Bom("\xEF\xBB\xBF");
 
 // A line without its line end and, on the first line, without a byte-order mark.
+// A line that is not UTF-8 was written in the Windows code page by an older program.
 QString Obsah(const QByteArray& radek, bool prvni)
 {
     QByteArray b = radek;
@@ -18,7 +22,14 @@ QString Obsah(const QByteArray& radek, bool prvni)
         b.chop(1);
     if (prvni && b.startsWith(Bom))
         b.remove(0, Bom.size());
-    return QString::fromUtf8(b);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(b);
+    if (!utf8.hasError())
+        return text;
+    text.resize(b.size());
+    for (int i = 0; i < b.size(); ++i)
+        text[i] = QChar(Win1250NaUnicode(static_cast<std::uint8_t>(b.at(i))));
+    return text;
 }
 
 bool Stejne(const QString& a, const QString& b)

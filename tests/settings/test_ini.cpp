@@ -56,6 +56,8 @@ private slots:
         QTest::newRow("first of duplicate keys") << s + "k=1\nk=2\n" << "S" << "k" << "1";
         QTest::newRow("key in repeated section") << QByteArray("[S]\na=1\n[T]\n[s]\nk=2\n") << "S" << "k" << "2";
         QTest::newRow("UTF-8 text") << s + "k=Příliš žluťoučký\n" << "S" << "k" << "Příliš žluťoučký";
+        QTest::newRow("Windows 1250 line of an older file") << s + "k=P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD\n" << "S" << "k"
+                                                            << "Příliš žluťoučký";
         QTest::newRow("1023 characters at most") << s + "k=" + QByteArray(1100, 'a') + "\n" << "S" << "k"
                                                  << QString(1023, QLatin1Char('a'));
     }
