@@ -27,7 +27,7 @@ QString Obsah(const QByteArray& radek, bool prvni)
     if (!utf8.hasError())
         return text;
     text.resize(b.size());
-    for (int i = 0; i < b.size(); ++i)
+    for (qsizetype i = 0; i < b.size(); ++i)
         text[i] = QChar(Win1250NaUnicode(static_cast<std::uint8_t>(b.at(i))));
     return text;
 }
@@ -117,10 +117,10 @@ IniDavka::IniDavka(const QString& cesta) : m_cesta(cesta)
     if (!f.open(QIODevice::ReadOnly))
         return;   // a missing or unreadable file reads as empty
     const QByteArray data = f.readAll();
-    int od = 0;
+    qsizetype od = 0;
     while (od < data.size()) {
-        int nl = data.indexOf('\n', od);
-        const int konec = nl < 0 ? data.size() : nl + 1;
+        const qsizetype nl = data.indexOf('\n', od);
+        const qsizetype konec = nl < 0 ? data.size() : nl + 1;
         m_radky.append(data.mid(od, konec - od));
         od = konec;
     }
@@ -165,10 +165,7 @@ QString IniDavka::cti(const QString& sekce, const QString& klic, const QString& 
 
 int IniDavka::ctiCislo(const QString& sekce, const QString& klic, int def) const
 {
-    const Misto m = najdi(sekce, klic);
-    if (m.klic < 0)
-        return def;
-    return Cislo(Hodnota(Obsah(m_radky.at(m.klic), m.klic == 0)), def);
+    return Cislo(cti(sekce, klic, QString()), def);   // missing and empty alike give def
 }
 
 bool IniDavka::ctiLog(const QString& sekce, const QString& klic, bool def) const
@@ -184,7 +181,7 @@ void IniDavka::pis(const QString& sekce, const QString& klic, const QString& hod
     if (m.klic >= 0) {
         // In place: the key keeps its spelling and the line its own line end.
         const QByteArray& stary = m_radky.at(m.klic);
-        const int rovno = stary.indexOf('=');
+        const qsizetype rovno = stary.indexOf('=');
         QByteArray konec;
         if (stary.endsWith("\r\n"))
             konec = "\r\n";

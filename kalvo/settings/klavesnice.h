@@ -2,7 +2,11 @@
 // Keyboard layout guard: keeps the required layout active for text-taking commands.
 #include <QString>
 
-// What the platform offers; XKB on X11, a fallback without layouts elsewhere.
+// What the platform offers: XKB on X11. Elsewhere (Wayland, offscreen) a fallback
+// without layouts: maRozlozeni() false, cisloAktivni() the number of the locale's
+// territory ("0405" for cs_CZ, "0000" when unknown), aktivujPredchozi() does nothing.
+// Numbers are the four hex digits of the language identifier; layouts missing from
+// the table read "0000".
 class Klavesnice {
 public:
     virtual ~Klavesnice() = default;
