@@ -8,12 +8,16 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Every argument is a file name: Qt must not take "-style" or "-reverse" for its own.
+    QStringList argumenty;
+    for (int i = 1; i < argc; ++i)
+        argumenty << QString::fromLocal8Bit(argv[i]);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     // The application name stays the executable's: the instance lock compares the two.
     QApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("kalvo"));
 
-    const QStringList argumenty = app.arguments().mid(1);
     JedinaInstance instance;
     if (!instance.zacni()) {
         if (instance.predej(argumenty))

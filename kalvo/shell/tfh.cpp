@@ -491,6 +491,7 @@ TMEdit* TFH::NewMemo(const QString& jmeno)
     m->uvolniKlavesy(klavesy);
     connect(m, &TMEdit::zmena, this, [this, m] { MChange(m); });
     connect(m, &TMEdit::udalost, this, [this] { AktPozici(); });
+    connect(m, &TMEdit::poZmene, this, [this] { DE(); });
     connect(m, &TMEdit::fokus, this, [this] {
         AktPozici();
         DE();

@@ -3,12 +3,15 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qsciscintilla.h>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace {
 constexpr int U16 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
@@ -71,6 +74,28 @@ protected:
         QsciScintilla::focusInEvent(e);
         emit m_edit->fokus();
     }
+    QVariant inputMethodQuery(Qt::InputMethodQuery q) const override
+    {
+        // Scintilla answers these with the caret's whole paragraph, which in a big file
+        // without empty lines is the whole text, converted on every caret move. The
+        // caret's line is all an input method needs.
+        switch (q) {
+        case Qt::ImSurroundingText: {
+            const int radek = m_edit->lineFromPos(m_edit->selStart() + m_edit->selLength());
+            return m_edit->line(radek);
+        }
+        case Qt::ImCursorPosition:
+        case Qt::ImAnchorPosition: {
+            const int p = m_edit->selStart() + m_edit->selLength();
+            return p - m_edit->lineStart(m_edit->lineFromPos(p));
+        }
+        case Qt::ImTextBeforeCursor:
+        case Qt::ImTextAfterCursor:
+            return QString();
+        default:
+            return QsciScintilla::inputMethodQuery(q);
+        }
+    }
     void contextMenuEvent(QContextMenuEvent* e) override
     {
         // The main window shows its own Czech menu of the editing commands.
@@ -117,8 +142,26 @@ private:
 
 #define SCI(...) m_sci->SendScintilla(__VA_ARGS__)
 
+namespace {
+// QScintilla's accessible counts the characters from the start of the text at every
+// caret move, which on a 50 MB text makes each keystroke and repaint take 0.1 s. While
+// no assistive technology listens, a plain accessible serves; when one does, the full one.
+QAccessibleInterface* pristupnost(const QString& trida, QObject* o)
+{
+    if (trida == QLatin1String("QsciScintilla") && !QAccessible::isActive())
+        return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::EditableText);
+    return nullptr;
+}
+}  // namespace
+
 TMEdit::TMEdit(QWidget* parent) : QFrame(parent), m_sci(new KalvoSci(this))
 {
+    // Installed after QScintilla's own factory, so it is asked first.
+    static const bool nainstalovano = [] {
+        QAccessible::installFactory(pristupnost);
+        return true;
+    }();
+    Q_UNUSED(nainstalovano);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(m_sci);
@@ -143,9 +186,27 @@ TMEdit::TMEdit(QWidget* parent) : QFrame(parent), m_sci(new KalvoSci(this))
     m_sci->setAcceptDrops(true);
     m_sci->viewport()->setAcceptDrops(true);
 
-    connect(m_sci, &QsciScintilla::textChanged, this, [this] {
+    // Scintilla's insert and delete notifications make QScintilla count the characters
+    // from the start of the text for accessibility on every edit, so a keystroke at the
+    // end of a 50 MB text costs 0.1 s. The "before" notifications carry the same news
+    // without that cost; what depends on the finished edit follows in poZmene().
+    SCI(QsciScintillaBase::SCI_SETMODEVENTMASK,
+        static_cast<unsigned long>(QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE));
+    connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int typ) {
+        if (!(typ & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)))
+            return;
         if (m_pripojeno)
             emit zmena();
+        if (!m_poZmeneCeka) {
+            m_poZmeneCeka = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_poZmeneCeka = false;
+                    emit poZmene();
+                },
+                Qt::QueuedConnection);
+        }
     });
     connect(m_sci, &QsciScintilla::cursorPositionChanged, this, &TMEdit::udalost);
     connect(m_sci, &QsciScintilla::selectionChanged, this, &TMEdit::udalost);
@@ -216,8 +277,11 @@ QByteArray TMEdit::utf8() const
 
 void TMEdit::setUtf8(const QByteArray& t)
 {
+    // A load is no edit: without undo collection the text is not kept a second time.
+    SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     SCI(QsciScintillaBase::SCI_CLEARALL);
     SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(t.size()), t.constData());
+    SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
     SCI(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     SCI(QsciScintillaBase::SCI_GOTOPOS, 0L);
 }

@@ -87,7 +87,8 @@ public:
     void uvolniKlavesy(const QList<int>& klavesy);
 
 signals:
-    void zmena();                         // the text changed
+    void zmena();                         // the text is about to change (state, caption)
+    void poZmene();                       // after a change has settled (undo state, caret)
     void udalost();                       // key or mouse event: refresh the caret panel
     void fokus();                         // the editor got the keyboard focus
     void soubory(const QStringList& cesty);   // files dropped on the editor
@@ -99,6 +100,7 @@ private:
     int znak(long b) const;               // Scintilla byte position -> character position
     KalvoSci* m_sci;
     bool m_pripojeno = true;
+    bool m_poZmeneCeka = false;
     bool m_wrap = false;
     int m_bulk = 0;
 };
