@@ -6,7 +6,9 @@
 //   bench_soubory --vytvor FILE MB KOD [DELKA] write a test file (KOD 0, 1, 2)
 //   bench_soubory --otevri FILE PROGRAM [ARG...]
 //       start PROGRAM FILE under a private Xvfb and time until a window whose
-//       title shows the file's name is mapped and the program is idle
+//       title shows the file's name is mapped (xdotool search --name, asked
+//       every 20 ms) and the program is idle; e.g.
+//       bench_soubory --otevri big.txt build/kalvo/kalvo
 #include "shell/kodovani.h"
 #include "shell/nacteni.h"
 #include "shell/ulozeni.h"
@@ -25,7 +27,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iconv.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -69,11 +70,21 @@ double medianSekund(int opakovani, const std::function<void()>& f)
     return t[t.size() / 2];
 }
 
+long vmHwmMiB(qint64 pid)
+{
+    QFile f(QString("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& r : f.readAll().split('\n'))
+        if (r.startsWith("VmHWM:"))
+            return r.mid(6).trimmed().split(' ').first().toLong() / 1024;
+    return -1;
+}
+
+// Peak memory of this process since its exec (ru_maxrss would carry the parent's).
 long peakMiB()
 {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024;
+    return vmHwmMiB(QCoreApplication::applicationPid());
 }
 
 QByteArray prectiCele(const QString& cesta)
@@ -159,7 +170,7 @@ int tabulka(QString slozka)
         for (int kod = 0; kod < 3; ++kod)
             pripady.append({mb, kod, 80, "80-char lines"});
     pripady.append({10, KodWin1250, 100 * 1024, "100 lines of 100K"});
-    std::printf("peak RSS is getrusage ru_maxrss of a fresh process per file (with its own copy for the pass)\n");
+    std::printf("peak RSS: VmHWM of a fresh process per file; \"open\" after reading and converting it, \"all\" after the rest (which holds its own copies)\n");
     int vysledek = 0;
     for (const Pripad& p : pripady) {
         const QString cesta = QDir(slozka).filePath(QString("bench_%1MB_%2_%3.txt").arg(p.mb).arg(p.kod).arg(p.delka));
@@ -186,22 +197,13 @@ long cpuTiky(qint64 pid)
     return pole.size() > 12 ? pole[11].toLong() + pole[12].toLong() : -1;
 }
 
-long vmHwmMiB(qint64 pid)
-{
-    QFile f(QString("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& r : f.readAll().split('\n'))
-        if (r.startsWith("VmHWM:"))
-            return r.mid(6).trimmed().split(' ').first().toLong() / 1024;
-    return -1;
-}
-
 int otevri(const QString& soubor, const QStringList& prikaz)
 {
     QTemporaryDir domov;
     const QString displej = QString(":%1").arg(90 + getpid() % 50);
     QProcess x;
+    x.setStandardOutputFile(QProcess::nullDevice());
+    x.setStandardErrorFile(QProcess::nullDevice());
     x.start("Xvfb", {displej, "-noreset", "-screen", "0", "1600x1000x24"});
     if (!x.waitForStarted())
         return std::printf("Xvfb cannot start\n"), 2;
@@ -212,9 +214,25 @@ int otevri(const QString& soubor, const QStringList& prikaz)
     env.insert("XDG_RUNTIME_DIR", domov.path());
     env.insert("XDG_CACHE_HOME", domov.filePath("cache"));
     env.insert("QT_QPA_PLATFORM", "xcb");
-    for (int i = 0; i < 50 && QProcess::execute("xdpyinfo", {"-display", displej}) != 0; ++i)
+    auto pripraven = [&] {
+        QProcess dotaz;
+        dotaz.setStandardOutputFile(QProcess::nullDevice());
+        dotaz.setStandardErrorFile(QProcess::nullDevice());
+        dotaz.start("xdpyinfo", {"-display", displej});
+        return dotaz.waitForFinished() && dotaz.exitCode() == 0;
+    };
+    for (int i = 0; i < 50 && !pripraven(); ++i)
         QThread::msleep(100);
 
+    // A program given by path runs as a copy in the private folder, so that one
+    // which keeps its data beside itself starts clean and leaves its build alone.
+    QStringList spust = prikaz;
+    if (spust.first().contains('/')) {
+        const QString kopie = domov.filePath(QFileInfo(spust.first()).fileName());
+        if (!QFile::copy(spust.first(), kopie))
+            return std::printf("%s cannot be copied\n", qPrintable(spust.first())), 2;
+        spust.first() = kopie;
+    }
     QProcess program;
     program.setProcessEnvironment(env);
     program.setStandardOutputFile(QProcess::nullDevice());
@@ -223,12 +241,18 @@ int otevri(const QString& soubor, const QStringList& prikaz)
     hledani.setProcessEnvironment(env);
     QElapsedTimer t;
     t.start();
-    program.start(prikaz.first(), prikaz.mid(1) << soubor);
+    program.start(spust.first(), spust.mid(1) << soubor);
     if (!program.waitForStarted())
         return std::printf("%s cannot start\n", qPrintable(prikaz.first())), 2;
-    hledani.start("xdotool", {"search", "--sync", "--onlyvisible", "--name",
-                              QRegularExpression::escape(QFileInfo(soubor).fileName())});
-    const bool okno = hledani.waitForFinished(120000) && hledani.exitCode() == 0;
+    // xdotool's own --sync polls only twice a second: ask every 20 ms instead.
+    const QStringList hledej = {"search", "--onlyvisible", "--name", QRegularExpression::escape(QFileInfo(soubor).fileName())};
+    bool okno = false;
+    while (!okno && t.elapsed() < 120000 && program.state() == QProcess::Running) {
+        hledani.start("xdotool", hledej);
+        okno = hledani.waitForFinished() && hledani.exitCode() == 0 && !hledani.readAllStandardOutput().trimmed().isEmpty();
+        if (!okno)
+            QThread::msleep(20);
+    }
     const double zobrazeno = t.nsecsElapsed() / 1e9;
     // Idle: no CPU time used for 300 ms.
     double klid = zobrazeno;

@@ -14,6 +14,7 @@
 #include <numeric>
 #include <new>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -160,8 +161,13 @@ void prevedVse(const Dekoder& d, QByteArrayView bajty, Nacteni& v)
         od[i] = n * i / vlaken;
     auto paralelne = [&](const std::function<void(int)>& f) {
         std::vector<std::thread> t;
-        for (int i = 1; i < vlaken; ++i)
-            t.emplace_back(f, i);
+        for (int i = 1; i < vlaken; ++i) {
+            try {
+                t.emplace_back(f, i);
+            } catch (const std::system_error&) {
+                f(i);   // no thread to be had: do the piece here
+            }
+        }
         f(0);
         for (auto& x : t)
             x.join();
