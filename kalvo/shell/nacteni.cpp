@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <numeric>
 #include <new>

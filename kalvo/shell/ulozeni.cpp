@@ -8,10 +8,10 @@
 #include <array>
 #include <cerrno>
 #include <climits>
-#include <memory>
-#include <mutex>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -19,7 +19,7 @@ Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod);
 // it, are synced and renamed over the old one, keeping its mode and (where the
 // process may) its owner. A symbolic link stays a link and its target is written. A
 // file with several hard links is overwritten in place after a backup copy, so the
-// links survive, and is restored from the copy if the write fails. pres_ochranu
+// links survive, and is restored from the copy if the write fails. presOchranu
 // allows writing a read-only file (its mode stays read-only).
 // Returns 0, or the errno of the failure; the old file is then unchanged and no
 // temporary file is left behind.
