@@ -93,6 +93,7 @@ TFH::TFH(QWidget* parent) : QMainWindow(parent)
     m_page->tabBar()->installEventFilter(this);
 
     postavMenu();
+    pridejAlternativy();
     postavToolbar();
     postavStatus();
     qApp->installEventFilter(this);
@@ -203,6 +204,20 @@ void TFH::postavMenu()
         if (!podmenu)
             connect(a, &QAction::triggered, this, [this, a] { SpustAkci(a); });
     }
+}
+
+void TFH::pridejAlternativy()
+{
+    // The classic clipboard keys reach the same commands, with their guard and history,
+    // instead of Scintilla's own bindings.
+    const struct { QKeyCombination klavesa; const char* akce; } alternativy[] = {
+        {QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete), "MECut"},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_Insert), "MECopy"},
+        {QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert), "MEInsert"},
+    };
+    for (const auto& a : alternativy)
+        if (QAction* akce = m_akce.value(QString::fromLatin1(a.akce)))
+            m_zkratky.insert(a.klavesa.toCombined(), akce);
 }
 
 void TFH::pripravAkci(QAction* a, const QString& jmeno)

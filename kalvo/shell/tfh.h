@@ -85,6 +85,7 @@ protected:
 
 private:
     void postavMenu();
+    void pridejAlternativy();
     void postavToolbar();
     void postavStatus();
     void ObnovZamky();

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
@@ -202,6 +203,17 @@ void TestTFH::zakazanaZkratka()
     klavesa(fh, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_V).toCombined());
     QCOMPARE(m->text(), QStringLiteral("abc"));
     QVERIFY(!fh.akce(QStringLiteral("MEPVseVel"))->isEnabled());
+    // Ctrl+Insert is the copy command with its layout guard, not Scintilla's own binding:
+    // a refused guard copies nothing.
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    PisIniText(p.ini(), QStringLiteral("Nastaveni"), QStringLiteral("UlozCZCislo"), QStringLiteral("FFFF"));
+    ZpravaSeam::Pridej(TlNe);
+    m->selectAll();
+    klavesa(fh, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert).toCombined());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("x"));
+    QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
+    klavesa(fh, QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert).toCombined());
+    QCOMPARE(m->text(), QStringLiteral("x"));
     // A command that is not built yet stays disabled whatever its menu's rule says.
     fh.ObnovMenu(QStringLiteral("MPomucky"));
     QVERIFY(!fh.akce(QStringLiteral("MPNastav"))->isEnabled());
