@@ -208,7 +208,7 @@ void IniDavka::pis(const QString& sekce, const QString& klic, const QString& hod
         }
     }
     if (za >= 0 && !m_radky.at(za).endsWith('\n'))
-        m_radky[za] += nl;
+        m_radky[za] += m_radky.at(za).endsWith('\r') ? QByteArray("\n") : nl;   // a lone CR gets its LF
     if (m.sekce < 0)
         m_radky.append('[' + sekce.toUtf8() + ']' + nl);
     m_radky.insert(m.sekce < 0 ? m_radky.size() : za + 1, radek);

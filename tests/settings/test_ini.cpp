@@ -121,6 +121,7 @@ private slots:
 
     void zapisMeniJenSvujRadek_data()
     {
+        QTest::addColumn<QByteArray>("pred");
         QTest::addColumn<QString>("sekce");
         QTest::addColumn<QString>("klic");
         QTest::addColumn<QString>("hodnota");
@@ -130,35 +131,37 @@ private slots:
         const QByteArray soubor("\xEF\xBB\xBF; kalvo\r\n[Font]\r\nName = Arial\r\n\r\n[Vzhled]\n  Panel=1 \n"
                                 "x=\xE8\n\n[Font]\nSize=12");
         QTest::newRow("in place, key keeps its spelling")
-            << "vzhled" << "panel" << "0"
+            << soubor << "vzhled" << "panel" << "0"
             << QByteArray("\xEF\xBB\xBF; kalvo\r\n[Font]\r\nName = Arial\r\n\r\n[Vzhled]\n  Panel=0\n"
                           "x=\xE8\n\n[Font]\nSize=12");
         QTest::newRow("in place, CR LF kept")
-            << "Font" << "name" << "Verdana"
+            << soubor << "Font" << "name" << "Verdana"
             << QByteArray("\xEF\xBB\xBF; kalvo\r\n[Font]\r\nName =Verdana\r\n\r\n[Vzhled]\n  Panel=1 \n"
                           "x=\xE8\n\n[Font]\nSize=12");
         QTest::newRow("in place on the last line")
-            << "Font" << "Size" << "14"
+            << soubor << "Font" << "Size" << "14"
             << QByteArray("\xEF\xBB\xBF; kalvo\r\n[Font]\r\nName = Arial\r\n\r\n[Vzhled]\n  Panel=1 \n"
                           "x=\xE8\n\n[Font]\nSize=14");
         QTest::newRow("new key after the section's last line")
-            << "Vzhled" << "autoload" << "1"
+            << soubor << "Vzhled" << "autoload" << "1"
             << QByteArray("\xEF\xBB\xBF; kalvo\r\n[Font]\r\nName = Arial\r\n\r\n[Vzhled]\n  Panel=1 \n"
                           "x=\xE8\nautoload=1\r\n\n[Font]\nSize=12");
         QTest::newRow("new section at the end")
-            << "Pravopis" << "Lang" << "2"
+            << soubor << "Pravopis" << "Lang" << "2"
             << QByteArray("\xEF\xBB\xBF; kalvo\r\n[Font]\r\nName = Arial\r\n\r\n[Vzhled]\n  Panel=1 \n"
                           "x=\xE8\n\n[Font]\nSize=12\r\n[Pravopis]\r\nLang=2\r\n");
-        QTest::newRow("same value writes nothing") << "Font" << "Name" << "Arial" << soubor;
+        QTest::newRow("lone CR at the end gets its LF")
+            << QByteArray("[S]\r") << "S" << "k" << "v" << QByteArray("[S]\r\nk=v\n");
+        QTest::newRow("same value writes nothing") << soubor << "Font" << "Name" << "Arial" << soubor;
     }
     void zapisMeniJenSvujRadek()
     {
+        QFETCH(QByteArray, pred);
         QFETCH(QString, sekce);
         QFETCH(QString, klic);
         QFETCH(QString, hodnota);
         QFETCH(QByteArray, ocekavano);
-        Zapis(m_ini, QByteArray("\xEF\xBB\xBF; kalvo\r\n[Font]\r\nName = Arial\r\n\r\n[Vzhled]\n  Panel=1 \n"
-                                "x=\xE8\n\n[Font]\nSize=12"));
+        Zapis(m_ini, pred);
         PisIniText(m_ini, sekce, klic, hodnota);
         QCOMPARE(Obsah(m_ini), ocekavano);
         QCOMPARE(CtiIniText(m_ini, sekce, klic, QStringLiteral("def")), hodnota);
