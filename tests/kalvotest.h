@@ -1,5 +1,6 @@
 #pragma once
 // A private program folder and scripted message boxes for one widget test.
+#include "settings/klavesnice.h"
 #include "shell/dejadresar.h"
 #include "shell/zpravadlg.h"
 
@@ -26,4 +27,15 @@ struct TestProstredi {
         if (f.open(QIODevice::Append))
             f.write("[Nastaveni]\nPrazdny=0\n");
     }
+};
+
+// A keyboard whose active layout the test sets; switching does nothing.
+class TestKlavesnice : public Klavesnice {
+public:
+    QString cislo = QStringLiteral("0405");
+    bool maRozlozeni() const override { return true; }
+    QString cisloAktivni() const override { return cislo; }
+    void aktivujPredchozi() override {}
+    bool numLock() const override { return false; }
+    bool capsLock() const override { return false; }
 };

@@ -15,17 +15,6 @@
 #include <QtTest>
 
 namespace {
-// A keyboard whose active layout the test sets.
-class TestKlavesnice : public Klavesnice {
-public:
-    QString cislo = QStringLiteral("0405");
-    bool maRozlozeni() const override { return true; }
-    QString cisloAktivni() const override { return cislo; }
-    void aktivujPredchozi() override {}
-    bool numLock() const override { return false; }
-    bool capsLock() const override { return false; }
-};
-
 // Texts are written with '\n' for the editor's '\r'; [ and ] mark the selection.
 QString cr(QString s)
 {

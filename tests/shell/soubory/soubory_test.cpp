@@ -1,5 +1,6 @@
 // The file commands on the real main window: open, save, close, exit, print and
 // the code-page commands, answered through the message-box and file-dialog seams.
+#include "kalvotest.h"
 #include "settings/historie.h"
 #include "settings/ini.h"
 #include "settings/klavesnice.h"
@@ -29,17 +30,6 @@
 #include <unistd.h>
 
 namespace {
-// A layout that never changes, so the guard lets every save through unasked.
-class PevnaKlavesnice : public Klavesnice {
-public:
-    QString cislo = QStringLiteral("0405");
-    bool maRozlozeni() const override { return true; }
-    QString cisloAktivni() const override { return cislo; }
-    void aktivujPredchozi() override {}
-    bool numLock() const override { return false; }
-    bool capsLock() const override { return false; }
-};
-
 QByteArray cti(const QString& cesta)
 {
     QFile f(cesta);
@@ -77,7 +67,7 @@ bool jsemRoot() { return ::geteuid() == 0; }
 
 class SouboryTest : public QObject {
     Q_OBJECT
-    PevnaKlavesnice klavesnice;
+    TestKlavesnice klavesnice;   // never changes: the guard lets every save through
     QTemporaryDir* program = nullptr;
     QTemporaryDir* data = nullptr;
     TFH* fh = nullptr;
