@@ -30,7 +30,7 @@ struct TestProstredi {
 };
 
 // A keyboard whose active layout the test sets; switching does nothing.
-class TestKlavesnice : public Klavesnice {
+class SkriptKlavesnice : public Klavesnice {
 public:
     QString cislo = QStringLiteral("0405");
     bool maRozlozeni() const override { return true; }

@@ -46,7 +46,7 @@ void nastav(TMEdit& m, const Oznaceny& o)
 
 class EditPrikazyTest : public QObject {
     Q_OBJECT
-    TestKlavesnice m_klav;
+    SkriptKlavesnice m_klav;
     std::unique_ptr<TestProstredi> m_prost;
     std::unique_ptr<TFH> m_fh;
     TMEdit* m_m = nullptr;

@@ -67,7 +67,7 @@ bool jsemRoot() { return ::geteuid() == 0; }
 
 class SouboryTest : public QObject {
     Q_OBJECT
-    TestKlavesnice klavesnice;   // never changes: the guard lets every save through
+    SkriptKlavesnice klavesnice;   // never changes: the guard lets every save through
     QTemporaryDir* program = nullptr;
     QTemporaryDir* data = nullptr;
     TFH* fh = nullptr;
