@@ -293,6 +293,8 @@ Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod)
                 return {1, 1};
             }
             o[n++] = zapisZnak(0xFFFD);   // the lead byte before had no continuation
+            if (jeVedouci2(p[0]))
+                return {n, 1};   // this lead is decided at the next byte, as any other
         }
         if (p[0] < 0x80) {
             o[n++] = char(p[0]);

@@ -84,6 +84,27 @@ QByteArray jednoduse(const QString& text, int kod)
     return v;
 }
 
+// The same for any bytes: where a well-formed UTF-8 sequence starts, it is one
+// character; any other byte is one '?'.
+QByteArray jednoduseBajty(const QByteArray& utf8, int kod)
+{
+    QString t;
+    for (qsizetype i = 0; i < utf8.size();) {
+        qsizetype n = 1;
+        while (n <= 4 && i + n <= utf8.size()
+               && !(QByteArrayView(utf8).sliced(i, n).isValidUtf8() && QString::fromUtf8(utf8.mid(i, n)).toUcs4().size() == 1))
+            ++n;
+        if (n > 4 || i + n > utf8.size()) {
+            t += QChar(0xFFFD);
+            ++i;
+        } else {
+            t += QString::fromUtf8(utf8.mid(i, n));
+            i += n;
+        }
+    }
+    return jednoduse(t, kod);
+}
+
 enum Porucha { Limit, PlnyDisk, SlozkaJenProCteni, SouborJenProCteni };
 
 } // namespace
@@ -137,6 +158,21 @@ private slots:
             }
             for (int kod = 0; kod < 3; ++kod)
                 QCOMPARE(PrevedUlozeni(t.toUtf8(), kod).bajty, jednoduse(t, kod));
+        }
+    }
+
+    // Random bytes, well-formed or not, against the simple form.
+    void libovolneBajty()
+    {
+        const QList<QByteArray> kusy = {"a", "\r", "\xC4\x8D", "\xC4", "\x8D", "\xE2\x82\xAC", "\xE2\x82",
+                                        "\xF0\x9F\x98\x80", "\xC5\x82", "\xFF", "\xC0", "bbbbbbbbbbbbbbbbbb"};
+        QRandomGenerator rng(8);
+        for (int pokus = 0; pokus < 300; ++pokus) {
+            QByteArray b;
+            for (int i = rng.bounded(40); i > 0; --i)
+                b += kusy[rng.bounded(int(kusy.size()))];
+            for (int kod = 0; kod < 3; ++kod)
+                QVERIFY2(PrevedUlozeni(b, kod).bajty == jednoduseBajty(b, kod), b.toHex().constData());
         }
     }
 
