@@ -18,6 +18,10 @@ private:
     QString m_cesta;
 };
 
+// Reads give the text after the first "=", trimmed, one pair of enclosing quotes
+// removed, at most 1023 characters; lines that are not UTF-8 read as Windows 1250.
+// Writes keep every other line byte for byte; a line break in a value is written
+// as a blank, since a value is one line of the file.
 QString CtiIniText(const QString& cesta, const QString& sekce, const QString& klic, const QString& def);
 void PisIniText(const QString& cesta, const QString& sekce, const QString& klic, const QString& hodnota);
 int CtiIniCislo(const QString& cesta, const QString& sekce, const QString& klic, int def);
