@@ -1,6 +1,7 @@
 #include "shell/nacteni.h"
 
 #include "shell/kodovani.h"
+#include "shell/po_kusech.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -8,14 +9,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <numeric>
 #include <new>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -153,26 +151,12 @@ void prevedVse(const Dekoder& d, QByteArrayView bajty, Nacteni& v)
 {
     const auto* const soubor = reinterpret_cast<const std::uint8_t*>(bajty.data());
     const qsizetype n = bajty.size();
-    const qsizetype jader = qBound(1, int(std::thread::hardware_concurrency()), 8);
-    const int vlaken = int(qBound<qsizetype>(1, n >> 20, jader));   // a piece is at least 1 MiB
+    const int vlaken = PocetKusu(n);
     std::vector<qsizetype> od(vlaken + 1), delka(vlaken);
     std::vector<qint64> zmeneno(vlaken);
     for (int i = 0; i <= vlaken; ++i)
         od[i] = n * i / vlaken;
-    auto paralelne = [&](const std::function<void(int)>& f) {
-        std::vector<std::thread> t;
-        for (int i = 1; i < vlaken; ++i) {
-            try {
-                t.emplace_back(f, i);
-            } catch (const std::system_error&) {
-                f(i);   // no thread to be had: do the piece here
-            }
-        }
-        f(0);
-        for (auto& x : t)
-            x.join();
-    };
-    paralelne([&](int i) {
+    PoKusech(vlaken, [&](int i) {
         qint64 nic = 0;
         delka[i] = prevedBajty<false>(d, soubor, soubor + od[i], soubor + od[i + 1], nullptr, 0, nic);
     });
@@ -184,7 +168,7 @@ void prevedVse(const Dekoder& d, QByteArrayView bajty, Nacteni& v)
     }
     v.text = QByteArray(celkem, Qt::Uninitialized);
     char* const vystup = v.text.data();
-    paralelne([&](int i) {
+    PoKusech(vlaken, [&](int i) {
         prevedBajty<true>(d, soubor, soubor + od[i], soubor + od[i + 1], vystup + kam[i], delka[i], zmeneno[i]);
     });
     v.zmeneno = std::accumulate(zmeneno.begin(), zmeneno.end(), qint64(0));

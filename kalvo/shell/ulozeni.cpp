@@ -1,8 +1,10 @@
 #include "shell/ulozeni.h"
 
 #include "shell/kodovani.h"
+#include "shell/po_kusech.h"
 
 #include <QFile>
+#include <QList>
 #include <QRandomGenerator>
 #include <QSet>
 #include <array>
@@ -259,61 +261,72 @@ int zapisNaMiste(const QByteArray& cil, QByteArrayView bajty, const struct stat&
     return chyba;
 }
 
-} // namespace
+// Characters a piece could not write, each once, in the order they occur.
+struct Chybejici {
+    QSet<char32_t> mnozina;
+    QList<char32_t> poradi;
+    char pridej(char32_t c)
+    {
+        if (!mnozina.contains(c)) {
+            mnozina.insert(c);
+            poradi.append(c);
+        }
+        return '?';
+    }
+};
 
-Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod)
+// Converts the bytes [od, do) of the text (a piece that starts at a character)
+// into the mez bytes at vystup, or with Zapis false only counts; returns the
+// length. Whole words are stored only where they fit, so pieces written side by
+// side never touch each other; the byte before od is read from the text.
+template <bool Zapis>
+qsizetype prevedKus(const Kodovac& k, QByteArrayView utf8, qsizetype od, qsizetype po, char* const vystup,
+                    qsizetype mez, Chybejici* chybi)
 {
-    if (!KodovaStrankaCislo(kod))
-        kod = KodWin1250;
-    const Kodovac& k = kodovac(kod);
     const std::uint32_t* const dvojice = k.dvojice.data();
     const std::uint16_t* const radek = k.radek.data();
-    Ulozeni v;
-    QSet<char32_t> chybejici;
-    auto zapisZnak = [&](char32_t c) -> char {
+    const auto* const zacatek = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const auto* const e = zacatek + utf8.size();
+    const auto* const konec = zacatek + po;
+    auto znak = [&](char32_t c) -> char {
         const int w = UnicodeNaWin1250(c);
         if (w >= 0)
             return char(k.bajt[w]);
-        if (!chybejici.contains(c)) {
-            chybejici.insert(c);
-            v.chybi += QString::fromUcs4(&c, 1);
-        }
-        return '?';
+        return Zapis ? chybi->pridej(c) : '?';
     };
-    const auto* const zacatek = reinterpret_cast<const std::uint8_t*>(utf8.data());
-    const auto* const e = zacatek + utf8.size();
-    // The slow path at p: writes at most three bytes to o; returns how many and how
-    // many bytes of the text it took. Malformed bytes are written and reported as
-    // U+FFFD.
-    auto pomalu = [&](const std::uint8_t* p, char* o) -> std::pair<int, int> {
+    // The slow path at p: writes at most three bytes at offset o; returns how many
+    // and how many bytes of the text it took. Malformed bytes are written and
+    // reported as U+FFFD.
+    auto pomalu = [&](const std::uint8_t* p, qsizetype o) -> std::pair<int, int> {
+        char z[3];
         int n = 0;
-        if (p > zacatek && jeVedouci2(p[-1])) {
-            if ((p[0] & 0xC0) == 0x80) {   // a two-byte character the code page lacks
-                o[0] = zapisZnak(char32_t((p[-1] & 0x1F) << 6 | (p[0] & 0x3F)));
-                return {1, 1};
+        int vzato = 1;
+        if (p > zacatek && jeVedouci2(p[-1]) && (p[0] & 0xC0) == 0x80) {
+            z[n++] = znak(char32_t((p[-1] & 0x1F) << 6 | (p[0] & 0x3F)));   // a two-byte character the code page lacks
+        } else {
+            if (p > zacatek && jeVedouci2(p[-1]))
+                z[n++] = znak(0xFFFD);   // the lead byte before had no continuation
+            if (jeVedouci2(p[0])) {
+                // this lead is decided at the next byte, as any other
+            } else if (p[0] < 0x80) {
+                z[n++] = char(p[0]);
+                if (p[0] == '\r')
+                    z[n++] = '\n';
+            } else {
+                const Znak c = dalsiZnak(p, e);
+                z[n++] = znak(c.c);
+                vzato = c.delka;
             }
-            o[n++] = zapisZnak(0xFFFD);   // the lead byte before had no continuation
-            if (jeVedouci2(p[0]))
-                return {n, 1};   // this lead is decided at the next byte, as any other
         }
-        if (p[0] < 0x80) {
-            o[n++] = char(p[0]);
-            if (p[0] == '\r')
-                o[n++] = '\n';
-            return {n, 1};
-        }
-        const Znak z = dalsiZnak(p, e);
-        o[n++] = zapisZnak(z.c);
-        return {n, z.delka};
+        if constexpr (Zapis)
+            std::memcpy(vystup + o, z, size_t(n));
+        return {n, vzato};
     };
-    // CR LF doubles a line break; nothing else writes more than its UTF-8 size.
-    v.bajty = QByteArray(utf8.size() * 2 + 4, Qt::Uninitialized);
-    char* const vystup = v.bajty.data();
-    char* o = vystup;
-    const std::uint8_t* p = zacatek;
-    while (p < e) {
+    const std::uint8_t* p = zacatek + od;
+    qsizetype o = 0;
+    while (p < konec) {
         // Sixteen bytes of ASCII without CR are copied whole.
-        if (e - p >= 16) {
+        if (konec - p >= 16) {
             quint64 w[2];
             std::memcpy(w, p, 16);
             const quint64 cr0 = w[0] ^ (kJednicky * '\r');
@@ -321,29 +334,78 @@ Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod)
             const bool ascii = !(((w[0] | w[1]) & kHorni) | ((cr0 - kJednicky) & ~cr0 & kHorni)
                                  | ((cr1 - kJednicky) & ~cr1 & kHorni));
             if (ascii && (p == zacatek || !jeVedouci2(p[-1]))) {
-                std::memcpy(o, p, 16);
+                if constexpr (Zapis)
+                    std::memcpy(vystup + o, p, 16);
                 o += 16;
                 p += 16;
                 continue;
             }
         }
-        for (const auto* const kus = p + qMin<qsizetype>(16, e - p); p < kus;) {
+        for (const auto* const kus = p + qMin<qsizetype>(16, konec - p); p < kus;) {
             const std::uint32_t x = dvojice[(p > zacatek ? radek[p[-1]] : 0) | p[0]];
             if (Q_UNLIKELY(x & kPomalu)) {
-                const auto [zapsano, delka] = pomalu(p, o);
+                const auto [zapsano, vzato] = pomalu(p, o);
                 o += zapsano;
-                p += delka;
+                p += vzato;
                 continue;
             }
-            const std::uint8_t tri[4] = {std::uint8_t(x), std::uint8_t(x >> 8), std::uint8_t(x >> 16), 0};
-            std::memcpy(o, tri, 4);
-            o += x >> 24;
+            const int pocet = int(x >> 24);
+            if constexpr (Zapis) {
+                const std::uint8_t tri[4] = {std::uint8_t(x), std::uint8_t(x >> 8), std::uint8_t(x >> 16), 0};
+                std::memcpy(vystup + o, tri, Q_LIKELY(o + 4 <= mez) ? 4 : size_t(pocet));
+            }
+            o += pocet;
             ++p;
         }
     }
-    if (p > zacatek && jeVedouci2(p[-1]))
-        *o++ = zapisZnak(0xFFFD);   // the text ends inside a character
-    v.bajty.resize(o - vystup);
+    if (po == utf8.size() && p > zacatek && jeVedouci2(p[-1])) {
+        const char z = Zapis ? chybi->pridej(0xFFFD) : '?';   // the text ends inside a character
+        if constexpr (Zapis)
+            vystup[o] = z;
+        ++o;
+    }
+    return o;
+}
+
+} // namespace
+
+Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod)
+{
+    if (!KodovaStrankaCislo(kod))
+        kod = KodWin1250;
+    const Kodovac& k = kodovac(kod);
+    const auto* const zacatek = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const qsizetype n = utf8.size();
+    // Pieces start at a character, never inside one.
+    const int kusu = PocetKusu(n);
+    std::vector<qsizetype> od(kusu + 1), delka(kusu);
+    for (int i = 0; i <= kusu; ++i) {
+        od[i] = n * i / kusu;
+        for (int j = 0; j < 3 && i > 0 && od[i] < n && (zacatek[od[i]] & 0xC0) == 0x80; ++j)
+            ++od[i];
+    }
+    PoKusech(kusu, [&](int i) {
+        delka[i] = prevedKus<false>(k, utf8, od[i], od[i + 1], nullptr, 0, nullptr);
+    });
+    std::vector<qsizetype> kam(kusu);
+    qsizetype celkem = 0;
+    for (int i = 0; i < kusu; ++i) {
+        kam[i] = celkem;
+        celkem += delka[i];
+    }
+    Ulozeni v;
+    v.bajty = QByteArray(celkem, Qt::Uninitialized);
+    std::vector<Chybejici> chybi(kusu);
+    PoKusech(kusu, [&](int i) {
+        prevedKus<true>(k, utf8, od[i], od[i + 1], v.bajty.data() + kam[i], delka[i], &chybi[i]);
+    });
+    QSet<char32_t> videne;
+    for (const Chybejici& c : chybi)
+        for (char32_t z : c.poradi)
+            if (!videne.contains(z)) {
+                videne.insert(z);
+                v.chybi += QString::fromUcs4(&z, 1);
+            }
     return v;
 }
 

@@ -161,18 +161,33 @@ private slots:
         }
     }
 
-    // Random bytes, well-formed or not, against the simple form.
+    // Random bytes, well-formed or not, against the simple form: short texts, and
+    // texts of several MiB that are converted in pieces.
+    void libovolneBajty_data()
+    {
+        QTest::addColumn<int>("pokusu");
+        QTest::addColumn<int>("nejmene");
+        QTest::addColumn<int>("nejvice");
+        QTest::newRow("short") << 300 << 0 << 40;
+        QTest::newRow("pieces") << 2 << 1000000 << 1200000;
+    }
     void libovolneBajty()
     {
+        QFETCH(int, pokusu);
+        QFETCH(int, nejmene);
+        QFETCH(int, nejvice);
         const QList<QByteArray> kusy = {"a", "\r", "\xC4\x8D", "\xC4", "\x8D", "\xE2\x82\xAC", "\xE2\x82",
                                         "\xF0\x9F\x98\x80", "\xC5\x82", "\xFF", "\xC0", "bbbbbbbbbbbbbbbbbb"};
         QRandomGenerator rng(8);
-        for (int pokus = 0; pokus < 300; ++pokus) {
+        for (int pokus = 0; pokus < pokusu; ++pokus) {
             QByteArray b;
-            for (int i = rng.bounded(40); i > 0; --i)
+            for (int i = nejmene + rng.bounded(nejvice - nejmene); i > 0; --i)
                 b += kusy[rng.bounded(int(kusy.size()))];
-            for (int kod = 0; kod < 3; ++kod)
-                QVERIFY2(PrevedUlozeni(b, kod).bajty == jednoduseBajty(b, kod), b.toHex().constData());
+            for (int kod = 0; kod < 3; ++kod) {
+                const Ulozeni u = PrevedUlozeni(b, kod);
+                QVERIFY2(u.bajty == jednoduseBajty(b, kod), b.left(200).toHex().constData());
+                QCOMPARE(u.chybi.isEmpty(), !u.bajty.contains('?'));
+            }
         }
     }
 
