@@ -59,26 +59,13 @@ void MERadkaPrycKdyzClick(TFH& fh)
     // A cancelled dialog leaves the previous search text behind: it must not delete.
     if (vysledek != QDialog::Accepted || fh.hled.HledText.isEmpty())
         return;
-    TMEdit* skupina = nullptr;
+    // Each document's lines go in one edit, so one undo step each.
     do {
         TMEdit* m = fh.DejActMemo();
         if (!m)
             break;
-        if (m != skupina) {
-            if (skupina) {
-                skupina->endBulk();
-                skupina->endUndoGroup();
-            }
-            skupina = m;
-            m->beginUndoGroup();
-            m->beginBulk();
-        }
-        SmazRadekSVyberem(m);
+        SmazRadkyDavkou(m, fh.hled);
     } while (FindNext(fh));
-    if (skupina) {
-        skupina->endBulk();
-        skupina->endUndoGroup();
-    }
 }
 }  // namespace
 

@@ -12,36 +12,16 @@ void FocusEditoru(TMEdit* m)
         fh->FocusAkt();
 }
 
-// Replace-all without a repaint or a change notification per occurrence.
-class Hromadne {
-public:
-    explicit Hromadne(TMEdit* m) : m_m(m) {}
-    ~Hromadne() { konec(); }
-    void zacni()
-    {
-        if (m_zapnuto)
-            return;
-        m_zapnuto = true;
-        m_m->beginBulk();
-        m_m->odpojZmeny();
-    }
-    void konec()
-    {
-        if (!m_zapnuto)
-            return;
-        m_zapnuto = false;
-        m_m->pripojZmeny();
-        m_m->endBulk();
-        if (m_zmena)
-            m_m->vyvolejZmenu();
-    }
-    void zmena() { m_zmena = m_zapnuto || m_zmena; }
-
-private:
-    TMEdit* m_m;
-    bool m_zapnuto = false;
-    bool m_zmena = false;
-};
+// Applies the occurrences [zacatky[i], +delky[i]) of the original text, ascending, as
+// one edit of the span they cover: each becomes `cim`. Returns the span's start.
+int NahradUseky(TMEdit* m, const QVector<int>& zacatky, const QVector<int>& delky, const QString& cim)
+{
+    const int od = zacatky.first();
+    const int po = zacatky.last() + delky.last();
+    m->setSel(od, po - od);
+    m->replaceSel(SlozText(m->textRange(od, po), od, zacatky, delky, cim));
+    return od;
+}
 }  // namespace
 
 void ZpravaNenalezeno()
@@ -82,33 +62,80 @@ bool FindNext(TFH& fh)
     return false;
 }
 
+namespace {
+// One run of ZamenText. Positions are the document's as it stands, except inside
+// `davka`, which reads ahead in the text before changing it.
+struct Zamena {
+    TMEdit* m;
+    const QString& text;
+    const QString& nahrada;
+    bool vel, cela;
+    int smer, rozsah;
+    int k = int(text.size());
+    int D = int(nahrada.size()) - k;
+    int S0 = m->selStart();
+    int E = S0 + m->selLength();
+
+    // Where the next search starts once the occurrence at p has been handled.
+    void pokracuj(int p, bool nahrazeno)
+    {
+        const int za = p + (nahrazeno ? int(nahrada.size()) : k);
+        if (rozsah == 1) {
+            // Backward in a selection goes on with the part before the occurrence.
+            if (smer == 0)
+                m->setSel(za, E - za);
+            else
+                m->setSel(S0, p - S0);
+        } else {
+            m->setSel(smer == 0 ? za : p, 0);
+        }
+    }
+
+    // Replaces the selected match and every further one the loop would reach, in one
+    // edit: a search after a replacement only sees text that was there before, except
+    // the neighbour of an adjacent whole-word match, which is left to the real search.
+    int davka()
+    {
+        QVector<int> shody{m->selStart()};
+        const int T = m->length();
+        for (;;) {
+            const int p = shody.last();
+            const int q = smer == 0 ? m->find(text, p + k, rozsah == 1 ? E : T, cela, vel)
+                                    : m->find(text, p, rozsah == 1 ? S0 : 0, cela, vel);
+            if (q < 0 || (cela && (smer == 0 ? q == p + k : q + k == p)))
+                break;
+            shody.append(q);
+        }
+        if (smer == 1)
+            std::reverse(shody.begin(), shody.end());
+        const int n = int(shody.size());
+        const int od = NahradUseky(m, shody, QVector<int>(n, k), nahrada);
+        E += n * D;
+        pokracuj(smer == 0 ? shody.last() + (n - 1) * D : od, true);
+        return n;
+    }
+};
+}  // namespace
+
 int ZamenText(TMEdit* m, const QString& text, const QString& nahrada, int& kod, bool vse,
               bool vel, bool cela, bool vsechnySoubory, int pocatek, int smer, int rozsah)
 {
     if (!m)
         return 0;
     const bool vseOdZacatku = vse;
-    const int delkaHledane = int(text.size());
-    const int delkaNahrady = int(nahrada.size());
-    const int zacatekVyberu = m->selStart();
-    int E = zacatekVyberu + m->selLength();
+    Zamena z{m, text, nahrada, vel, cela, smer, rozsah};
     int pocet = 0;
     bool nalezeno = false;
 
     m->beginUndoGroup();
-    Hromadne hromadne(m);
-    if (vse)
-        hromadne.zacni();
     while (HledejText(m, text, rozsah, smer, pocatek, cela, vel)) {
         pocatek = 0;
         nalezeno = true;
-        const int p = m->selStart();
-        bool nahradit = true;
         if (!vse) {
             ZpravaVolba volba;
             volba.bezPipnuti = true;
             volba.maPozici = true;
-            volba.pozice = m->posToGlobal(p) + QPoint(30, -50);
+            volba.pozice = m->posToGlobal(m->selStart()) + QPoint(30, -50);
             const int odpoved = ZpravaDlg(Druh::Potvrzeni, QStringLiteral("Zaměnit?"),
                                           TlAno | TlNe | TlZrus | TlVse, volba);
             if (odpoved == TlZrus) {
@@ -120,29 +147,20 @@ int ZamenText(TMEdit* m, const QString& text, const QString& nahrada, int& kod, 
             if (odpoved == TlVse) {
                 vse = true;
                 kod = ZamenVse;
-                hromadne.zacni();
+            } else {
+                const int p = m->selStart();
+                const bool nahradit = odpoved == TlAno;
+                if (nahradit) {
+                    m->replaceSel(nahrada);
+                    ++pocet;
+                    z.E += z.D;
+                }
+                z.pokracuj(p, nahradit);
+                continue;
             }
-            nahradit = odpoved == TlAno || odpoved == TlVse;
         }
-        int za = p + delkaHledane;
-        if (nahradit) {
-            m->replaceSel(nahrada);
-            hromadne.zmena();
-            ++pocet;
-            za = p + delkaNahrady;
-            E += delkaNahrady - delkaHledane;
-        }
-        if (rozsah == 1) {
-            // Backward in a selection goes on with the part before the occurrence.
-            if (smer == 0)
-                m->setSel(za, E - za);
-            else
-                m->setSel(zacatekVyberu, p - zacatekVyberu);
-        } else {
-            m->setSel(smer == 0 ? za : p, 0);
-        }
+        pocet += z.davka();
     }
-    hromadne.konec();
     m->endUndoGroup();
 
     if (!nalezeno) {
@@ -155,11 +173,31 @@ int ZamenText(TMEdit* m, const QString& text, const QString& nahrada, int& kod, 
     return pocet;
 }
 
-void SmazRadekSVyberem(TMEdit* m)
+void SmazRadkyDavkou(TMEdit* m, const HledStav& h)
 {
-    const int radek = m->lineFromPos(m->selStart());
-    const int zacatek = m->lineStart(radek);
-    // setSel clamps the last line, which has no line break.
-    m->setSel(zacatek, m->lineLength(radek) + 1);
-    m->replaceSel(QString());
+    // Each deletion leaves the caret where the line was, so every further search sees
+    // text that was there before: collect the lines first, then delete them in one edit.
+    const int T = m->length();
+    QVector<int> radky{m->lineFromPos(m->selStart())};
+    for (;;) {
+        const int r = radky.last();
+        const int q = h.HledSmer == 0 ? m->find(h.HledText, m->lineStart(r + 1), T, h.HledCela, h.HledVel)
+                                      : m->find(h.HledText, m->lineStart(r), 0, h.HledCela, h.HledVel);
+        if (q < 0)
+            break;
+        radky.append(m->lineFromPos(q));
+    }
+    if (h.HledSmer == 1)
+        std::reverse(radky.begin(), radky.end());
+    QVector<int> zacatky, delky;
+    zacatky.reserve(radky.size());
+    delky.reserve(radky.size());
+    for (int r : radky) {
+        zacatky.append(m->lineStart(r));
+        // The last line has no line break.
+        delky.append(qMin(m->lineLength(r) + 1, T - zacatky.last()));
+    }
+    const int od = NahradUseky(m, zacatky, delky, QString());
+    if (h.HledSmer == 1)
+        m->setSel(od, 0);
 }

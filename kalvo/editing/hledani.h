@@ -3,6 +3,7 @@
 // "Najít další", the delete-lines command and the HTML tools.
 #include <QString>
 
+struct HledStav;
 class TFH;
 class TMEdit;
 
@@ -26,5 +27,7 @@ int ZamenText(TMEdit* m, const QString& text, const QString& nahrada, int& kod, 
 // The information message of a search that found nothing.
 void ZpravaNenalezeno();
 
-// Deletes the line holding the selection start together with its line break.
-void SmazRadekSVyberem(TMEdit* m);
+// Deletes, with its line break, the line holding the selection start and every line
+// that repeating the search of h from there would reach in this document; the caret
+// ends where that repetition would leave it.
+void SmazRadkyDavkou(TMEdit* m, const HledStav& h);

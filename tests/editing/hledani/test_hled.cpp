@@ -40,6 +40,7 @@ private slots:
     void vsechnyDokumenty();
     void historie();
     void znaky();
+    void mazaniRadku_data();
     void mazaniRadku();
     void spatnyVstup();
 };
@@ -297,8 +298,30 @@ void TestHled::znaky()
     QCOMPARE(d.ComboBox1->itemText(1), QStringLiteral("\t"));
 }
 
+void TestHled::mazaniRadku_data()
+{
+    QTest::addColumn<QString>("smer");
+    QTest::addColumn<bool>("vsechny");
+    QTest::addColumn<int>("kurzor");
+    QTest::addColumn<QString>("prvni");
+    QTest::addColumn<QString>("druhy");
+    // "pryc" stands on lines 2, 5 and 9 of the first document, on 1 and 3 (the last) of the second.
+    const QString zbytek = QStringLiteral("ř1\rř3\rř4\rř6\rř7\rř8\rř10");
+    const QString druhy = QStringLiteral("pryc a\rb\rc pryc");
+    QTest::newRow("forward from line 1") << "RSmer0" << false << 0 << zbytek << druhy;
+    QTest::newRow("backward from the end") << "RSmer1" << false << -1 << zbytek << druhy;
+    QTest::newRow("backward from line 6") << "RSmer1" << false << 25 << QStringLiteral("ř1\rř3\rř4\rř6\rř7\rř8\rř9 pryc\rř10")
+                                          << druhy;
+    QTest::newRow("all documents") << "RSmer0" << true << -1 << zbytek << QStringLiteral("b\r");
+}
+
 void TestHled::mazaniRadku()
 {
+    QFETCH(QString, smer);
+    QFETCH(bool, vsechny);
+    QFETCH(int, kurzor);
+    QFETCH(QString, prvni);
+    QFETCH(QString, druhy);
     TestProstredi p;
     TFH fh;
     QStringList radky;
@@ -306,33 +329,35 @@ void TestHled::mazaniRadku()
         radky << (i == 2 || i == 5 || i == 9 ? QStringLiteral("ř%1 pryc").arg(i) : QStringLiteral("ř%1").arg(i));
     const QString puvodni = radky.join(u'\r');
     TMEdit* m = Dokument(fh, puvodni);
+    TMEdit* m2 = Dokument(fh, QStringLiteral("pryc a\rb\rc pryc"));
+    fh.AktivujIndex(0);
+    m->setSel(kurzor < 0 ? m->length() : kurzor, 0);
     auto smaz = [&](bool ok) {
         Obsluha<TFHled> o([&](TFHled& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Vymazání řádku obsahující"));
             d.ComboBox1->clearEditText();
             QTest::keyClicks(d.ComboBox1->lineEdit(), QStringLiteral("pryc"));
+            radio(d, qPrintable(smer));
+            if (vsechny)
+                radio(d, "RSoubor1");
             QTest::keyClick(d.ComboBox1->lineEdit(), ok ? Qt::Key_Return : Qt::Key_Escape);
         });
         fh.Spust(QStringLiteral("MERadkaPrycKdyz"));
         QCOMPARE(o.pocet, 1);
     };
     smaz(true);
-    QCOMPARE(m->text(), QStringLiteral("ř1\rř3\rř4\rř6\rř7\rř8\rř10"));
+    QCOMPARE(m->text(), prvni);
+    QCOMPARE(m2->text(), druhy);
     QVERIFY(Zpravy().isEmpty());
     m->undo();   // one step for the user
     QCOMPARE(m->text(), puvodni);
 
     // A cancelled dialog deletes nothing, though a search text is remembered.
+    fh.AktivujIndex(0);
     m->setSel(0, 0);
     fh.hled.HledText = QStringLiteral("pryc");
     smaz(false);
     QCOMPARE(m->text(), puvodni);
-
-    // A match on the last line, which has no line break.
-    m->setText(QStringLiteral("a\rb pryc"));
-    m->setSel(0, 0);
-    smaz(true);
-    QCOMPARE(m->text(), QStringLiteral("a\r"));
 }
 
 void TestHled::spatnyVstup()

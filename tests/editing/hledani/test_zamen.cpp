@@ -40,6 +40,8 @@ private slots:
     void smycka();
     void vyber_data();
     void vyber();
+    void vseJakoKazdy_data();
+    void vseJakoKazdy();
     void zruseni();
     void oknoOtazky();
     void dialog();
@@ -132,6 +134,56 @@ void TestZamen::vyber()
     m->setSel(2, 3);
     QCOMPARE(ZamenText(m, QStringLiteral("a"), QStringLiteral("aa"), k, false, false, false, false, 0, smer, 1), 2);
     QCOMPARE(m->text(), QStringLiteral("a aa aa a"));
+}
+
+void TestZamen::vseJakoKazdy_data()
+{
+    // "&All" must leave what answering "&Yes" at every box leaves.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("co");
+    QTest::addColumn<QString>("cim");
+    QTest::addColumn<bool>("cela");
+    QTest::addColumn<int>("smer");
+    QTest::addColumn<int>("s");
+    QTest::addColumn<int>("l");
+    QTest::addColumn<int>("rozsah");
+    QTest::newRow("adjacent whole words, fwd") << "x.x.x. x." << "x." << "yy" << true << 0 << 0 << 0 << 0;
+    QTest::newRow("adjacent whole words, back") << "x.x.x. x." << "x." << "yy" << true << 1 << 9 << 0 << 0;
+    QTest::newRow("adjacent, same class") << "x.x.x." << "x." << "y." << true << 0 << 0 << 0 << 0;
+    QTest::newRow("growing, fwd") << "ab abab" << "ab" << "abab" << false << 0 << 0 << 0 << 0;
+    QTest::newRow("growing, back") << "ab abab" << "ab" << "abab" << false << 1 << 7 << 0 << 0;
+    QTest::newRow("selection, fwd") << "ab ab ab ab" << "ab" << "c" << false << 0 << 2 << 7 << 1;
+    QTest::newRow("selection, back") << "ab ab ab ab" << "ab" << "cccc" << false << 1 << 2 << 7 << 1;
+    QTest::newRow("line breaks, back") << "a\r\rb\r" << "\r" << "" << false << 1 << 5 << 0 << 0;
+    QTest::newRow("czech text, whole words") << "kůň kůňa kůň" << "kůň" << "kočka" << true << 0 << 0 << 0 << 0;
+}
+
+void TestZamen::vseJakoKazdy()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, co);
+    QFETCH(QString, cim);
+    QFETCH(bool, cela);
+    QFETCH(int, smer);
+    QFETCH(int, s);
+    QFETCH(int, l);
+    QFETCH(int, rozsah);
+    TestProstredi p;
+    TFH fh;
+    TMEdit* m = Dokument(fh, text);
+    QString vysledek[2];
+    int pocet[2];
+    for (int vse = 0; vse < 2; ++vse) {
+        ZpravaSeam::Skriptuj(vse ? QList<int>{TlVse} : QList<int>(20, TlAno));
+        m->setText(text);
+        m->setSel(s, l);
+        int k = 0;
+        pocet[vse] = ZamenText(m, co, cim, k, false, false, cela, false, 1 - rozsah, smer, rozsah);
+        vysledek[vse] = m->text();
+    }
+    QCOMPARE(vysledek[1], vysledek[0]);
+    QCOMPARE(pocet[1], pocet[0]);
+    QVERIFY(pocet[0] > 0);
 }
 
 void TestZamen::zruseni()

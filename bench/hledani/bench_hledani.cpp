@@ -1,0 +1,123 @@
+// Times replace-all, delete lines containing and F3 on big documents in the real window.
+//   QT_QPA_PLATFORM=offscreen bench_hledani [MB ...]     (default: 10 50)
+//   bench_hledani --vytvor FILE MB                        writes the test text (CR LF) for peer editors
+#include "editing/hled.h"
+#include "editing/hledani.h"
+#include "shell/dejadresar.h"
+#include "shell/tfh.h"
+#include "shell/tmedit.h"
+#include "shell/zpravadlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+// Czech lines of about 50 characters, each with one "pes"; every tenth also holds "smazat".
+QString Text(int mb)
+{
+    const QString radek = QStringLiteral("Příliš žluťoučký pes úpěl ďábelské ódy u řeky");
+    const QString oznaceny = QStringLiteral("Příliš žluťoučký pes úpěl smazat ódy u řeky.");
+    QString t;
+    const qint64 cil = qint64(mb) * 1000 * 1000;
+    t.reserve(int(cil / 1.1));
+    qint64 bajty = 0;
+    for (int i = 0; bajty < cil; ++i) {
+        const QString& r = i % 10 == 9 ? oznaceny : radek;
+        t += r;
+        t += u'\r';
+        bajty += r.toUtf8().size() + 2;   // as the file holds it, CR LF
+    }
+    return t;
+}
+
+double Sekundy(const QElapsedTimer& c) { return c.nsecsElapsed() / 1e9; }
+
+void NahradVse(TFH& fh, int mb)
+{
+    TMEdit* m = fh.NewMemo(QStringLiteral("bench.txt"));
+    m->setText(Text(mb));
+    m->setSel(0, 0);
+    ZpravaSeam::Skriptuj({TlVse});
+    QElapsedTimer c;
+    c.start();
+    int kod = 0;
+    const int n = ZamenText(m, QStringLiteral("pes"), QStringLiteral("kocour"), kod, false, false, false, false, 1,
+                            0, 0);
+    std::printf("replace-all %3d MB: %7d replacements in %.3f s\n", mb, n, Sekundy(c));
+    c.start();
+    m->undo();
+    std::printf("  its undo: %.3f s\n", Sekundy(c));
+    fh.ZrusMemo(m);
+}
+
+void SmazRadky(TFH& fh, int mb)
+{
+    TMEdit* m = fh.NewMemo(QStringLiteral("bench.txt"));
+    m->setText(Text(mb));
+    m->setSel(0, 0);
+    const int pred = m->lineCount();
+    DialogSeam::Nastav([](QDialog& d) {
+        auto* c = d.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        c->setEditText(QStringLiteral("smazat"));
+        QMetaObject::invokeMethod(d.findChild<QObject*>(QStringLiteral("BOK")), "click");
+    });
+    QElapsedTimer t;
+    t.start();
+    fh.Spust(QStringLiteral("MERadkaPrycKdyz"));
+    std::printf("delete lines containing %3d MB: %7d lines in %.3f s\n", mb, pred - m->lineCount(), Sekundy(t));
+    DialogSeam::Nastav({});
+    fh.ZrusMemo(m);
+}
+
+void F3(TFH& fh, int mb)
+{
+    TMEdit* m = fh.NewMemo(QStringLiteral("bench.txt"));
+    m->setText(Text(mb));
+    m->setSel(0, 0);
+    fh.hled = HledStav{QStringLiteral("ódy"), false, false, 0, 0};
+    QElapsedTimer t;
+    t.start();
+    int n = 0;
+    while (FindNext(fh))
+        ++n;
+    std::printf("F3 through %3d MB: %7d matches in %.3f s (%.2f us each)\n", mb, n, Sekundy(t),
+                Sekundy(t) * 1e6 / qMax(1, n));
+    fh.ZrusMemo(m);
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && QByteArray(argv[1]) == "--vytvor") {
+        QFile f(QString::fromLocal8Bit(argv[2]));
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        f.write(Text(atoi(argv[3])).replace(u'\r', QStringLiteral("\r\n")).toUtf8());
+        return 0;
+    }
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    NastavAdresar(dir.path());
+    ZpravaSeam::Skriptuj({});
+    QList<int> velikosti;
+    for (int i = 1; i < argc; ++i)
+        velikosti << atoi(argv[i]);
+    if (velikosti.isEmpty())
+        velikosti = {10, 50};
+    TFH fh;
+    fh.resize(1000, 700);
+    fh.show();
+    for (int mb : velikosti)
+        NahradVse(fh, mb);
+    for (int mb : velikosti)
+        SmazRadky(fh, mb);
+    for (int mb : velikosti)
+        F3(fh, mb);
+    return 0;
+}
