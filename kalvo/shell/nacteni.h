@@ -1,6 +1,7 @@
 #pragma once
 // Loading a file: its bytes become the editor's text (UTF-8 with exactly one '\r'
-// per line break, ready for TMEdit::setUtf8) in one pass over the whole buffer.
+// per line break, ready for TMEdit::setUtf8), converted straight into one buffer
+// of the exact size (big files in pieces on several threads).
 // CR LF, a lone LF and a lone CR each become one line break. Recognition looks at
 // the file's first 1000 bytes after the line-break treatment. A NUL byte is kept
 // as U+0000 (the control shows it as a NUL mark) and saved as byte 0 again; it
