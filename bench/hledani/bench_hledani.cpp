@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -20,8 +19,8 @@ namespace {
 // Czech lines of about 50 characters, each with one "pes"; every tenth also holds "smazat".
 QString Text(int mb)
 {
-    const QString radek = QStringLiteral("Příliš žluťoučký pes úpěl ďábelské ódy u řeky");
-    const QString oznaceny = QStringLiteral("Příliš žluťoučký pes úpěl smazat ódy u řeky.");
+    const QString radek = QStringLiteral("Příliš žluťoučký pes úpěl ďábelské ódy");
+    const QString oznaceny = QStringLiteral("Příliš žluťoučký pes úpěl; smazat ódy.");
     QString t;
     const qint64 cil = qint64(mb) * 1000 * 1000;
     t.reserve(int(cil / 1.1));
