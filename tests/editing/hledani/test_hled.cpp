@@ -35,6 +35,7 @@ private slots:
     void rozsahy();
     void predvyplneni_data();
     void predvyplneni();
+    void strazceOdmita();
     void pravidla();
     void okAZrus();
     void vsechnyDokumenty();
@@ -139,6 +140,25 @@ void TestHled::predvyplneni()
     QVERIFY(!d.ChCela->isChecked() && !d.ChVel->isChecked());
     QCOMPARE(d.smer(), 0);
     QCOMPARE(d.soubor(), 0);
+}
+
+void TestHled::strazceOdmita()
+{
+    // The layout guard says no: no prefill, and the defaults stay.
+    TestProstredi p;
+    TFH fh;
+    TMEdit* m = Dokument(fh, QStringLiteral("jedna dva"));
+    m->setSel(0, 5);
+    QFile ini(p.ini());
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Nastaveni]\r\nUlozCZ=0\r\nUlozCZCislo=zadna\r\n");
+    ini.close();
+    ZpravaSeam::Skriptuj({TlNe});
+    TFHled d(fh);
+    QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
+    QVERIFY(d.ComboBox1->currentText().isEmpty());
+    QCOMPARE(d.rozsah(), 0);
+    QVERIFY(d.RPocatek->isEnabled());
 }
 
 void TestHled::pravidla()
