@@ -5,7 +5,6 @@
 #include "editing/zamen.h"
 #include "shell/prikazy.h"
 #include "shell/tfh.h"
-#include "shell/tmedit.h"
 
 namespace {
 void MFFindClick(TFH& fh)

@@ -5,6 +5,8 @@
 #include "shell/tmedit.h"
 #include "shell/zpravadlg.h"
 
+#include <algorithm>
+
 namespace {
 void FocusEditoru(TMEdit* m)
 {

@@ -3,7 +3,6 @@
 #include "editing/hledani.h"
 #include "settings/historie.h"
 #include "shell/tfh.h"
-#include "shell/tmedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
