@@ -396,10 +396,65 @@ int TMEdit::lineLength(int line) const
                    SCI(QsciScintillaBase::SCI_GETLINEENDPOSITION, long(line))));
 }
 
+namespace {
+bool slovniZnak(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+bool jenAscii(const QString& t)
+{
+    for (QChar c : t)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+}  // namespace
+
+// Scintilla folds only a-z without regard to case; Czech letters need Unicode folding.
+// The range is read in windows, so a search near the caret never converts the whole text.
+int TMEdit::najdiBezVelikosti(const QString& co, int od, int po, bool cela) const
+{
+    const int n = int(co.size());
+    const int okno = qMax(1 << 16, 4 * n);
+    auto vyhovuje = [&](int p) {
+        if (!cela)
+            return true;
+        const QString okoli = textRange(qMax(0, p - 1), p + n + 1);
+        const bool pred = p > 0 && slovniZnak(okoli.at(0));
+        const int zaIndex = (p > 0 ? 1 : 0) + n;
+        const bool za = zaIndex < okoli.size() && slovniZnak(okoli.at(zaIndex));
+        return !pred && !za;
+    };
+    if (od <= po) {
+        for (int a = od;;) {
+            const int b = qMin(po, a + okno);
+            const QString t = textRange(a, b);
+            for (int i = int(t.indexOf(co, 0, Qt::CaseInsensitive)); i >= 0;
+                 i = int(t.indexOf(co, i + 1, Qt::CaseInsensitive)))
+                if (vyhovuje(a + i))
+                    return a + i;
+            if (b >= po)
+                return -1;
+            a = b - (n - 1);
+        }
+    }
+    for (int b = od;;) {
+        const int a = qMax(po, b - okno);
+        const QString t = textRange(a, b);
+        for (int i = int(t.lastIndexOf(co, -1, Qt::CaseInsensitive)); i >= 0;
+             i = i > 0 ? int(t.lastIndexOf(co, i - 1, Qt::CaseInsensitive)) : -1)
+            if (vyhovuje(a + i))
+                return a + i;
+        if (a <= po)
+            return -1;
+        b = a + (n - 1);
+    }
+}
+
 int TMEdit::find(const QString& what, int from, int to, bool wholeWord, bool matchCase) const
 {
     if (what.isEmpty())
         return -1;
+    if (!matchCase && !jenAscii(what))
+        return najdiBezVelikosti(what, qBound(0, from, length()), qBound(0, to, length()), wholeWord);
     const QByteArray u = what.toUtf8();
     int flags = 0;
     if (wholeWord)

@@ -96,6 +96,7 @@ signals:
 
 private:
     friend class KalvoSci;
+    int najdiBezVelikosti(const QString& co, int od, int po, bool cela) const;
     long bajt(int p) const;               // character position -> Scintilla byte position
     int znak(long b) const;               // Scintilla byte position -> character position
     KalvoSci* m_sci;

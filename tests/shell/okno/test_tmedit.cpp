@@ -20,6 +20,7 @@ private slots:
     void hledani_data();
     void hledani();
     void zlomyANul();
+    void hledaniPresOkna();
 };
 
 void TestTMEdit::pozice_data()
@@ -92,6 +93,10 @@ void TestTMEdit::hledani_data()
     QTest::newRow("line break") << "\r" << 0 << 17 << false << false << 12;
     QTest::newRow("outside range") << "kůň" << 1 << 7 << false << true << -1;
     QTest::newRow("empty text") << "" << 0 << 17 << false << false << -1;
+    QTest::newRow("Czech any case") << "KŮŇ" << 1 << 20 << false << false << 4;
+    QTest::newRow("Czech any case backward") << "KŮŇ" << 16 << 0 << false << false << 13;
+    QTest::newRow("Czech whole word any case") << "KŮŇ" << 5 << 20 << true << false << 13;
+    QTest::newRow("Czech case kept") << "KŮŇ" << 0 << 16 << false << true << -1;
 }
 
 void TestTMEdit::hledani()
@@ -121,6 +126,24 @@ void TestTMEdit::zlomyANul()
     QCOMPARE(m.utf8(), QByteArray("x\0y\rz", 5));
     QCOMPARE(m.line(0), QString::fromLatin1("x\0y", 3));
     QVERIFY(!m.canUndo());   // a load is not an edit the user can undo
+}
+
+void TestTMEdit::hledaniPresOkna()
+{
+    // Matches far from the start and across the windows the case-folding search reads.
+    TMEdit m;
+    const QString vypln(200000, QLatin1Char('x'));
+    m.setText(vypln + QStringLiteral(" Žluť ") + vypln + QStringLiteral(" žluťa"));
+    const int prvni = int(vypln.size()) + 1;
+    QCOMPARE(m.find(QStringLiteral("žLUŤ"), 0, m.length(), false, false), prvni);
+    QCOMPARE(m.find(QStringLiteral("žLUŤ"), prvni + 1, m.length(), false, false), m.length() - 5);
+    QCOMPARE(m.find(QStringLiteral("žLUŤ"), prvni + 1, m.length(), true, false), -1);
+    QCOMPARE(m.find(QStringLiteral("žLUŤ"), m.length(), 0, false, false), m.length() - 5);
+    QCOMPARE(m.find(QStringLiteral("žLUŤ"), m.length() - 6, 0, true, false), prvni);
+    // A match straddling the first window's end (65 536 characters after the start).
+    m.setText(QString(65534, QLatin1Char('x')) + QStringLiteral(" čáp "));
+    QCOMPARE(m.find(QStringLiteral("ČÁP"), 0, m.length(), true, false), 65535);
+    QCOMPARE(m.find(QStringLiteral("ČÁP"), m.length(), 0, true, false), 65535);
 }
 
 int main(int argc, char** argv)
