@@ -30,6 +30,15 @@ class TestInstance : public QObject {
         return p;
     }
 
+    // The runtime folder shared with the children, and a copy of the editor in the program folder.
+    void priprav(const TestProstredi& prost, const QTemporaryDir& beh)
+    {
+        m_beh = beh.path();
+        ::chmod(QFile::encodeName(m_beh).constData(), 0700);
+        m_program = prost.dir.filePath(QStringLiteral("kalvo"));
+        QVERIFY(QFile::copy(QStringLiteral(KALVO_BIN), m_program));
+    }
+
 private slots:
     void soucasneStarty();
     void padlaInstance();
@@ -39,14 +48,8 @@ void TestInstance::soucasneStarty()
 {
     TestProstredi prost;
     QTemporaryDir beh;
-    m_beh = beh.path();
-    ::chmod(QFile::encodeName(m_beh).constData(), 0700);
-    m_program = prost.dir.filePath(QStringLiteral("kalvo"));
-    QVERIFY(QFile::copy(QStringLiteral(KALVO_BIN), m_program));
-    QFile ini(prost.ini());
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[Nastaveni]\nPrazdny=0\n");
-    ini.close();
+    priprav(prost, beh);
+    prost.bezPrazdneho();
 
     JedinaInstance prvni(m_beh);
     QVERIFY(prvni.zacni());
@@ -105,10 +108,7 @@ void TestInstance::padlaInstance()
 {
     TestProstredi prost;
     QTemporaryDir beh;
-    m_beh = beh.path();
-    ::chmod(QFile::encodeName(m_beh).constData(), 0700);
-    m_program = prost.dir.filePath(QStringLiteral("kalvo"));
-    QVERIFY(QFile::copy(QStringLiteral(KALVO_BIN), m_program));
+    priprav(prost, beh);
 
     // A first instance that dies without cleaning up leaves its lock and socket behind.
     QObject rodic;
