@@ -109,12 +109,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PisIniText(ini, sekce, klic, hodnota);
     OVER(Cti(ini) == poPrvnim);
 
-    // A quoted list gives back what it was given.
+    // A quoted list gives back what it was given, wherever its stored form can tell
+    // a line break from the same characters typed ("#" next to a break cannot).
     QString text = hodnota;
     text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     const Ini::Seznam seznam{sekce, 20, true};
     HistoriePridej(ini, seznam, text);
-    if (!text.contains(QLatin1String("###13###")) && text.size() * 8 < 1000)
+    const QString ulozeny = QString(text).replace(QLatin1Char('\r'), QLatin1String("###13###"));
+    if (QString(ulozeny).replace(QLatin1String("###13###"), QLatin1String("\r")) == text && ulozeny.size() < 1000)
         OVER(HistorieCti(ini, seznam, 1) == text);
     return 0;
 }
