@@ -36,17 +36,17 @@ private slots:
         const QString setxkbmap = QStandardPaths::findExecutable(QStringLiteral("setxkbmap"));
         if (xvfb.isEmpty() || setxkbmap.isEmpty())
             QSKIP("Xvfb or setxkbmap is not installed");
-        QString& jmeno = m_jmeno;
         for (int n = 140; n < 240 && !m_displej; ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
+                || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
                 continue;
-            jmeno = QStringLiteral(":%1").arg(n);
+            m_jmeno = QStringLiteral(":%1").arg(n);
             // Without -noreset the server drops the keymap when its last client leaves.
-            m_server.start(xvfb, {jmeno, QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            m_server.start(xvfb, {m_jmeno, QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             if (!m_server.waitForStarted())
                 QSKIP("Xvfb does not start");
             for (int i = 0; i < 100 && !m_displej && m_server.state() == QProcess::Running; ++i) {
-                m_displej = XOpenDisplay(jmeno.toLocal8Bit().constData());
+                m_displej = XOpenDisplay(m_jmeno.toLocal8Bit().constData());
                 if (!m_displej)
                     QTest::qWait(50);
             }
@@ -56,7 +56,7 @@ private slots:
             }
         }
         QVERIFY2(m_displej, "no free display number");
-        QCOMPARE(QProcess::execute(setxkbmap, {QStringLiteral("-display"), jmeno, QStringLiteral("-layout"),
+        QCOMPARE(QProcess::execute(setxkbmap, {QStringLiteral("-display"), m_jmeno, QStringLiteral("-layout"),
                                                QStringLiteral("us,cz")}),
                  0);
         QVERIFY(XkbKlavesnice::dostupna(m_displej));
