@@ -87,7 +87,8 @@ protected:
         case Qt::ImCursorPosition:
         case Qt::ImAnchorPosition: {
             const int p = m_edit->selStart() + m_edit->selLength();
-            return p - m_edit->lineStart(m_edit->lineFromPos(p));
+            const int zacatek = m_edit->lineStart(m_edit->lineFromPos(p));
+            return (q == Qt::ImCursorPosition ? p : qMax(zacatek, m_edit->selStart())) - zacatek;
         }
         case Qt::ImTextBeforeCursor:
         case Qt::ImTextAfterCursor:
