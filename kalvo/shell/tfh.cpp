@@ -717,8 +717,6 @@ void TFH::showEvent(QShowEvent* e)
     OpenStartFile();
 }
 
-void TFH::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
-
 void TFH::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);

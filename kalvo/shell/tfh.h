@@ -13,7 +13,6 @@ class QMenu;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
-class QToolButton;
 class QTreeWidget;
 class TMEdit;
 
@@ -76,7 +75,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -1,15 +1,8 @@
 #include "shell/zpravadlg.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
-#include <QVBoxLayout>
 
 namespace {
 struct Seam {
