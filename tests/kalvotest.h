@@ -1,8 +1,8 @@
 #pragma once
 // A private program folder and scripted message boxes for one widget test.
 #include "settings/klavesnice.h"
-#include "shell/dejadresar.h"
-#include "shell/zpravadlg.h"
+#include "common/dejadresar.h"
+#include "common/zpravadlg.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Cost of one keystroke and the repaint after it, at several places of a big text.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/editor/bench_editor [MiB]
-#include "shell/tmedit.h"
+#include "shell/editor/tmedit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

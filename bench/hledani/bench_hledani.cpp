@@ -1,12 +1,12 @@
 // Times replace-all, delete lines containing and F3 on big documents in the real window.
 //   QT_QPA_PLATFORM=offscreen bench_hledani [MB ...]     (default: 10 50)
 //   bench_hledani --vytvor FILE MB                        writes the test text (CR LF) for peer editors
-#include "editing/hled.h"
-#include "editing/hledani.h"
-#include "shell/dejadresar.h"
-#include "shell/tfh.h"
-#include "shell/tmedit.h"
-#include "shell/zpravadlg.h"
+#include "editing/hledani/hled.h"
+#include "editing/hledani/hledani.h"
+#include "common/dejadresar.h"
+#include "shell/okno/tfh.h"
+#include "shell/editor/tmedit.h"
+#include "common/zpravadlg.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,9 +9,9 @@
 //       title shows the file's name is mapped (xdotool search --name, asked
 //       every 20 ms) and the program is idle; e.g.
 //       bench_soubory --otevri big.txt build/kalvo/kalvo
-#include "shell/kodovani.h"
-#include "shell/nacteni.h"
-#include "shell/ulozeni.h"
+#include "shell/dokumenty/kodovani.h"
+#include "shell/dokumenty/nacteni.h"
+#include "shell/dokumenty/ulozeni.h"
 
 #include <QCoreApplication>
 #include <QDir>

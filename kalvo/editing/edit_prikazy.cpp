@@ -6,9 +6,9 @@
 #include "editing/radky.h"
 #include "editing/radky_edit.h"
 #include "settings/klavesnice.h"
-#include "shell/prikazy.h"
-#include "shell/tfh.h"
-#include "shell/tmedit.h"
+#include "shell/okno/prikazy.h"
+#include "shell/okno/tfh.h"
+#include "shell/editor/tmedit.h"
 
 #include <QAction>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "editing/pismena.h"
 
-#include "shell/kodovani.h"
+#include "shell/dokumenty/kodovani.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "editing/radky_edit.h"
 
 #include "editing/radky.h"
-#include "shell/tmedit.h"
+#include "shell/editor/tmedit.h"
 
 int ZacatekRadku(const TMEdit& m)
 {

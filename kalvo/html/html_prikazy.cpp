@@ -3,9 +3,9 @@
 #include "html/html_menu.h"
 #include "html/katalog.h"
 #include "html/vlozeni.h"
-#include "shell/prikazy.h"
-#include "shell/tfh.h"
-#include "shell/tmedit.h"
+#include "shell/okno/prikazy.h"
+#include "shell/okno/tfh.h"
+#include "shell/editor/tmedit.h"
 
 #include <QAction>
 #include <QMenu>

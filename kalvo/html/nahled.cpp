@@ -1,7 +1,7 @@
 #include "html/html_prikazy.h"
 
-#include "shell/tfh.h"
-#include "shell/tmedit.h"
+#include "shell/okno/tfh.h"
+#include "shell/editor/tmedit.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

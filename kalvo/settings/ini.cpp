@@ -1,6 +1,6 @@
 #include "settings/ini.h"
 
-#include "shell/kodovani.h"
+#include "shell/dokumenty/kodovani.h"
 
 #include <QFile>
 #include <QSaveFile>

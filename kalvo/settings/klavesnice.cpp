@@ -5,7 +5,7 @@
 #include "settings/nastaveni.h"
 #include "settings/rozlozeni.h"
 #include "settings/schema.h"
-#include "shell/zpravadlg.h"
+#include "common/zpravadlg.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 #include "settings/ini.h"
 #include "settings/schema.h"
-#include "shell/dejadresar.h"
+#include "common/dejadresar.h"
 
 QString IniCesta()
 {

@@ -1,10 +1,10 @@
 // The browser preview against a real desktop handler: a private X server, xdg-open
 // and a handler script registered for text/html and text/plain in private XDG folders.
-#include "shell/dejadresar.h"
-#include "shell/soubor_dlg.h"
-#include "shell/tfh.h"
-#include "shell/tmedit.h"
-#include "shell/zpravadlg.h"
+#include "common/dejadresar.h"
+#include "shell/dokumenty/soubor_dlg.h"
+#include "shell/okno/tfh.h"
+#include "shell/editor/tmedit.h"
+#include "common/zpravadlg.h"
 
 #include <QApplication>
 #include <QStandardPaths>

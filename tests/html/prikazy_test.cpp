@@ -1,10 +1,10 @@
 // The Html menu's commands on the real main window: insertion into an editor,
 // the descriptions option, the refresh, the new page.
 #include "html/html_menu.h"
-#include "shell/dejadresar.h"
-#include "shell/tfh.h"
-#include "shell/tmedit.h"
-#include "shell/zpravadlg.h"
+#include "common/dejadresar.h"
+#include "shell/okno/tfh.h"
+#include "shell/editor/tmedit.h"
+#include "common/zpravadlg.h"
 
 #include <QAction>
 #include <QMenu>

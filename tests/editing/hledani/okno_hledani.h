@@ -1,9 +1,9 @@
 #pragma once
 // Main window fixtures shared by the find, replace and go-to tests.
-#include "editing/hled.h"
+#include "editing/hledani/hled.h"
 #include "kalvotest.h"
-#include "shell/tfh.h"
-#include "shell/tmedit.h"
+#include "shell/okno/tfh.h"
+#include "shell/editor/tmedit.h"
 
 #include <QtTest>
 #include <functional>

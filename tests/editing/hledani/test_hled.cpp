@@ -1,5 +1,5 @@
 // Find: the search primitive, "Najít další", the find dialog and delete lines containing.
-#include "editing/hledani.h"
+#include "editing/hledani/hledani.h"
 #include "okno_hledani.h"
 #include "settings/historie.h"
 

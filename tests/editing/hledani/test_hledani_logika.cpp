@@ -1,5 +1,5 @@
 // The word a search is prefilled with, and the reading of a typed line number.
-#include "editing/hledani_logika.h"
+#include "editing/hledani/hledani_logika.h"
 
 #include <QtTest>
 

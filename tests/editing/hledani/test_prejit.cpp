@@ -1,5 +1,5 @@
 // Go to line: the dialog's range, its checks on leaving the field, OK and the history.
-#include "editing/prejit.h"
+#include "editing/hledani/prejit.h"
 #include "okno_hledani.h"
 #include "settings/historie.h"
 

@@ -1,6 +1,6 @@
 // Replace: the loop ZamenText and the replace dialog.
-#include "editing/hledani.h"
-#include "editing/zamen.h"
+#include "editing/hledani/hledani.h"
+#include "editing/hledani/zamen.h"
 #include "okno_hledani.h"
 #include "settings/historie.h"
 

@@ -4,8 +4,8 @@
 #include "settings/ini.h"
 #include "settings/klavesnice.h"
 #include "settings/schema.h"
-#include "shell/tfh.h"
-#include "shell/tmedit.h"
+#include "shell/okno/tfh.h"
+#include "shell/editor/tmedit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The code-page table against the published mappings (glibc iconv as the
 // reference), PrevedText and the recognition rule.
-#include "shell/kodovani.h"
+#include "shell/dokumenty/kodovani.h"
 
 #include <QtTest>
 #include <iconv.h>

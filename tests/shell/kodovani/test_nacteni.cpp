@@ -1,7 +1,7 @@
 // The loader's byte pass against a literal model of the 1000-byte block reading,
 // the line-break cases and the code pages as the user sees them.
-#include "shell/kodovani.h"
-#include "shell/nacteni.h"
+#include "shell/dokumenty/kodovani.h"
+#include "shell/dokumenty/nacteni.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Saving: the conversion into the save code page, the round trip with the loader,
 // and the safe write under a table of faults.
-#include "shell/kodovani.h"
-#include "shell/nacteni.h"
-#include "shell/ulozeni.h"
+#include "shell/dokumenty/kodovani.h"
+#include "shell/dokumenty/nacteni.h"
+#include "shell/dokumenty/ulozeni.h"
 
 #include <QDir>
 #include <QRandomGenerator>

@@ -1,9 +1,9 @@
 // Single instance: simultaneous second starts hand over every file, a crashed
 // first instance does not block the next start.
 #include "kalvotest.h"
-#include "shell/jedina_instance.h"
-#include "shell/tfh.h"
-#include "shell/tmedit.h"
+#include "shell/okno/jedina_instance.h"
+#include "shell/okno/tfh.h"
+#include "shell/editor/tmedit.h"
 
 #include <QApplication>
 #include <QLocalSocket>

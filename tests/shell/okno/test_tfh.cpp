@@ -1,9 +1,9 @@
 // The real main window on the offscreen platform.
 #include "kalvotest.h"
 #include "settings/ini.h"
-#include "shell/menu_tabulka.h"
-#include "shell/tfh.h"
-#include "shell/tmedit.h"
+#include "shell/okno/menu_tabulka.h"
+#include "shell/okno/tfh.h"
+#include "shell/editor/tmedit.h"
 
 #include <QAction>
 #include <QApplication>

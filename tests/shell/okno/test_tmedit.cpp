@@ -1,5 +1,5 @@
 // Position operations of the editor control, in QString positions with one '\r' per line break.
-#include "shell/tmedit.h"
+#include "shell/editor/tmedit.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -5,13 +5,13 @@
 #include "settings/ini.h"
 #include "settings/klavesnice.h"
 #include "settings/schema.h"
-#include "shell/dejadresar.h"
-#include "shell/soubor_dlg.h"
-#include "shell/soubory.h"
-#include "shell/tfh.h"
-#include "shell/tisk.h"
-#include "shell/tmedit.h"
-#include "shell/zpravadlg.h"
+#include "common/dejadresar.h"
+#include "shell/dokumenty/soubor_dlg.h"
+#include "shell/dokumenty/soubory.h"
+#include "shell/okno/tfh.h"
+#include "shell/dokumenty/tisk.h"
+#include "shell/editor/tmedit.h"
+#include "common/zpravadlg.h"
 
 #include <QAction>
 #include <QDir>

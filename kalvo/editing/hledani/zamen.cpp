@@ -1,0 +1,54 @@
+#include "editing/hledani/zamen.h"
+
+#include "editing/hledani/hledani.h"
+#include "settings/historie.h"
+#include "shell/okno/tfh.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+TFZam::TFZam(TFH& fh) : TFHled(fh, true)
+{
+    setWindowTitle(QStringLiteral("Záměna"));
+    const QStringList nahrady = HistorieNacti(fh.IniSoubor(), Ini::ReplTXT);
+    ComboBox2->addItems(nahrady);
+    ComboBox2->setEditText(nahrady.value(0));
+}
+
+void TFZam::BOKClick()
+{
+    if (!m_fh.DejActMemo())
+        return;
+    const QString text = ComboBox1->currentText();
+    const QString nahrada = ComboBox2->currentText();
+    const bool cela = ChCela->isChecked();
+    const bool vel = ChVel->isChecked();
+    HledStav& h = m_fh.hled;
+    h.HledText = text;
+    h.HledCela = cela;
+    h.HledVel = vel;
+    h.HledSmer = smer();
+    HistoriePridej(m_fh.IniSoubor(), Ini::FindTXT, text);
+    HistoriePridej(m_fh.IniSoubor(), Ini::ReplTXT, nahrada);
+    hide();
+
+    if (soubor() == 0) {
+        int kod = 0;
+        ZamenText(m_fh.DejActMemo(), text, nahrada, kod, false, vel, cela, false, pocatek(), smer(), rozsah());
+    } else {
+        bool vse = false;
+        bool nekde = false;
+        for (int i = 0; i < m_fh.PocetMemo(); ++i) {
+            m_fh.AktivujIndex(i);
+            int kod = 0;
+            ZamenText(m_fh.DejMEdit(i), text, nahrada, kod, vse, vel, cela, true, pocatek(), smer(), rozsah());
+            nekde = nekde || kod != ZamenNenalezeno;
+            if (kod == ZamenZrus)
+                break;
+            vse = vse || kod == ZamenVse;
+        }
+        if (!nekde)
+            ZpravaNenalezeno();
+    }
+    accept();
+}

@@ -1,0 +1,94 @@
+// The code-page commands of the "&Vzhled" menu.
+#include "settings/ini.h"
+#include "settings/schema.h"
+#include "shell/dokumenty/kodovani.h"
+#include "shell/okno/prikazy.h"
+#include "shell/dokumenty/soubory.h"
+#include "shell/okno/tfh.h"
+#include "shell/editor/tmedit.h"
+#include "common/zpravadlg.h"
+
+#include <QAction>
+
+namespace {
+void zaskrtni(TFH& fh, const QString& jmeno, bool ano = true)
+{
+    if (QAction* a = fh.akce(jmeno))
+        a->setChecked(ano);
+}
+
+// "Česká kód. str.-načtení": the unchanged file again, read from the chosen code page.
+void NactiZKodu(TFH& fh, int kod)
+{
+    TMEdit* m = fh.DejActMemo();
+    if (!m)
+        return;
+    if (m->DocState != 0) {
+        ZpravaDlg(Druh::Informace, QStringLiteral("Soubor je již změněn nebo je nový\rnelze použít!"), TlOK);
+        fh.FocusAkt();
+        return;
+    }
+    if (kod == m->LoadCodePage)
+        return;
+    const int pozice = m->selStart();
+    m->LoadCodePage = kod;
+    NactiSoubor(fh, m, m->FileName, kod);
+    m->SaveCodePage = m->LoadCodePage;
+    m->DocState = 0;
+    if (m->length() >= pozice)
+        m->setSel(pozice, 0);
+    fh.NastavTitulek(m);
+    fh.FocusAkt();
+}
+
+// "Česká kód. str.-uložení": nothing is converted now; the document becomes
+// modified so that it can be saved in the new code page.
+void UlozDoKodu(TFH& fh, int kod)
+{
+    TMEdit* m = fh.DejActMemo();
+    if (!m)
+        return;
+    m->SaveCodePage = kod;
+    zaskrtni(fh, QStringLiteral("MVUloz%1").arg(kod));
+    m->vyvolejZmenu();
+}
+
+void ImplicitniKod(TFH& fh, int kod)
+{
+    PisIniCislo(fh.IniSoubor(), Ini::Vzhled, Ini::Autosave, kod);
+    zaskrtni(fh, QStringLiteral("MVImpl%1").arg(kod));
+}
+
+// Follows the stored setting, not the item's own toggling, so a shortcut and a
+// click do the same.
+void PrepniAutomaticky(TFH& fh)
+{
+    const bool zapnuto = !CtiIniLog(fh.IniSoubor(), Ini::Vzhled, Ini::Autoload, true);
+    PisIniLog(fh.IniSoubor(), Ini::Vzhled, Ini::Autoload, zapnuto);
+    zaskrtni(fh, QStringLiteral("MVAuto"), zapnuto);
+}
+
+// Radio marks of the two submenus; they can only open from the open "&Vzhled".
+void ObnovVzhledKody(TFH& fh)
+{
+    if (TMEdit* m = fh.DejActMemo())
+        zaskrtni(fh, QStringLiteral("MVUloz%1").arg(m->SaveCodePage));
+    int kod = CtiIniCislo(fh.IniSoubor(), Ini::Vzhled, Ini::Autosave, KodRozpoznat);
+    if (kod < KodWin1250 || kod > KodRozpoznat)
+        kod = KodRozpoznat;
+    zaskrtni(fh, QStringLiteral("MVImpl%1").arg(kod));
+}
+}  // namespace
+
+void RegistrujKodovani(Prikazy& p)
+{
+    for (const KodovaStranka& k : KodoveStranky()) {
+        const int c = k.cislo;
+        p.akce.insert(QStringLiteral("MVNacti%1").arg(c), [c](TFH& fh) { NactiZKodu(fh, c); });
+        p.akce.insert(QStringLiteral("MVUloz%1").arg(c), [c](TFH& fh) { UlozDoKodu(fh, c); });
+        p.akce.insert(QStringLiteral("MVImpl%1").arg(c), [c](TFH& fh) { ImplicitniKod(fh, c); });
+    }
+    p.akce.insert(QStringLiteral("MVImpl%1").arg(KodRozpoznat), [](TFH& fh) { ImplicitniKod(fh, KodRozpoznat); });
+    p.akce.insert(QStringLiteral("MVAuto"), [](TFH& fh) { PrepniAutomaticky(fh); });
+    p.obnovy.insert(QStringLiteral("MVzhled"), [](TFH& fh) { ObnovVzhledKody(fh); });
+}

@@ -1,0 +1,233 @@
+#include "shell/dokumenty/nacteni.h"
+
+#include "shell/dokumenty/kodovani.h"
+#include "shell/dokumenty/po_kusech.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <numeric>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Per code page: for each file byte, and for each pair of bytes, its UTF-8 form
+// packed into one word so that a byte or a pair costs one load. A byte's word:
+// bits 0-31 the UTF-8 bytes (memory order), 32-39 their count, 40 set when a save
+// in the same code page does not give the byte back. A pair's word: bits 0-47
+// the UTF-8 bytes of both, 48-55 their count, 56-63 how many of the two are lost.
+struct Dekoder {
+    std::array<quint64, 256> znak{};
+    std::vector<quint64> dvojice;
+    explicit Dekoder(int sloupec) : dvojice(65536)
+    {
+        for (int b = 0; b < 256; ++b) {
+            const auto bajt = static_cast<std::uint8_t>(b);
+            const std::uint8_t w = PrevedBajt(bajt, sloupec, KolWin1250);
+            const char16_t u = b == '\n' ? u'\r' : Win1250NaUnicode(w);   // an LF is written as a CR
+            const QByteArray s = QString(QChar(u)).toUtf8();
+            quint64 x = 0;
+            for (int i = 0; i < s.size(); ++i)
+                x |= quint64(std::uint8_t(s[i])) << (8 * i);
+            x |= quint64(s.size()) << 32;
+            x |= quint64(PrevedBajt(w, KolWin1250, sloupec) != bajt) << 40;
+            znak[b] = x;
+        }
+        // Little-endian order of the two bytes as they lie in the file.
+        for (int k = 0; k < 65536; ++k) {
+            const quint64 a = znak[k & 0xFF], c = znak[k >> 8];
+            const int n = int((a >> 32) & 0xFF);
+            dvojice[k] = (a & 0xFFFFFFFF) | ((c & 0xFFFFFFFF) << (8 * n))
+                         | quint64(n + ((c >> 32) & 0xFF)) << 48 | ((a >> 40) + (c >> 40)) << 56;
+        }
+    }
+};
+
+const Dekoder& dekoder(int kod)
+{
+    static std::once_flag hotovo[3];
+    static std::unique_ptr<const Dekoder> d[3];
+    std::call_once(hotovo[kod], [kod] { d[kod] = std::make_unique<const Dekoder>(KodovaStrankaCislo(kod)->sloupec); });
+    return *d[kod];
+}
+
+// The line-break treatment alone, on raw bytes: CR LF -> CR, a lone LF -> CR.
+QByteArray jenZlomy(QByteArrayView b)
+{
+    QByteArray v;
+    v.reserve(b.size());
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        if (b[i] != '\n')
+            v += b[i];
+        else if ((i ? b[i - 1] : ' ') != '\r')
+            v += '\r';
+    }
+    return v;
+}
+
+constexpr quint64 kJednicky = 0x0101010101010101ULL;
+constexpr quint64 kHorni = 0x8080808080808080ULL;
+
+// Sixteen bytes at a time: plain ASCII without LF is copied whole; otherwise the
+// bytes up to the first LF go through the pair table (no branch per byte), and
+// the LF becomes a CR unless a CR came just before it in the file. Converts
+// [p, konec) into the mez bytes at vystup (whole words are stored only where they
+// fit, so pieces written side by side never touch each other), or with Zapis
+// false only counts; returns the length.
+template <bool Zapis>
+qsizetype prevedBajty(const Dekoder& d, const std::uint8_t* const soubor, const std::uint8_t* p,
+                      const std::uint8_t* const konec, char* const vystup, qsizetype mez, qint64& zmeneno)
+{
+    const quint64* const znak = d.znak.data();
+    const quint64* const dvojice = d.dvojice.data();
+    qsizetype o = 0;
+    qint64 z = 0;
+    auto uloz = [&](quint64 x, int posun) {
+        const int n = int((x >> posun) & 0xFF);
+        if constexpr (Zapis) {
+            const quint64 le = qToLittleEndian(x);
+            if (Q_LIKELY(o + 8 <= mez))
+                std::memcpy(vystup + o, &le, 8);
+            else
+                std::memcpy(vystup + o, &le, size_t(n));
+        }
+        o += n;
+        z += x >> (posun + 8);
+    };
+    auto zlom = [&] {
+        if ((p > soubor ? p[-1] : ' ') != '\r') {
+            if constexpr (Zapis)
+                vystup[o] = '\r';
+            ++o;
+        }
+        ++p;
+    };
+    while (konec - p >= 16) {
+        quint64 w[2];
+        std::memcpy(w, p, 16);
+        w[0] = qFromLittleEndian(w[0]);
+        w[1] = qFromLittleEndian(w[1]);
+        const quint64 lf0 = w[0] ^ (kJednicky * '\n');
+        const quint64 lf1 = w[1] ^ (kJednicky * '\n');
+        const quint64 m0 = (lf0 - kJednicky) & ~lf0 & kHorni;   // lowest flag exact
+        const quint64 m1 = (lf1 - kJednicky) & ~lf1 & kHorni;
+        if (!(m0 | m1 | ((w[0] | w[1]) & kHorni))) {
+            if constexpr (Zapis)
+                std::memcpy(vystup + o, p, 16);
+            o += 16;
+            p += 16;
+            continue;
+        }
+        const int k = m0 ? __builtin_ctzll(m0) >> 3 : m1 ? 8 + (__builtin_ctzll(m1) >> 3) : 16;
+        const std::uint8_t* const lf = p + k;
+        for (; lf - p >= 2; p += 2)
+            uloz(dvojice[p[0] | p[1] << 8], 48);
+        if (p < lf)
+            uloz(znak[*p++], 32);
+        if (k < 16)
+            zlom();
+    }
+    while (p < konec) {
+        if (*p == '\n')
+            zlom();
+        else
+            uloz(znak[*p++], 32);
+    }
+    zmeneno += z;
+    return o;
+}
+
+// Big files are converted in pieces on several threads: each piece is counted,
+// then written straight to its place in the one output buffer.
+void prevedVse(const Dekoder& d, QByteArrayView bajty, Nacteni& v)
+{
+    const auto* const soubor = reinterpret_cast<const std::uint8_t*>(bajty.data());
+    const qsizetype n = bajty.size();
+    const int vlaken = PocetKusu(n);
+    std::vector<qsizetype> od(vlaken + 1), delka(vlaken);
+    std::vector<qint64> zmeneno(vlaken);
+    for (int i = 0; i <= vlaken; ++i)
+        od[i] = n * i / vlaken;
+    PoKusech(vlaken, [&](int i) {
+        qint64 nic = 0;
+        delka[i] = prevedBajty<false>(d, soubor, soubor + od[i], soubor + od[i + 1], nullptr, 0, nic);
+    });
+    qsizetype celkem = 0;
+    std::vector<qsizetype> kam(vlaken);
+    for (int i = 0; i < vlaken; ++i) {
+        kam[i] = celkem;
+        celkem += delka[i];
+    }
+    v.text = QByteArray(celkem, Qt::Uninitialized);
+    char* const vystup = v.text.data();
+    PoKusech(vlaken, [&](int i) {
+        prevedBajty<true>(d, soubor, soubor + od[i], soubor + od[i + 1], vystup + kam[i], delka[i], zmeneno[i]);
+    });
+    v.zmeneno = std::accumulate(zmeneno.begin(), zmeneno.end(), qint64(0));
+}
+
+} // namespace
+
+Nacteni PrevedNacteni(QByteArrayView bajty, int kod)
+{
+    Nacteni v;
+    if (kod == KodRozpoznat)
+        kod = RozpoznejKod(jenZlomy(bajty.first(qMin<qsizetype>(bajty.size(), NacteniBlok))));
+    if (!KodovaStrankaCislo(kod))
+        kod = KodWin1250;
+    v.kod = kod;
+    prevedVse(dekoder(kod), bajty, v);
+    return v;
+}
+
+int NactiSouborText(const QString& cesta, int kod, Nacteni& vysledek)
+{
+    const int fd = ::open(QFile::encodeName(cesta).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno;
+    int chyba = 0;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        chyba = errno;
+    } else if (S_ISDIR(st.st_mode)) {
+        chyba = EISDIR;
+    } else if (!S_ISREG(st.st_mode)) {
+        chyba = EINVAL;   // a device or pipe is no text file and may never end
+    } else {
+        try {
+            // One byte more than the file holds, so that reaching its end needs no growth.
+            QByteArray b(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+            qsizetype n = 0;
+            for (;;) {
+                if (n == b.size())
+                    b.resize(b.size() + 65536);   // the file grew while we read it
+                const ssize_t r = ::read(fd, b.data() + n, size_t(b.size() - n));
+                if (r < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    chyba = errno;
+                    break;
+                }
+                if (r == 0)
+                    break;
+                n += r;
+            }
+            if (!chyba) {
+                b.resize(n);
+                vysledek = PrevedNacteni(b, kod);
+            }
+        } catch (const std::bad_alloc&) {
+            chyba = ENOMEM;
+        }
+    }
+    ::close(fd);
+    return chyba;
+}

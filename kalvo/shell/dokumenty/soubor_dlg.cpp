@@ -1,0 +1,89 @@
+#include "shell/dokumenty/soubor_dlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+struct Seam {
+    bool aktivni = false;
+    QList<SouborDlgSeam::Odpoved> odpovedi;
+    QList<SouborDlg> zaznamy;
+};
+Seam& seam()
+{
+    static Seam s;
+    return s;
+}
+
+// The dialogs keep their last starting folder between uses.
+QString& posledni(bool ulozit)
+{
+    static QString otevreni, ulozeni;
+    return ulozit ? ulozeni : otevreni;
+}
+
+// "*.*" means every file; here names without a dot count too.
+QString qtFiltr(const SouborFiltr& f)
+{
+    QStringList vzory = f.vzory.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& v : vzory)
+        if (v == QLatin1String("*.*"))
+            v = QStringLiteral("*");
+    return f.popis + QStringLiteral(" (") + vzory.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+}  // namespace
+
+bool ZobrazSouborDlg(const SouborDlg& d, QString& vybrano, int& vybranyFiltr)
+{
+    Seam& s = seam();
+    if (s.aktivni) {
+        s.zaznamy.append(d);
+        const SouborDlgSeam::Odpoved o = s.odpovedi.isEmpty() ? SouborDlgSeam::Odpoved{} : s.odpovedi.takeFirst();
+        if (o.jmeno.isEmpty())
+            return false;
+        vybrano = o.jmeno;
+        vybranyFiltr = o.filtr >= 0 ? o.filtr : d.filtr;
+        return true;
+    }
+
+    QString adresar = d.adresar.isEmpty() ? posledni(d.ulozit) : d.adresar;
+    if (adresar.isEmpty() || !QFileInfo(adresar).isDir())
+        adresar = QDir::currentPath();
+    QFileDialog dlg(QApplication::activeWindow(), d.ulozit ? QStringLiteral("Uložit jako") : QStringLiteral("Otevřít"), adresar);
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    // The overwrite question is the caller's, after the extension is complete.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setAcceptMode(d.ulozit ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(d.ulozit ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filtry;
+    for (const SouborFiltr& f : d.filtry)
+        filtry << qtFiltr(f);
+    dlg.setNameFilters(filtry);
+    if (d.filtr >= 0 && d.filtr < filtry.size())
+        dlg.selectNameFilter(filtry.at(d.filtr));
+    if (!d.jmeno.isEmpty())
+        dlg.selectFile(d.jmeno);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return false;
+    vybrano = dlg.selectedFiles().constFirst();
+    vybranyFiltr = qMax(0, filtry.indexOf(dlg.selectedNameFilter()));
+    posledni(d.ulozit) = QFileInfo(vybrano).absolutePath();
+    return true;
+}
+
+namespace SouborDlgSeam {
+void Skriptuj(const QList<Odpoved>& odpovedi)
+{
+    seam().aktivni = true;
+    seam().odpovedi = odpovedi;
+    seam().zaznamy.clear();
+}
+void Konec()
+{
+    seam() = Seam{};
+}
+bool Aktivni() { return seam().aktivni; }
+QList<SouborDlg>& Zaznamy() { return seam().zaznamy; }
+}  // namespace SouborDlgSeam

@@ -1,0 +1,253 @@
+#include "shell/dokumenty/soubory.h"
+#include "settings/historie.h"
+#include "settings/ini.h"
+#include "settings/schema.h"
+#include "shell/dokumenty/kodovani.h"
+#include "shell/dokumenty/nacteni.h"
+#include "shell/dokumenty/soubor_dlg.h"
+#include "shell/okno/tfh.h"
+#include "shell/dokumenty/tisk.h"
+#include "shell/editor/tmedit.h"
+#include "common/zpravadlg.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+const QList<SouborFiltr>& filtryOtevreni()
+{
+    static const QList<SouborFiltr> f = {
+        {QStringLiteral("kalvo soubory"), QStringLiteral("*.txt;*.html;*.htm;*.htm;*.bat;*.ini")},
+        {QStringLiteral("textové soubory"), QStringLiteral("*.txt")},
+        {QStringLiteral("všechny soubory"), QStringLiteral("*.*")},
+        {QStringLiteral("dokument internetu"), QStringLiteral("*.html;*.htm")},
+        {QStringLiteral("dávkové soubory"), QStringLiteral("*.bat")},
+        {QStringLiteral("nastavení programu"), QStringLiteral("*.ini")},
+    };
+    return f;
+}
+
+// Same file = same canonical path. Documents without a path of their own (new
+// ones carry a bare "new.txt") match nothing.
+QString kanonicka(const QString& jmeno)
+{
+    if (!QFileInfo(jmeno).isAbsolute())
+        return QString();
+    return QFileInfo(jmeno).canonicalFilePath();
+}
+
+// Once per load: the look-alikes the code page put in place of what it cannot show.
+void ohlasZmeneneZnaky(TFH& fh, const Nacteni& n)
+{
+    if (n.zmeneno <= 0 || !fh.panelNapoveda())
+        return;
+    fh.panelNapoveda()->setText(QStringLiteral("Znaky nahrazené při načtení podobnými (rámečky, řecká a "
+                                               "matematická písmena): %1. Uložení je nevrátí.").arg(n.zmeneno));
+}
+}  // namespace
+
+void Novy(TFH& fh)
+{
+    fh.NewMemo(QStringLiteral("new.txt"));
+    fh.DE();
+    fh.AktPozici();
+}
+
+int JizOtevren(const TFH& fh, const QString& jmeno)
+{
+    const QString hledana = kanonicka(jmeno);
+    if (hledana.isEmpty())
+        return -1;
+    for (int i = 0; i < fh.PocetMemo(); ++i)
+        if (kanonicka(fh.DejMEdit(i)->FileName) == hledana)
+            return i;
+    return -1;
+}
+
+bool NactiSoubor(TFH& fh, TMEdit* m, const QString& jmeno, int kodStr)
+{
+    Nacteni n;
+    if (NactiSouborText(jmeno, kodStr, n) != 0) {
+        // The editor keeps its text: nothing was read.
+        ZpravaDlg(Druh::Informace, QStringLiteral("Soubor nelze otevřít"), TlOK);
+        return false;
+    }
+    if (kodStr == KodRozpoznat)
+        m->LoadCodePage = m->SaveCodePage = n.kod;
+    m->odpojZmeny();
+    m->setUtf8(n.text);
+    m->setSel(0, 0);
+    m->setSavePoint();
+    m->pripojZmeny();
+    ohlasZmeneneZnaky(fh, n);
+    return true;
+}
+
+void OtevriVychozi(TFH& fh, const QString& jmeno, bool znovu)
+{
+    const QFileInfo fi(jmeno);
+    if (!fi.exists() || fi.isDir())
+        return;
+    const QString cesta = fi.absoluteFilePath();
+    TMEdit* m = nullptr;
+    if (!znovu) {
+        const int k = JizOtevren(fh, cesta);
+        if (k >= 0) {
+            ZpravaDlg(Druh::Informace, QStringLiteral("Soubor je již otevřen"), TlOK);
+            fh.AktivujIndex(k);
+            return;
+        }
+        m = fh.NewMemo(cesta);
+    } else {
+        m = fh.DejActMemo();
+        if (!m)
+            return;
+    }
+    const int puvodniStav = m->DocState;
+    const int puvodniKod = m->LoadCodePage;
+    if (CtiIniLog(fh.IniSoubor(), Ini::Vzhled, Ini::Autoload, true))
+        m->LoadCodePage = KodRozpoznat;
+    if (!NactiSoubor(fh, m, cesta, m->LoadCodePage)) {
+        if (znovu) {
+            // The text was not touched: keep the document as it was rather than
+            // closing it with changes the user still sees.
+            m->DocState = puvodniStav;
+            m->LoadCodePage = puvodniKod;
+            return;
+        }
+        m->DocState = 0;
+        CloseAktS(fh);
+        fh.PageChange();
+        return;
+    }
+    m->DocState = 0;
+    fh.NastavTitulek(m);
+    HistoriePridej(fh.IniSoubor(), Ini::HistorieAdr, fi.absolutePath() + QLatin1Char('/'));
+    const int autosave = CtiIniCislo(fh.IniSoubor(), Ini::Vzhled, Ini::Autosave, KodRozpoznat);
+    if (KodovaStrankaCislo(autosave) && autosave != m->SaveCodePage) {
+        m->SaveCodePage = autosave;
+        m->vyvolejZmenu();   // modified: a save writes the default code page
+    }
+    fh.DE();
+}
+
+bool Otevri(TFH& fh, const QString& jmeno)
+{
+    OtevriVychozi(fh, jmeno, false);
+    return JizOtevren(fh, jmeno) >= 0;
+}
+
+void OtevriDialog(TFH& fh)
+{
+    SouborDlg d;
+    d.filtry = filtryOtevreni();
+    QString jmeno;
+    int filtr = 0;
+    if (ZobrazSouborDlg(d, jmeno, filtr))
+        Otevri(fh, jmeno);
+    else
+        fh.FocusAkt();
+}
+
+void OtevriZnovu(TFH& fh)
+{
+    TMEdit* m = fh.DejActMemo();
+    if (!m || (m->DocState != 0 && m->DocState != 1))
+        return;
+    // Only an explicit Yes throws the changes away; closing the box keeps them.
+    if (ZpravaDlg(Druh::Potvrzeni, QStringLiteral("Opravdu znovu otevřít?"), TlAno | TlNe) == TlAno) {
+        const int pozice = m->selStart();
+        OtevriVychozi(fh, m->FileName, true);
+        if (fh.DejActMemo() == m && m->length() >= pozice)
+            m->setSel(pozice, 0);
+    }
+    fh.FocusAkt();
+}
+
+bool CloseAktS(TFH& fh)
+{
+    TMEdit* m = fh.DejActMemo();
+    if (!m)
+        return true;
+    const int pozice = fh.AktIndex();
+    bool historie = false;
+    switch (m->DocState) {
+    case 1: {
+        const int odp = ZpravaDlg(Druh::Potvrzeni, QStringLiteral("Uložit změny?"), TlAno | TlNe | TlZrus);
+        if (odp != TlAno && odp != TlNe) {
+            fh.FocusAkt();
+            return false;
+        }
+        if (odp == TlAno) {
+            if (!UlozSoubor(fh, m, m->FileName, m->SaveCodePage)) {
+                fh.FocusAkt();
+                return false;
+            }
+            m->DocState = 0;
+        }
+        historie = true;
+        break;
+    }
+    case 3: {
+        const int odp = ZpravaDlg(Druh::Potvrzeni, QStringLiteral("Uložit soubor?"), TlAno | TlNe | TlZrus);
+        if (odp != TlAno && odp != TlNe) {
+            fh.FocusAkt();
+            return false;
+        }
+        if (odp == TlAno) {
+            if (!AktSaveAs(fh)) {
+                fh.FocusAkt();
+                return false;
+            }
+            historie = true;
+        }
+        break;
+    }
+    case 0:
+        historie = true;
+        break;
+    default:
+        break;
+    }
+    const QString jmeno = m->FileName;   // the new name after a save-as above
+    fh.ZrusMemo(m);
+    if (historie)
+        HistoriePridej(fh.IniSoubor(), Ini::Historie, jmeno);
+    // With the last tab gone, ZrusMemo has hidden the tabs and reset the caption.
+    if (fh.PocetMemo() > 0) {
+        fh.AktivujIndex(qMin(pozice, fh.PocetMemo() - 1));
+        fh.FocusAkt();
+    }
+    return true;
+}
+
+void KonecSUlozenim(TFH& fh)
+{
+    if (SaveAll(fh))
+        fh.close();
+}
+
+void KonecBezUlozeni(TFH& fh)
+{
+    for (int i = 0; i < fh.PocetMemo(); ++i) {
+        TMEdit* m = fh.DejMEdit(i);
+        if (m->DocState == 1 || m->DocState == 3)
+            m->DocState = 4;
+    }
+    fh.close();
+}
+
+void RegistrujSoubory(Prikazy& p)
+{
+    p.akce.insert(QStringLiteral("MSNovy"), [](TFH& fh) { Novy(fh); });
+    p.akce.insert(QStringLiteral("MSOpen"), [](TFH& fh) { OtevriDialog(fh); });
+    p.akce.insert(QStringLiteral("MSZnovu"), [](TFH& fh) { OtevriZnovu(fh); });
+    p.akce.insert(QStringLiteral("MSUloz"), [](TFH& fh) { Uloz(fh); });
+    p.akce.insert(QStringLiteral("MSUlozVse"), [](TFH& fh) { SaveAll(fh); });
+    p.akce.insert(QStringLiteral("MSUlozJako"), [](TFH& fh) { AktSaveAs(fh); });
+    p.akce.insert(QStringLiteral("MSTisk"), [](TFH& fh) { Tisk(fh); });
+    p.akce.insert(QStringLiteral("MSZavrit"), [](TFH& fh) { CloseAktS(fh); });
+    p.akce.insert(QStringLiteral("MSKonecUloz"), [](TFH& fh) { KonecSUlozenim(fh); });
+    p.akce.insert(QStringLiteral("MSKonecBez"), [](TFH& fh) { KonecBezUlozeni(fh); });
+    p.akce.insert(QStringLiteral("MSKonec"), [](TFH& fh) { fh.close(); });
+}

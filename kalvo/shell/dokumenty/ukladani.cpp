@@ -1,0 +1,193 @@
+#include "shell/dokumenty/kodovani.h"
+#include "shell/dokumenty/soubor_dlg.h"
+#include "shell/dokumenty/soubory.h"
+#include "shell/okno/tfh.h"
+#include "shell/editor/tmedit.h"
+#include "shell/dokumenty/ulozeni.h"
+#include "common/zpravadlg.h"
+#include "settings/klavesnice.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+
+namespace {
+// The read-only attribute: nobody may write the file by its mode.
+bool chranen(const QString& jmeno)
+{
+    struct stat st;
+    const QByteArray c = QFile::encodeName(jmeno);
+    return ::stat(c.constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+}
+
+void aktivuj(TFH& fh, TMEdit* m)
+{
+    for (int i = 0; i < fh.PocetMemo(); ++i)
+        if (fh.DejMEdit(i) == m) {
+            if (i != fh.AktIndex())
+                fh.AktivujIndex(i);
+            return;
+        }
+}
+
+// A long list of missing characters is cut, the question must stay readable.
+QString ukazka(const QString& znaky)
+{
+    constexpr int Nejvic = 40;
+    return znaky.size() <= Nejvic ? znaky : znaky.left(Nejvic) + QStringLiteral("…");
+}
+
+QList<SouborFiltr> filtryUlozeni(const QString& pripona)
+{
+    QList<SouborFiltr> f = {
+        {QStringLiteral("textový soubor (txt)"), QStringLiteral("*.txt")},
+        {QStringLiteral("dokument internetu (html)"), QStringLiteral("*.html")},
+        {QStringLiteral("dokument internetu (htm)"), QStringLiteral("*.htm")},
+        {QStringLiteral("dávkový soubor (bat)"), QStringLiteral("*.bat")},
+        {QStringLiteral("nastavení programu (ini)"), QStringLiteral("*.ini")},
+        {QStringLiteral("bez přípony"), QStringLiteral("*.*")},
+    };
+    if (!pripona.isEmpty())
+        f.append({pripona.toUpper() + QStringLiteral(" soubor (") + pripona + QLatin1Char(')'),
+                  QStringLiteral("*.") + pripona});
+    return f;
+}
+constexpr int BezPripony = 5;
+}  // namespace
+
+bool UlozSoubor(TFH& fh, TMEdit* m, const QString& jmeno, int kodStr)
+{
+    if (!KontrolaKlavesnice())
+        return false;
+    bool presOchranu = false;
+    if ((m->DocState == 1 || m->DocState == 2 || m->DocState == 4) && chranen(jmeno)) {
+        aktivuj(fh, m);
+        if (ZpravaDlg(Druh::Potvrzeni,
+                      QStringLiteral("Soubor ") + jmeno + QStringLiteral("\rje chráněn proti zápisu, přesto uložit změny?"),
+                      TlAno | TlNe | TlZrus) != TlAno)
+            return false;
+        presOchranu = true;
+    }
+    const Ulozeni u = PrevedUlozeni(m->utf8(), kodStr);
+    if (!u.chybi.isEmpty()) {
+        const KodovaStranka* ks = KodovaStrankaCislo(kodStr);
+        const QString nazev = ks ? QString::fromUtf8(ks->nazev).simplified() : QString();
+        if (ZpravaDlg(Druh::Potvrzeni,
+                      QStringLiteral("Kódová stránka ") + nazev + QStringLiteral(" nemá tyto znaky:\r") + ukazka(u.chybi) +
+                          QStringLiteral("\rUložit místo nich otazník (?)?"),
+                      TlAno | TlNe) != TlAno)
+            return false;
+    }
+    const int chyba = ZapisBezpecne(jmeno, u.bajty, presOchranu);
+    if (chyba != 0) {
+        ZpravaDlg(Druh::Chyba, QStringLiteral("I/O error ") + QString::number(chyba), TlOK);
+        return false;
+    }
+    m->setSavePoint();
+    return true;
+}
+
+bool Uloz(TFH& fh)
+{
+    TMEdit* m = fh.DejActMemo();
+    if (!m)
+        return false;
+    switch (m->DocState) {
+    case 0:
+        return true;
+    case 1:
+        if (!UlozSoubor(fh, m, m->FileName, m->SaveCodePage))
+            return false;
+        m->DocState = 0;
+        break;
+    case 2:
+    case 3:
+        if (!AktSaveAs(fh))
+            return false;
+        break;
+    default:
+        return false;
+    }
+    fh.NastavTitulek(m);
+    fh.PageChange();
+    fh.DE();
+    return true;
+}
+
+bool AktSaveAs(TFH& fh, const QString& startAdresar)
+{
+    TMEdit* m = fh.DejActMemo();
+    if (!m)
+        return false;
+    const QFileInfo fi(m->FileName);
+    const QString pripona = fi.suffix();
+    SouborDlg d;
+    d.ulozit = true;
+    d.filtry = filtryUlozeni(pripona);
+    if (pripona.isEmpty()) {
+        d.jmeno = fi.fileName();
+        d.filtr = BezPripony;
+    } else {
+        d.jmeno = fi.completeBaseName();
+        d.filtr = d.filtry.size() - 1;
+    }
+    if (!startAdresar.isEmpty() && QFileInfo(startAdresar).isDir())
+        d.adresar = startAdresar;
+    QString jmeno;
+    int filtr = d.filtr;
+    const bool ok = ZobrazSouborDlg(d, jmeno, filtr);
+    fh.FocusAkt();
+    if (!ok)
+        return false;
+    // The chosen filter gives the default extension; "bez přípony" gives none.
+    if (filtr != BezPripony && filtr >= 0 && filtr < d.filtry.size() && QFileInfo(jmeno).suffix().isEmpty())
+        jmeno += d.filtry.at(filtr).vzory.mid(1);
+    jmeno = QFileInfo(jmeno).absoluteFilePath();
+    if (QFileInfo::exists(jmeno) &&
+        ZpravaDlg(Druh::Potvrzeni, QStringLiteral("Přepsat stávající soubor ?"), TlAno | TlNe) != TlAno)
+        return false;
+    if (!UlozSoubor(fh, m, jmeno, m->SaveCodePage))
+        return false;
+    m->DocState = 0;
+    m->FileName = jmeno;
+    fh.NastavTitulek(m);
+    fh.PageChange();
+    fh.DE();
+    return true;
+}
+
+bool SaveAll(TFH& fh)
+{
+    TMEdit* aktivni = fh.DejActMemo();
+    bool vse = true;
+    for (int i = 0; i < fh.PocetMemo(); ++i) {
+        TMEdit* m = fh.DejMEdit(i);
+        switch (m->DocState) {
+        case 1:
+            if (UlozSoubor(fh, m, m->FileName, m->SaveCodePage)) {
+                m->DocState = 0;
+                fh.NastavTitulek(m);
+            } else {
+                vse = false;
+            }
+            break;
+        case 2:
+        case 3:
+            // Every new document gets its save dialog, even an untouched one.
+            fh.AktivujIndex(i);
+            if (!AktSaveAs(fh))
+                vse = false;
+            break;
+        default:
+            break;
+        }
+    }
+    if (aktivni && fh.DejActMemo() != aktivni)
+        for (int i = 0; i < fh.PocetMemo(); ++i)
+            if (fh.DejMEdit(i) == aktivni)
+                fh.AktivujIndex(i);
+    fh.FocusAkt();
+    fh.PageChange();
+    fh.DE();
+    return vse;
+}

@@ -1,0 +1,533 @@
+#include "shell/editor/tmedit.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qsciscintilla.h>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QVariant>
+
+namespace {
+constexpr int U16 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+
+// The editor keeps one '\r' per line break, whatever the text brought.
+QString jedenZlom(const QString& t)
+{
+    if (!t.contains(QLatin1Char('\n')))
+        return t;
+    QString r = t;
+    r.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    r.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return r;
+}
+
+QString proSchranku(const QString& t)
+{
+    QString r = t;
+    r.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return r;
+}
+}  // namespace
+
+// Scintilla with the notifications the document needs routed to its TMEdit.
+class KalvoSci : public QsciScintilla {
+public:
+    explicit KalvoSci(TMEdit* edit) : QsciScintilla(edit), m_edit(edit) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        // Tab always inserts a tab character, even over a selection of several lines.
+        if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+            && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (e->key() == Qt::Key_Tab && !isReadOnly())
+                m_edit->replaceSel(QStringLiteral("\t"));
+            e->accept();
+        } else {
+            QsciScintilla::keyPressEvent(e);
+        }
+        emit m_edit->udalost();
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        QsciScintilla::keyReleaseEvent(e);
+        emit m_edit->udalost();
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        QsciScintilla::mousePressEvent(e);
+        emit m_edit->udalost();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QsciScintilla::mouseReleaseEvent(e);
+        emit m_edit->udalost();
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QsciScintilla::focusInEvent(e);
+        emit m_edit->fokus();
+    }
+    QVariant inputMethodQuery(Qt::InputMethodQuery q) const override
+    {
+        // Scintilla answers these with the caret's whole paragraph, which in a big file
+        // without empty lines is the whole text, converted on every caret move. The
+        // caret's line is all an input method needs.
+        switch (q) {
+        case Qt::ImSurroundingText: {
+            const int radek = m_edit->lineFromPos(m_edit->selStart() + m_edit->selLength());
+            return m_edit->line(radek);
+        }
+        case Qt::ImCursorPosition:
+        case Qt::ImAnchorPosition: {
+            const int p = m_edit->selStart() + m_edit->selLength();
+            const int zacatek = m_edit->lineStart(m_edit->lineFromPos(p));
+            return (q == Qt::ImCursorPosition ? p : qMax(zacatek, m_edit->selStart())) - zacatek;
+        }
+        case Qt::ImTextBeforeCursor:
+        case Qt::ImTextAfterCursor:
+            return QString();
+        default:
+            return QsciScintilla::inputMethodQuery(q);
+        }
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        // The main window shows its own Czech menu of the editing commands.
+        emit m_edit->kontextMenu(e->globalPos());
+        e->accept();
+    }
+    static QStringList soubory(const QMimeData* m)
+    {
+        QStringList r;
+        if (m && m->hasUrls())
+            for (const QUrl& u : m->urls())
+                if (u.isLocalFile())
+                    r << u.toLocalFile();
+        return r;
+    }
+    void dragEnterEvent(QDragEnterEvent* e) override
+    {
+        if (!soubory(e->mimeData()).isEmpty())
+            e->acceptProposedAction();
+        else
+            QsciScintilla::dragEnterEvent(e);
+    }
+    void dragMoveEvent(QDragMoveEvent* e) override
+    {
+        if (!soubory(e->mimeData()).isEmpty())
+            e->acceptProposedAction();
+        else
+            QsciScintilla::dragMoveEvent(e);
+    }
+    void dropEvent(QDropEvent* e) override
+    {
+        const QStringList s = soubory(e->mimeData());
+        if (s.isEmpty()) {
+            QsciScintilla::dropEvent(e);
+            return;
+        }
+        e->acceptProposedAction();
+        emit m_edit->soubory(s);
+    }
+
+private:
+    TMEdit* m_edit;
+};
+
+#define SCI(...) m_sci->SendScintilla(__VA_ARGS__)
+
+namespace {
+// QScintilla's accessible counts the characters from the start of the text at every
+// caret move, which on a 50 MB text makes each keystroke and repaint take 0.1 s. While
+// no assistive technology listens, a plain accessible serves; when one does, the full one.
+QAccessibleInterface* pristupnost(const QString& trida, QObject* o)
+{
+    if (trida == QLatin1String("QsciScintilla") && !QAccessible::isActive())
+        return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::EditableText);
+    return nullptr;
+}
+}  // namespace
+
+TMEdit::TMEdit(QWidget* parent) : QFrame(parent), m_sci(new KalvoSci(this))
+{
+    // Installed after QScintilla's own factory, so it is asked first.
+    static const bool nainstalovano = [] {
+        QAccessible::installFactory(pristupnost);
+        return true;
+    }();
+    Q_UNUSED(nainstalovano);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(m_sci);
+    setFocusProxy(m_sci);
+
+    m_sci->setUtf8(true);
+    m_sci->setEolMode(QsciScintilla::EolMac);
+    SCI(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1);
+    SCI(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, U16);
+    for (int i = 0; i < 5; ++i)
+        m_sci->setMarginWidth(i, 0);
+    m_sci->setIndentationsUseTabs(true);
+    m_sci->setTabWidth(8);
+    m_sci->setAutoIndent(false);
+    m_sci->setWrapMode(QsciScintilla::WrapNone);
+    SCI(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
+    SCI(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
+    SCI(QsciScintillaBase::SCI_SETHSCROLLBAR, 1);
+    SCI(QsciScintillaBase::SCI_SETVSCROLLBAR, 1);
+    m_sci->setSelectionBackgroundColor(palette().color(QPalette::Highlight));
+    m_sci->setSelectionForegroundColor(palette().color(QPalette::HighlightedText));
+    m_sci->setAcceptDrops(true);
+    m_sci->viewport()->setAcceptDrops(true);
+
+    // Scintilla's insert and delete notifications make QScintilla count the characters
+    // from the start of the text for accessibility on every edit, so a keystroke at the
+    // end of a 50 MB text costs 0.1 s. The "before" notifications carry the same news
+    // without that cost; what depends on the finished edit follows in poZmene().
+    SCI(QsciScintillaBase::SCI_SETMODEVENTMASK,
+        static_cast<unsigned long>(QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE));
+    connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int typ) {
+        if (!(typ & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)))
+            return;
+        if (m_pripojeno)
+            emit zmena();
+        if (!m_poZmeneCeka) {
+            m_poZmeneCeka = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_poZmeneCeka = false;
+                    emit poZmene();
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    connect(m_sci, &QsciScintilla::cursorPositionChanged, this, &TMEdit::udalost);
+    connect(m_sci, &QsciScintilla::selectionChanged, this, &TMEdit::udalost);
+}
+
+TMEdit::~TMEdit() = default;
+
+QWidget* TMEdit::sciWidget() const { return m_sci; }
+
+void TMEdit::uvolniKlavesy(const QList<int>& klavesy)
+{
+    QsciCommandSet* cs = m_sci->standardCommands();
+    for (QsciCommand* c : cs->commands()) {
+        if (klavesy.contains(c->key()))
+            c->setKey(0);
+        if (klavesy.contains(c->alternateKey()))
+            c->setAlternateKey(0);
+    }
+}
+
+long TMEdit::bajt(int p) const
+{
+    if (p <= 0)
+        return 0;
+    const long radek = SCI(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, p, U16);
+    const long zacIdx = SCI(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, radek, U16);
+    const long zacBajt = SCI(QsciScintillaBase::SCI_POSITIONFROMLINE, radek);
+    const long konec = SCI(QsciScintillaBase::SCI_GETLENGTH);
+    const long rel = p - zacIdx;
+    if (rel <= 0)
+        return zacBajt;
+    long b = SCI(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, zacBajt, rel);
+    // Scintilla answers 0 past the end and inside a surrogate pair: a position inside
+    // a pair means the character's start.
+    if (b <= 0)
+        b = SCI(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, zacBajt, rel - 1);
+    return b <= 0 && rel > 1 ? konec : b;
+}
+
+int TMEdit::znak(long b) const
+{
+    if (b <= 0)
+        return 0;
+    const long radek = SCI(QsciScintillaBase::SCI_LINEFROMPOSITION, b);
+    const long zacBajt = SCI(QsciScintillaBase::SCI_POSITIONFROMLINE, radek);
+    return int(SCI(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, radek, U16)
+               + SCI(QsciScintillaBase::SCI_COUNTCODEUNITS, zacBajt, b));
+}
+
+namespace {
+QByteArray rozsah(QsciScintilla* s, long od, long po)
+{
+    if (po <= od)
+        return {};
+    QByteArray buf(int(po - od), Qt::Uninitialized);
+    // GETTEXTRANGE also writes a NUL, into the terminator QByteArray keeps anyway.
+    s->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, od, po, buf.data());
+    return buf;
+}
+}  // namespace
+
+QByteArray TMEdit::utf8() const
+{
+    const long n = SCI(QsciScintillaBase::SCI_GETLENGTH);
+    const char* p = static_cast<const char*>(m_sci->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return QByteArray(p, n);
+}
+
+void TMEdit::setUtf8(const QByteArray& t)
+{
+    // A load is no edit: without undo collection the text is not kept a second time.
+    SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    SCI(QsciScintillaBase::SCI_CLEARALL);
+    SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(t.size()), t.constData());
+    SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
+    SCI(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    SCI(QsciScintillaBase::SCI_GOTOPOS, 0L);
+}
+
+QString TMEdit::text() const { return QString::fromUtf8(utf8()); }
+
+void TMEdit::setText(const QString& t)
+{
+    const QByteArray u = jedenZlom(t).toUtf8();
+    SCI(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    SCI(QsciScintillaBase::SCI_CLEARALL);
+    SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(u.size()), u.constData());
+    SCI(QsciScintillaBase::SCI_ENDUNDOACTION);
+    SCI(QsciScintillaBase::SCI_GOTOPOS, 0L);
+}
+
+int TMEdit::length() const { return znak(SCI(QsciScintillaBase::SCI_GETLENGTH)); }
+
+void TMEdit::clear() { SCI(QsciScintillaBase::SCI_CLEARALL); }
+
+int TMEdit::lineCount() const { return int(SCI(QsciScintillaBase::SCI_GETLINECOUNT)); }
+
+QString TMEdit::line(int i) const
+{
+    if (i < 0 || i >= lineCount())
+        return {};
+    return QString::fromUtf8(rozsah(m_sci, SCI(QsciScintillaBase::SCI_POSITIONFROMLINE, long(i)),
+                                    SCI(QsciScintillaBase::SCI_GETLINEENDPOSITION, long(i))));
+}
+
+void TMEdit::replaceLine(int i, const QString& t)
+{
+    if (i < 0 || i >= lineCount())
+        return;
+    const QByteArray u = jedenZlom(t).toUtf8();
+    SCI(QsciScintillaBase::SCI_SETTARGETRANGE, SCI(QsciScintillaBase::SCI_POSITIONFROMLINE, long(i)),
+        SCI(QsciScintillaBase::SCI_GETLINEENDPOSITION, long(i)));
+    SCI(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(u.size()), u.constData());
+}
+
+void TMEdit::beginBulk()
+{
+    if (m_bulk++ == 0)
+        m_sci->viewport()->setUpdatesEnabled(false);
+}
+
+void TMEdit::endBulk()
+{
+    if (m_bulk > 0 && --m_bulk == 0) {
+        m_sci->viewport()->setUpdatesEnabled(true);
+        m_sci->viewport()->update();
+    }
+}
+
+int TMEdit::selStart() const { return znak(SCI(QsciScintillaBase::SCI_GETSELECTIONSTART)); }
+
+int TMEdit::selLength() const
+{
+    return znak(SCI(QsciScintillaBase::SCI_GETSELECTIONEND)) - selStart();
+}
+
+void TMEdit::setSel(int start, int length)
+{
+    const int a = qBound(0, start, this->length());
+    const int c = qBound(0, start + length, this->length());
+    SCI(QsciScintillaBase::SCI_SETSEL, bajt(a), bajt(c));
+}
+
+QString TMEdit::selText() const
+{
+    return QString::fromUtf8(rozsah(m_sci, SCI(QsciScintillaBase::SCI_GETSELECTIONSTART),
+                                    SCI(QsciScintillaBase::SCI_GETSELECTIONEND)));
+}
+
+void TMEdit::replaceSel(const QString& t)
+{
+    const QByteArray u = jedenZlom(t).toUtf8();
+    const long od = SCI(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    SCI(QsciScintillaBase::SCI_SETTARGETRANGE, od, SCI(QsciScintillaBase::SCI_GETSELECTIONEND));
+    SCI(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(u.size()), u.constData());
+    SCI(QsciScintillaBase::SCI_GOTOPOS, od + long(u.size()));
+}
+
+void TMEdit::selectAll() { SCI(QsciScintillaBase::SCI_SELECTALL); }
+
+QString TMEdit::textRange(int from, int to) const
+{
+    return QString::fromUtf8(rozsah(m_sci, bajt(from), bajt(to)));
+}
+
+int TMEdit::lineFromPos(int p) const
+{
+    if (p <= 0)
+        return 0;
+    return int(SCI(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, p, U16));
+}
+
+int TMEdit::lineStart(int line) const
+{
+    if (line <= 0)
+        return 0;
+    if (line >= lineCount())
+        return length();
+    return int(SCI(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, long(line), U16));
+}
+
+int TMEdit::lineLength(int line) const
+{
+    if (line < 0 || line >= lineCount())
+        return 0;
+    return int(SCI(QsciScintillaBase::SCI_COUNTCODEUNITS, SCI(QsciScintillaBase::SCI_POSITIONFROMLINE, long(line)),
+                   SCI(QsciScintillaBase::SCI_GETLINEENDPOSITION, long(line))));
+}
+
+namespace {
+bool slovniZnak(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+bool jenAscii(const QString& t)
+{
+    for (QChar c : t)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+}  // namespace
+
+// Scintilla folds only a-z without regard to case; Czech letters need Unicode folding.
+// The range is read in windows, so a search near the caret never converts the whole text.
+int TMEdit::najdiBezVelikosti(const QString& co, int od, int po, bool cela) const
+{
+    const int n = int(co.size());
+    const int okno = qMax(1 << 16, 4 * n);
+    auto vyhovuje = [&](int p) {
+        if (!cela)
+            return true;
+        const QString okoli = textRange(qMax(0, p - 1), p + n + 1);
+        const bool pred = p > 0 && slovniZnak(okoli.at(0));
+        const int zaIndex = (p > 0 ? 1 : 0) + n;
+        const bool za = zaIndex < okoli.size() && slovniZnak(okoli.at(zaIndex));
+        return !pred && !za;
+    };
+    if (od <= po) {
+        for (int a = od;;) {
+            const int b = qMin(po, a + okno);
+            const QString t = textRange(a, b);
+            for (int i = int(t.indexOf(co, 0, Qt::CaseInsensitive)); i >= 0;
+                 i = int(t.indexOf(co, i + 1, Qt::CaseInsensitive)))
+                if (vyhovuje(a + i))
+                    return a + i;
+            if (b >= po)
+                return -1;
+            a = b - (n - 1);
+        }
+    }
+    for (int b = od;;) {
+        const int a = qMax(po, b - okno);
+        const QString t = textRange(a, b);
+        for (int i = int(t.lastIndexOf(co, -1, Qt::CaseInsensitive)); i >= 0;
+             i = i > 0 ? int(t.lastIndexOf(co, i - 1, Qt::CaseInsensitive)) : -1)
+            if (vyhovuje(a + i))
+                return a + i;
+        if (a <= po)
+            return -1;
+        b = a + (n - 1);
+    }
+}
+
+int TMEdit::find(const QString& what, int from, int to, bool wholeWord, bool matchCase) const
+{
+    if (what.isEmpty())
+        return -1;
+    if (!matchCase && !jenAscii(what))
+        return najdiBezVelikosti(what, qBound(0, from, length()), qBound(0, to, length()), wholeWord);
+    const QByteArray u = what.toUtf8();
+    int flags = 0;
+    if (wholeWord)
+        flags |= QsciScintillaBase::SCFIND_WHOLEWORD;
+    if (matchCase)
+        flags |= QsciScintillaBase::SCFIND_MATCHCASE;
+    // Searching moves Scintilla's target; the caller's selection is untouched.
+    SCI(QsciScintillaBase::SCI_SETSEARCHFLAGS, flags);
+    SCI(QsciScintillaBase::SCI_SETTARGETRANGE, bajt(from), bajt(to));
+    const long r = SCI(QsciScintillaBase::SCI_SEARCHINTARGET, static_cast<unsigned long>(u.size()), u.constData());
+    return r < 0 ? -1 : znak(r);
+}
+
+QPoint TMEdit::posToGlobal(int p) const
+{
+    const long b = bajt(p);
+    const int x = int(SCI(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, b));
+    const int y = int(SCI(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, b));
+    return m_sci->viewport()->mapToGlobal(QPoint(x, y));
+}
+
+void TMEdit::undo() { m_sci->undo(); }
+void TMEdit::redo() { m_sci->redo(); }
+bool TMEdit::canUndo() const { return m_sci->isUndoAvailable(); }
+bool TMEdit::canRedo() const { return m_sci->isRedoAvailable(); }
+void TMEdit::beginUndoGroup() { SCI(QsciScintillaBase::SCI_BEGINUNDOACTION); }
+void TMEdit::endUndoGroup() { SCI(QsciScintillaBase::SCI_ENDUNDOACTION); }
+void TMEdit::emptyUndo() { SCI(QsciScintillaBase::SCI_EMPTYUNDOBUFFER); }
+void TMEdit::setSavePoint() { SCI(QsciScintillaBase::SCI_SETSAVEPOINT); }
+
+void TMEdit::setWrap(bool on)
+{
+    m_wrap = on;
+    m_sci->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+}
+
+bool TMEdit::wrap() const { return m_wrap; }
+
+void TMEdit::setEditorFont(const QString& name, int size)
+{
+    QFont f(name, size > 0 ? size : 10);
+    f.setStyleHint(QFont::TypeWriter);
+    m_sci->setFont(f);
+}
+
+QString TMEdit::fontName() const { return m_sci->font().family(); }
+int TMEdit::fontSize() const { return m_sci->font().pointSize(); }
+
+void TMEdit::odpojZmeny() { m_pripojeno = false; }
+void TMEdit::pripojZmeny() { m_pripojeno = true; }
+void TMEdit::vyvolejZmenu() { emit zmena(); }
+
+void TMEdit::copy()
+{
+    if (selLength() > 0)
+        QApplication::clipboard()->setText(proSchranku(selText()));
+}
+
+void TMEdit::cut()
+{
+    if (selLength() <= 0)
+        return;
+    copy();
+    replaceSel(QString());
+}
+
+void TMEdit::paste()
+{
+    const QString t = QApplication::clipboard()->text();
+    if (!t.isEmpty())
+        replaceSel(t);
+}
+
+bool TMEdit::canPaste() const { return !QApplication::clipboard()->text().isEmpty(); }
+

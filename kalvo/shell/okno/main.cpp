@@ -1,0 +1,41 @@
+#include "shell/okno/jedina_instance.h"
+#include "shell/okno/tfh.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // Every argument is a file name: Qt must not take "-style" or "-reverse" for its own.
+    QStringList argumenty;
+    for (int i = 1; i < argc; ++i)
+        argumenty << QString::fromLocal8Bit(argv[i]);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    // The application name stays the executable's: the instance lock compares the two.
+    QApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kalvo"));
+
+    JedinaInstance instance;
+    if (!instance.zacni()) {
+        if (instance.predej(argumenty))
+            return 0;
+        std::fprintf(stderr, "kalvo: běžící instance neodpovídá\n");
+        return 1;
+    }
+
+    // Qt's own dialogs (file, print) speak Czech like the rest.
+    QTranslator qt;
+    if (qt.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qt);
+
+    TFH fh;
+    QObject::connect(&instance, &JedinaInstance::obnovit, &fh, &TFH::Obnov);
+    QObject::connect(&instance, &JedinaInstance::prevzit, &fh, &TFH::PrevzitSoubory);
+    fh.NastavArgumenty(argumenty);
+    fh.show();
+    return app.exec();
+}

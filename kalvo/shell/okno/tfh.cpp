@@ -1,0 +1,798 @@
+#include "shell/okno/tfh.h"
+
+#include "settings/ini.h"
+#include "settings/klavesnice.h"
+#include "settings/nastaveni.h"
+#include "settings/schema.h"
+#include "common/dejadresar.h"
+#include "shell/okno/menu_tabulka.h"
+#include "shell/dokumenty/soubory.h"
+#include "shell/editor/tmedit.h"
+#include "common/zpravadlg.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+QString jmenoSouboru(const QString& cesta) { return QFileInfo(cesta).fileName(); }
+
+// Short part of a hint for tooltips, long part for the status bar.
+QString kratka(const QString& h) { return h.section(QLatin1Char('|'), 0, 0); }
+QString dlouha(const QString& h) { return h.contains(QLatin1Char('|')) ? h.section(QLatin1Char('|'), 1) : h; }
+
+int kombinace(const QKeyEvent* k)
+{
+    int key = k->key();
+    Qt::KeyboardModifiers mod = k->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Backtab) {
+        key = Qt::Key_Tab;
+        mod |= Qt::ShiftModifier;
+    }
+    return QKeyCombination(mod, Qt::Key(key)).toCombined();
+}
+}  // namespace
+
+// Resources of a static library must be registered by name, outside any namespace.
+static void nactiZdroje() { Q_INIT_RESOURCE(ikony); }
+
+TFH::TFH(QWidget* parent) : QMainWindow(parent)
+{
+    nactiZdroje();
+    setObjectName(QStringLiteral("FH"));
+    setWindowTitle(QStringLiteral("Kalvo"));
+    QFont f(QStringLiteral("Arial"), 10);
+    setFont(f);
+    m_adresar = DejAdresar();
+
+    RegistrujShell(m_prikazy);
+    RegistrujSoubory(m_prikazy);
+    RegistrujKodovani(m_prikazy);
+    RegistrujEditaci(m_prikazy);
+    RegistrujHledani(m_prikazy);
+    RegistrujHtml(m_prikazy);
+
+    m_page = new QTabWidget;
+    m_page->setObjectName(QStringLiteral("Page"));
+    m_page->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    m_page->setDocumentMode(true);
+    m_page->hide();
+    m_strom = new QTreeWidget;
+    m_strom->setObjectName(QStringLiteral("TreeHT1"));
+    m_strom->setHeaderHidden(true);
+    m_strom->setFont(QFont(QStringLiteral("Arial"), 9));
+    m_strom->setMinimumWidth(100);
+    m_strom->hide();
+    m_splitter = new QSplitter(Qt::Horizontal);
+    m_splitter->setObjectName(QStringLiteral("RSTP"));
+    m_splitter->setHandleWidth(3);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(m_page);
+    m_splitter->addWidget(m_strom);
+    m_splitter->setStretchFactor(0, 1);
+    setCentralWidget(m_splitter);
+
+    connect(m_page, &QTabWidget::currentChanged, this, [this] { PageChange(); });
+    m_page->tabBar()->installEventFilter(this);
+
+    postavMenu();
+    pridejAlternativy();
+    postavToolbar();
+    postavStatus();
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive)
+            PageChange();
+    });
+
+    setMinimumSize(360, 240);
+    Chran([this] {
+        NactiOkno(this, Ini::Okno, 472, 310);
+        m_toolbar->setVisible(CtiIniLog(IniSoubor(), Ini::Vzhled, Ini::Panel, true));
+    });
+    setAcceptDrops(true);
+    Chran([] { KontrolaKlavesniceStart(); });
+    DE();
+}
+
+TFH::~TFH()
+{
+    qApp->removeEventFilter(this);
+}
+
+QString TFH::IniSoubor() const { return m_adresar + QLatin1Char('/') + Ini::Soubor; }
+
+// ---- menus -------------------------------------------------------------
+
+void TFH::postavMenu()
+{
+    QVector<QMenu*> zasobnik;           // open menus by level
+    QString horni;
+    QActionGroup* skupina = nullptr;
+    QMenu* skupinaMenu = nullptr;
+    for (const MenuRadek& r : MenuTabulka()) {
+        const QString jmeno = QString::fromUtf8(r.jmeno);
+        const QString titulek = QString::fromUtf8(r.titulek);
+        const QString zkratka = QString::fromUtf8(r.zkratka);
+        const QString napoveda = QString::fromUtf8(r.napoveda);
+        if (r.uroven == 0) {
+            auto* m = new QMenu(titulek, this);
+            m->setObjectName(jmeno);
+            m->setToolTipsVisible(false);
+            if (!(r.priznaky & MpSkryteMenu))
+                menuBar()->addMenu(m);
+            m->menuAction()->setObjectName(jmeno);
+            m->menuAction()->setStatusTip(dlouha(napoveda));
+            m_menu.insert(jmeno, m);
+            horni = jmeno;
+            if (jmeno == QLatin1String("MHtml"))
+                m_htmlMenu = m;
+            connect(m, &QMenu::aboutToShow, this, [this, jmeno] { ObnovMenu(jmeno); });
+            if (!zkratka.isEmpty()) {
+                // A shortcut on a menu title only runs that menu's refresh.
+                m_zkratky.insert(QKeySequence(zkratka)[0].toCombined(), m->menuAction());
+                m_menuAkce.insert(m->menuAction(), horni);
+            }
+            zasobnik = {m};
+            continue;
+        }
+        zasobnik.resize(qMin<int>(zasobnik.size(), r.uroven));
+        QMenu* rodic = zasobnik.isEmpty() ? nullptr : zasobnik.last();
+        if (!rodic)
+            continue;
+        if (titulek == QLatin1String("-")) {
+            QAction* s = rodic->addSeparator();
+            s->setObjectName(jmeno);
+            s->setVisible(!(r.priznaky & MpSkryty));
+            if (!jmeno.isEmpty())
+                m_akce.insert(jmeno, s);
+            continue;
+        }
+        // A row followed by a deeper row opens a submenu.
+        const auto* dalsi = &r + 1;
+        const bool podmenu = dalsi != MenuTabulka().constData() + MenuTabulka().size() && dalsi->uroven > r.uroven;
+        QAction* a;
+        if (podmenu) {
+            QMenu* sub = rodic->addMenu(titulek);
+            sub->setObjectName(jmeno);
+            a = sub->menuAction();
+            m_menu.insert(jmeno, sub);
+            zasobnik.append(sub);
+        } else {
+            a = rodic->addAction(titulek);
+        }
+        pripravAkci(a, jmeno);
+        a->setStatusTip(dlouha(napoveda));
+        a->setData(r.tag);
+        a->setProperty("html", (r.priznaky & MpHtmlS) ? 2 : (r.priznaky & MpHtmlB) ? 1 : 0);
+        a->setVisible(!(r.priznaky & MpSkryty));
+        if (r.priznaky & MpZaskrt) {
+            a->setCheckable(true);
+            a->setChecked(r.priznaky & MpZaskrtnuto);
+        }
+        if (r.priznaky & MpRadio) {
+            if (skupinaMenu != rodic) {
+                skupina = new QActionGroup(rodic);
+                skupinaMenu = rodic;
+            }
+            skupina->addAction(a);
+        }
+        if (!zkratka.isEmpty()) {
+            a->setShortcut(QKeySequence(zkratka));
+            // Dispatch is ours (refresh first); Qt only shows the shortcut.
+            a->setShortcutContext(Qt::WidgetShortcut);
+            m_zkratky.insert(QKeySequence(zkratka)[0].toCombined(), a);
+        }
+        m_menuAkce.insert(a, horni);
+        if (!podmenu)
+            connect(a, &QAction::triggered, this, [this, a] { SpustAkci(a); });
+    }
+}
+
+void TFH::pridejAlternativy()
+{
+    // The classic clipboard keys reach the same commands, with their guard and history,
+    // instead of Scintilla's own bindings.
+    const struct { QKeyCombination klavesa; const char* akce; } alternativy[] = {
+        {QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete), "MECut"},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_Insert), "MECopy"},
+        {QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert), "MEInsert"},
+    };
+    for (const auto& a : alternativy)
+        if (QAction* akce = m_akce.value(QString::fromLatin1(a.akce)))
+            m_zkratky.insert(a.klavesa.toCombined(), akce);
+}
+
+void TFH::pripravAkci(QAction* a, const QString& jmeno)
+{
+    a->setObjectName(jmeno);
+    m_akce.insert(jmeno, a);
+}
+
+bool TFH::maPrikaz(QAction* a) const
+{
+    if (a->property("html").toInt() != 0)
+        return bool(m_prikazy.htmlTag);
+    return m_prikazy.akce.contains(a->objectName());
+}
+
+void TFH::Chran(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const IniChyba& e) {
+        ZpravaDlg(Druh::Chyba, e.zprava(), TlOK);
+    }
+}
+
+void TFH::SpustAkci(QAction* a)
+{
+    const int html = a->property("html").toInt();
+    if (html != 0) {
+        if (m_prikazy.htmlTag)
+            Chran([&] { m_prikazy.htmlTag(*this, a->data().toInt(), html == 2); });
+        return;
+    }
+    const auto it = m_prikazy.akce.constFind(a->objectName());
+    if (it != m_prikazy.akce.constEnd()) {
+        const ::Prikaz prikaz = it.value();
+        Chran([&] { prikaz(*this); });
+    }
+}
+
+QAction* TFH::akce(const QString& jmeno) const { return m_akce.value(jmeno); }
+QMenu* TFH::menu(const QString& jmeno) const { return m_menu.value(jmeno); }
+QMenu* TFH::htmlMenu() const { return m_htmlMenu; }
+QString TFH::menuAkce(QAction* a) const { return m_menuAkce.value(a); }
+QAction* TFH::tlacitko(const QString& jmeno) const { return m_tlacitka.value(jmeno); }
+
+void TFH::Nedostupne(const QString& jmenoMenu)
+{
+    for (auto it = m_menuAkce.constBegin(); it != m_menuAkce.constEnd(); ++it) {
+        QAction* a = it.key();
+        if (it.value() != jmenoMenu || a->menu() || a->isSeparator() || m_menu.contains(a->objectName()))
+            continue;
+        if (!maPrikaz(a))
+            a->setEnabled(false);
+    }
+}
+
+void TFH::ObnovMenu(const QString& jmenoMenu)
+{
+    Chran([&] {
+        if (jmenoMenu == QLatin1String("MSoubor"))
+            ObnovSoubor();
+        else if (jmenoMenu == QLatin1String("MEdit"))
+            ObnovEdit();
+        else if (jmenoMenu == QLatin1String("MHled"))
+            ObnovHledani();
+        else if (jmenoMenu == QLatin1String("MVzhled"))
+            ObnovVzhled();
+        const auto it = m_prikazy.obnovy.constFind(jmenoMenu);
+        if (it != m_prikazy.obnovy.constEnd())
+            it.value()(*this);
+    });
+    Nedostupne(jmenoMenu);
+}
+
+bool TFH::Spust(const QString& jmeno)
+{
+    QAction* a = akce(jmeno);
+    if (!a)
+        return false;
+    ObnovMenu(menuAkce(a));
+    if (!a->isEnabled() || !maPrikaz(a))
+        return false;
+    a->trigger();
+    return true;
+}
+
+namespace {
+void povol(const TFH& fh, std::initializer_list<const char*> jmena, bool ano)
+{
+    for (const char* j : jmena)
+        if (QAction* a = fh.akce(QString::fromLatin1(j)))
+            a->setEnabled(ano);
+}
+}  // namespace
+
+void TFH::ObnovSoubor()
+{
+    TMEdit* m = DejActMemo();
+    povol(*this, {"MSNovy", "MSOpen", "MSOpenZ", "MSOpenZF", "MSKonec"}, true);
+    povol(*this, {"MSZnovu", "MSUloz", "MSUlozVse", "MSUlozJako", "MSSaveTo", "MSSaveToF", "MSTisk", "MSZavrit",
+                  "MSKonecUloz", "MSKonecBez"},
+          m != nullptr);
+    if (!m)
+        return;
+    const int s = m->DocState;
+    povol(*this, {"MSUloz"}, s == 1 || s == 3);
+    povol(*this, {"MSZnovu"}, s != 2 && s != 3);
+}
+
+void TFH::ObnovEdit()
+{
+    TMEdit* m = DejActMemo();
+    const std::initializer_list<const char*> vyber = {"MEVpravo", "MEVlevo", "MEPVseVel", "MEPVseMal",
+                                                      "MeBezdia", "MECopy", "MECut"};
+    const std::initializer_list<const char*> vzdy = {"MEDelete", "MEselAll", "MERadkapryc", "MERadkaPrycKdyz",
+                                                     "MEPrazdnRadkPryc"};
+    if (!m) {
+        povol(*this, vyber, false);
+        povol(*this, vzdy, false);
+        povol(*this, {"MEInsert"}, false);
+        return;
+    }
+    povol(*this, vyber, m->selLength() > 0);
+    povol(*this, vzdy, true);
+    povol(*this, {"MEInsert"}, !QApplication::clipboard()->text().isEmpty());
+    povol(*this, {"MEUndo"}, m->canUndo());
+    povol(*this, {"MERedo"}, m->canRedo());
+}
+
+void TFH::ObnovHledani()
+{
+    const bool doc = DejActMemo() != nullptr;
+    povol(*this, {"MFFind", "MFZamena", "MFRadka"}, doc);
+    povol(*this, {"MFFindNext"}, doc && !hled.HledText.isEmpty());
+}
+
+void TFH::ObnovVzhled()
+{
+    TMEdit* m = DejActMemo();
+    akce(QStringLiteral("MVAuto"))->setChecked(CtiIniLog(IniSoubor(), Ini::Vzhled, Ini::Autoload, true));
+    akce(QStringLiteral("MVPanel"))->setChecked(m_toolbar->isVisible());
+    if (m)
+        akce(QStringLiteral("MVZalom"))->setChecked(m->wrap());
+    povol(*this, {"MVNacti"}, m && m->DocState == 0);
+    povol(*this, {"MVUloz"}, m != nullptr);
+}
+
+void TFH::KontextMenu(const QPoint& kde)
+{
+    QMenu menu(this);
+    for (const char* j : {"MEUndo", "MERedo", "", "MECut", "MECopy", "MEInsert", "MEDelete", "", "MEselAll"}) {
+        if (!*j) {
+            menu.addSeparator();
+            continue;
+        }
+        menu.addAction(akce(QString::fromLatin1(j)));
+    }
+    ObnovMenu(QStringLiteral("MEdit"));
+    menu.exec(kde);
+}
+
+// ---- toolbar and status bar --------------------------------------------
+
+void TFH::postavToolbar()
+{
+    m_toolbar = addToolBar(QStringLiteral("SpeedBar1"));
+    m_toolbar->setObjectName(QStringLiteral("SpeedBar1"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setIconSize(QSize(16, 16));
+    m_toolbar->setFixedHeight(29);
+    m_toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    int oddil = 0;
+    for (const TlacitkoRadek& t : TlacitkaTabulka()) {
+        if (t.oddil != oddil) {
+            if (&t == &TlacitkaTabulka().last() - 2) {
+                // The "Close" section stands flush right at every width.
+                auto* mezera = new QWidget;
+                mezera->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+                m_toolbar->addWidget(mezera);
+            } else {
+                m_toolbar->addSeparator();
+            }
+            oddil = t.oddil;
+        }
+        const QString jmeno = QString::fromLatin1(t.jmeno);
+        const QString nap = QString::fromUtf8(t.napoveda);
+        QIcon ikona = QIcon::fromTheme(QString::fromLatin1(t.ikona),
+                                       QIcon(QStringLiteral(":/ikony/%1.png").arg(jmeno)));
+        QAction* a = m_toolbar->addAction(ikona, kratka(nap));
+        a->setObjectName(jmeno);
+        a->setToolTip(kratka(nap));
+        a->setStatusTip(dlouha(nap));
+        const QString prikaz = QString::fromLatin1(t.prikaz);
+        connect(a, &QAction::triggered, this, [this, prikaz] {
+            if (QAction* m = akce(prikaz))
+                SpustAkci(m);
+        });
+        if (QWidget* w = m_toolbar->widgetForAction(a)) {
+            w->setFixedSize(24, 23);
+            w->setObjectName(jmeno);
+            if (jmeno != QLatin1String("SBPravopis"))
+                w->setCursor(Qt::PointingHandCursor);
+        }
+        m_tlacitka.insert(jmeno, a);
+        m_tlacitkoAkce.insert(a, akce(prikaz));
+        a->setEnabled(jmeno == QLatin1String("SBNovy") || jmeno == QLatin1String("SBOtevri"));
+    }
+}
+
+void TFH::postavStatus()
+{
+    QStatusBar* s = statusBar();
+    s->setObjectName(QStringLiteral("Status"));
+    s->setFont(QFont(QStringLiteral("Arial"), 8));
+    s->setSizeGripEnabled(true);
+    m_num = new QLabel(QStringLiteral(" NUM "));
+    m_caps = new QLabel(QStringLiteral(" CAPS "));
+    m_pozice = new QLabel;
+    m_napoveda = new QLabel;
+    m_num->setMinimumWidth(34);
+    m_caps->setMinimumWidth(40);
+    m_pozice->setAlignment(Qt::AlignCenter);
+    m_pozice->setMinimumWidth(40);
+    m_napoveda->setMinimumWidth(200);
+    for (QLabel* l : {m_num, m_caps, m_pozice})
+        s->addWidget(l);
+    s->addWidget(m_napoveda, 1);
+    ObnovZamky();
+}
+
+void TFH::ObnovZamky()
+{
+    const Klavesnice& k = PlatformaKlavesnice();
+    // A lock that is off is shown greyed.
+    m_num->setEnabled(k.numLock());
+    m_caps->setEnabled(k.capsLock());
+}
+
+// ---- documents ---------------------------------------------------------
+
+TMEdit* TFH::DejActMemo() const { return qobject_cast<TMEdit*>(m_page->currentWidget()); }
+
+TMEdit* TFH::DejMEdit(int index) const
+{
+    if (index < 0 || index >= m_page->count())
+        return nullptr;
+    return qobject_cast<TMEdit*>(m_page->widget(index));
+}
+
+int TFH::PocetMemo() const { return m_page->count(); }
+int TFH::AktIndex() const { return m_page->currentIndex(); }
+
+void TFH::AktivujIndex(int index)
+{
+    if (index < 0 || index >= m_page->count())
+        return;
+    m_page->setCurrentIndex(index);
+    PageChange();
+}
+
+int TFH::DejNewCisloPage() const
+{
+    QSet<int> pouzita;
+    for (int i = 0; i < m_page->count(); ++i)
+        pouzita.insert(m_page->widget(i)->property("cislo").toInt());
+    int n = 1;
+    while (pouzita.contains(n))
+        ++n;
+    return n;
+}
+
+TMEdit* TFH::NewMemo(const QString& jmeno)
+{
+    const int n = DejNewCisloPage();
+    auto* m = new TMEdit;
+    m->setObjectName(QStringLiteral("M%1").arg(n));
+    m->setProperty("cislo", n);
+    m->setEditorFont(DejFontJmeno(), DejFontVelikost());
+    m->setWrap(DejZalomeni());
+    m->DocState = 2;
+    m->LoadCodePage = 0;
+    m->SaveCodePage = 0;
+    m->FileName = jmeno;
+    QList<int> klavesy = m_zkratky.keys();
+    m->uvolniKlavesy(klavesy);
+    connect(m, &TMEdit::zmena, this, [this, m] { MChange(m); });
+    connect(m, &TMEdit::udalost, this, [this] { AktPozici(); });
+    connect(m, &TMEdit::poZmene, this, [this] { DE(); });
+    connect(m, &TMEdit::fokus, this, [this] {
+        AktPozici();
+        DE();
+    });
+    connect(m, &TMEdit::soubory, this, &TFH::Soubory);
+    connect(m, &TMEdit::kontextMenu, this, &TFH::KontextMenu);
+    m_page->addTab(m, jmenoSouboru(jmeno));
+    m_page->show();
+    m_page->setCurrentWidget(m);
+    m->setFocus();
+    setWindowTitle(QStringLiteral("Kalvo: ") + jmeno);
+    return m;
+}
+
+void TFH::ZrusMemo(TMEdit* m)
+{
+    const int i = m_page->indexOf(m);
+    if (i < 0)
+        return;
+    m_page->removeTab(i);
+    m->hide();
+    m->deleteLater();
+    if (m_page->count() == 0) {
+        m_page->hide();
+        setWindowTitle(QStringLiteral("Kalvo"));
+        m_pozice->clear();
+    }
+    DE();
+}
+
+bool TFH::JeAktMZmena() const
+{
+    TMEdit* m = DejActMemo();
+    return m && (m->DocState == 1 || m->DocState == 3);
+}
+
+void TFH::FocusAkt()
+{
+    if (TMEdit* m = DejActMemo())
+        m->setFocus();
+}
+
+void TFH::PageChange()
+{
+    if (TMEdit* m = DejActMemo()) {
+        setWindowTitle(QStringLiteral("Kalvo: ") + m->FileName);
+        FocusAkt();
+    } else {
+        setWindowTitle(QStringLiteral("Kalvo"));
+    }
+}
+
+void TFH::MChange(TMEdit* m)
+{
+    if (!m)
+        return;
+    if (m->DocState == 0)
+        m->DocState = 1;
+    else if (m->DocState == 2)
+        m->DocState = 3;
+    DE();
+    // The changed editor's own tab: a change can reach a document that is not active.
+    const int i = m_page->indexOf(m);
+    if (i >= 0)
+        m_page->setTabText(i, jmenoSouboru(m->FileName) + QLatin1Char('*'));
+}
+
+void TFH::NastavTitulek(TMEdit* m)
+{
+    const int i = m_page->indexOf(m);
+    if (i < 0)
+        return;
+    const bool zmena = m->DocState == 1 || m->DocState == 3;
+    m_page->setTabText(i, jmenoSouboru(m->FileName) + (zmena ? QStringLiteral("*") : QString()));
+}
+
+void TFH::AktPozici()
+{
+    TMEdit* m = DejActMemo();
+    if (!m) {
+        m_pozice->clear();
+        return;
+    }
+    const int p = m->selStart() + m->selLength();
+    const int radek = m->lineFromPos(p);
+    const int sloupec = p - m->lineStart(radek);
+    m_pozice->setText(QStringLiteral("%1:%2").arg(radek + 1).arg(sloupec + 1));
+    const bool vyber = m->selLength() > 0;
+    for (const char* j : {"SBKopirovat", "SBVyjmout"}) {
+        QAction* t = tlacitko(QString::fromLatin1(j));
+        t->setEnabled(vyber && maPrikaz(m_tlacitkoAkce.value(t)));
+    }
+}
+
+void TFH::DE()
+{
+    const bool doc = m_page->count() > 0;
+    for (auto it = m_tlacitka.constBegin(); it != m_tlacitka.constEnd(); ++it) {
+        const QString& j = it.key();
+        if (j == QLatin1String("SBNovy") || j == QLatin1String("SBOtevri"))
+            it.value()->setEnabled(true);
+        else if (j == QLatin1String("SBUloz"))
+            it.value()->setEnabled(doc && JeAktMZmena());
+        else if (j == QLatin1String("SBKopirovat") || j == QLatin1String("SBVyjmout"))
+            it.value()->setEnabled(false);   // AktPozici decides from the selection
+        else
+            it.value()->setEnabled(doc);
+    }
+    if (doc) {
+        if (TMEdit* m = DejActMemo()) {
+            tlacitko(QStringLiteral("SBZpet"))->setEnabled(m->canUndo());
+            tlacitko(QStringLiteral("SBZnova"))->setEnabled(m->canRedo());
+            AktPozici();
+        }
+    }
+    // A button whose command is not built yet stays disabled.
+    for (auto it = m_tlacitkoAkce.constBegin(); it != m_tlacitkoAkce.constEnd(); ++it)
+        if (!it.value() || !maPrikaz(it.value()))
+            it.key()->setEnabled(false);
+    if (doc)
+        ObnovMenu(QStringLiteral("MVlozit"));
+}
+
+// ---- start, hand-over, placement ----------------------------------------
+
+void TFH::OtevriParamSoubor(const QString& jmeno)
+{
+    if (jmeno.isEmpty())
+        return;
+    QString cesta = jmeno;
+    if (QFileInfo(jmeno).fileName().compare(jmeno, Qt::CaseInsensitive) == 0) {
+        const QString zde = QDir::currentPath() + QLatin1Char('/') + jmeno;
+        cesta = QFileInfo::exists(zde) ? zde : m_adresar + QLatin1Char('/') + jmeno;
+    }
+    if (QFileInfo(cesta).isFile())
+        Otevri(*this, cesta);
+}
+
+void TFH::OpenStartFile()
+{
+    if (!m_argumenty.isEmpty() || PocetMemo() > 0) {
+        for (const QString& a : std::as_const(m_argumenty))
+            OtevriParamSoubor(a);
+    } else if (DejPrazdny()) {
+        Spust(QStringLiteral("MSNovy"));
+    }
+}
+
+void TFH::PrevzitSoubory()
+{
+    // Read now, while the sender waits; open after it has been told the section is read.
+    QStringList jmena;
+    Chran([&] {
+        const IniDavka ini(IniSoubor());
+        const int pocet = ini.ctiCislo(Ini::Soubory, Ini::Pocet, 0);
+        for (int i = 1; i <= pocet && i <= 100000; ++i)
+            jmena << ini.cti(Ini::Soubory, QString::number(i), QString());
+    });
+    QMetaObject::invokeMethod(
+        this,
+        [this, jmena] {
+            Obnov();
+            for (const QString& j : jmena)
+                OtevriParamSoubor(j);
+        },
+        Qt::QueuedConnection);
+}
+
+void TFH::Obnov()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TFH::ZavriVse()
+{
+    const int n = PocetMemo();
+    for (int i = 0; i < n; ++i)
+        Chran([this] { CloseAktS(*this); });
+    return PocetMemo() == 0;
+}
+
+void TFH::closeEvent(QCloseEvent* e)
+{
+    Chran([this] {
+        UlozOkno(this, Ini::Okno);
+        IniDavka ini(IniSoubor());
+        const bool vidi = m_strom->isVisible();
+        ini.pisCislo(Ini::HTMLStrom, Ini::Width, vidi ? m_strom->width() : ini.ctiCislo(Ini::HTMLStrom, Ini::Width, 190));
+        ini.pisLog(Ini::HTMLStrom, Ini::Poslanone, vidi);
+        ini.uloz();
+    });
+    if (ZavriVse())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void TFH::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (m_zobrazeno)
+        return;
+    m_zobrazeno = true;
+    OpenStartFile();
+}
+
+void TFH::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        FocusAkt();
+        ObnovZamky();
+        if (m_prvniAktivace && m_strom->isVisible())
+            m_prvniAktivace = false;
+    }
+}
+
+bool TFH::event(QEvent* e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        m_napoveda->setText(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+bool TFH::klavesa(QKeyEvent* k)
+{
+    const int kl = kombinace(k);
+    QAction* a = m_zkratky.value(kl);
+    if (!a)
+        return false;
+    const QString horni = menuAkce(a);
+    ObnovMenu(horni);
+    if (a == menu(horni)->menuAction())
+        return true;
+    if (a->isEnabled() && a->isVisible() && maPrikaz(a))
+        a->trigger();
+    return true;
+}
+
+bool TFH::eventFilter(QObject* o, QEvent* e)
+{
+    const QEvent::Type t = e->type();
+    if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->window() != this)
+            return QMainWindow::eventFilter(o, e);
+        ObnovZamky();
+        if (t == QEvent::KeyPress && !QApplication::activePopupWidget() && !QApplication::activeModalWidget()
+            && klavesa(static_cast<QKeyEvent*>(e)))
+            return true;
+    } else if (o == m_page->tabBar() && t == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->button() == Qt::LeftButton && (me->modifiers() & Qt::ShiftModifier) && DejActMemo()) {
+            Chran([this] { CloseAktS(*this); });
+            PageChange();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void TFH::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+}
+
+void TFH::dropEvent(QDropEvent* e)
+{
+    QStringList cesty;
+    for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile())
+            cesty << u.toLocalFile();
+    e->acceptProposedAction();
+    Soubory(cesty);
+}
+
+void TFH::Soubory(const QStringList& cesty)
+{
+    Obnov();
+    for (const QString& c : cesty)
+        Chran([&] { Otevri(*this, c); });
+}
