@@ -1,6 +1,7 @@
 // Times replace-all, delete lines containing and F3 on big documents in the real window.
 //   QT_QPA_PLATFORM=offscreen bench_hledani [MB ...]     (default: 10 50)
 //   bench_hledani --vytvor FILE MB                        writes the test text (CR LF) for peer editors
+#include "editing/hledani/hledstav.h"
 #include "editing/hledani/hled.h"
 #include "editing/hledani/hledani.h"
 #include "common/dejadresar.h"
@@ -60,7 +61,7 @@ void SmazRadky(TFH& fh, int mb)
     m->setText(Text(mb));
     m->setSel(0, 0);
     const int pred = m->lineCount();
-    DialogSeam::Nastav([](QDialog& d) {
+    DialogSeam::Skriptuj([](QDialog& d) {
         auto* c = d.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
         c->setEditText(QStringLiteral("smazat"));
         QMetaObject::invokeMethod(d.findChild<QObject*>(QStringLiteral("BOK")), "click");
@@ -69,7 +70,7 @@ void SmazRadky(TFH& fh, int mb)
     t.start();
     fh.Spust(QStringLiteral("MERadkaPrycKdyz"));
     std::printf("delete lines containing %3d MB: %7d lines in %.3f s\n", mb, pred - m->lineCount(), Sekundy(t));
-    DialogSeam::Nastav({});
+    DialogSeam::Konec();
     fh.ZrusMemo(m);
 }
 
@@ -78,7 +79,7 @@ void F3(TFH& fh, int mb)
     TMEdit* m = fh.NewMemo(QStringLiteral("bench.txt"));
     m->setText(Text(mb));
     m->setSel(0, 0);
-    fh.hled = HledStav{QStringLiteral("ódy"), false, false, 0, 0};
+    fh.stav<HledStav>() = HledStav{QStringLiteral("ódy"), false, false, 0, 0};
     QElapsedTimer t;
     t.start();
     int n = 0;

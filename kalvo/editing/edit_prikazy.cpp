@@ -7,10 +7,12 @@
 #include "editing/radky_edit.h"
 #include "settings/klavesnice.h"
 #include "shell/okno/prikazy.h"
-#include "shell/okno/tfh.h"
+#include "shell/okno/hostitel.h"
 #include "shell/editor/tmedit.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QLocale>
 
@@ -31,7 +33,7 @@ void doHistorie(const QString& text)
 }
 
 // The active editor when it has a selection and the layout guard agrees.
-TMEdit* vyberSeSvolenim(TFH& fh)
+TMEdit* vyberSeSvolenim(Hostitel& fh)
 {
     TMEdit* m = fh.DejActMemo();
     if (!m || m->selLength() == 0 || !KontrolaKlavesnice())
@@ -39,7 +41,7 @@ TMEdit* vyberSeSvolenim(TFH& fh)
     return m;
 }
 
-void prevedVyber(TFH& fh, QString (*prevod)(QStringView))
+void prevedVyber(Hostitel& fh, QString (*prevod)(QStringView))
 {
     TMEdit* m = vyberSeSvolenim(fh);
     if (!m)
@@ -54,7 +56,7 @@ void prevedVyber(TFH& fh, QString (*prevod)(QStringView))
     jednimKrokem(*m, [&] { m->replaceSel(novy); });
 }
 
-void posun(TFH& fh, bool vpravo)
+void posun(Hostitel& fh, bool vpravo)
 {
     TMEdit* m = vyberSeSvolenim(fh);
     if (!m)
@@ -74,7 +76,7 @@ void posun(TFH& fh, bool vpravo)
     m->setSel(p.start, p.delka);
 }
 
-void undo(TFH& fh, bool zpet)
+void undo(Hostitel& fh, bool zpet)
 {
     TMEdit* m = fh.DejActMemo();
     if (!m)
@@ -86,7 +88,7 @@ void undo(TFH& fh, bool zpet)
     fh.DE();
 }
 
-void kopiruj(TFH& fh, bool vyjmout)
+void kopiruj(Hostitel& fh, bool vyjmout)
 {
     TMEdit* m = vyberSeSvolenim(fh);
     if (!m)
@@ -98,7 +100,7 @@ void kopiruj(TFH& fh, bool vyjmout)
         jednimKrokem(*m, [&] { m->replaceSel(QString()); });
 }
 
-void vloz(TFH& fh)
+void vloz(Hostitel& fh)
 {
     TMEdit* m = fh.DejActMemo();
     if (!m || !m->canPaste())
@@ -109,7 +111,7 @@ void vloz(TFH& fh)
     doHistorie(m->textRange(s, m->selStart()));
 }
 
-void odstran(TFH& fh)
+void odstran(Hostitel& fh)
 {
     TMEdit* m = fh.DejActMemo();
     if (!m)
@@ -125,13 +127,13 @@ void odstran(TFH& fh)
     jednimKrokem(*m, [&] { m->replaceSel(QString()); });
 }
 
-void smazRadek(TFH& fh)
+void smazRadek(Hostitel& fh)
 {
     if (TMEdit* m = fh.DejActMemo())
         jednimKrokem(*m, [&] { SmazRadek(*m); });
 }
 
-void prazdneRadkyPryc(TFH& fh)
+void prazdneRadkyPryc(Hostitel& fh)
 {
     TMEdit* m = fh.DejActMemo();
     if (!m)
@@ -149,13 +151,13 @@ void prazdneRadkyPryc(TFH& fh)
     m->setSel(a + z.od + int(z.text.size()), 0);
 }
 
-void vlozText(TFH& fh, const QString& t)
+void vlozText(Hostitel& fh, const QString& t)
 {
     if (TMEdit* m = fh.DejActMemo())
         jednimKrokem(*m, [&] { m->replaceSel(t); });
 }
 
-void zalamovani(TFH& fh)
+void zalamovani(Hostitel& fh)
 {
     QAction* a = fh.akce(QStringLiteral("MVZalom"));
     TMEdit* m = fh.DejActMemo();
@@ -175,40 +177,56 @@ void zalamovani(TFH& fh)
     m->pripojZmeny();
 }
 
-void nepridavat(TFH& fh)
+void nepridavat(Hostitel& fh)
 {
     const bool zap = !NepridavatDoSchranky();
     NastavNepridavatDoSchranky(zap);
     fh.akce(QStringLiteral("MINSNe"))->setChecked(zap);
 }
+
+
+// Check and enable states that no command's needs express.
+void ObnovEdit(Hostitel& fh)
+{
+    if (fh.DejActMemo())
+        fh.akce(QStringLiteral("MEInsert"))->setEnabled(!QApplication::clipboard()->text().isEmpty());
+}
+
+void ObnovZalomeni(Hostitel& fh)
+{
+    if (TMEdit* m = fh.DejActMemo())
+        fh.akce(QStringLiteral("MVZalom"))->setChecked(m->wrap());
+}
 }  // namespace
 
 void RegistrujEditaci(Prikazy& p)
 {
-    auto& a = p.akce;
-    a.insert(QStringLiteral("MEUndo"), [](TFH& fh) { undo(fh, true); });
-    a.insert(QStringLiteral("MERedo"), [](TFH& fh) { undo(fh, false); });
-    a.insert(QStringLiteral("MEVpravo"), [](TFH& fh) { posun(fh, true); });
-    a.insert(QStringLiteral("MEVlevo"), [](TFH& fh) { posun(fh, false); });
-    a.insert(QStringLiteral("MEPVseVel"), [](TFH& fh) { prevedVyber(fh, VelkaCZ); });
-    a.insert(QStringLiteral("MEPVseMal"), [](TFH& fh) { prevedVyber(fh, MalaCZ); });
-    a.insert(QStringLiteral("MeBezdia"), [](TFH& fh) { prevedVyber(fh, BezDiakritiky); });
-    a.insert(QStringLiteral("MECopy"), [](TFH& fh) { kopiruj(fh, false); });
-    a.insert(QStringLiteral("MECut"), [](TFH& fh) { kopiruj(fh, true); });
-    a.insert(QStringLiteral("MEDelete"), odstran);
-    a.insert(QStringLiteral("MEInsert"), vloz);
-    a.insert(QStringLiteral("MEselAll"), [](TFH& fh) {
-        if (TMEdit* m = fh.DejActMemo())
-            m->selectAll();
-    });
-    a.insert(QStringLiteral("MERadkapryc"), smazRadek);
-    a.insert(QStringLiteral("MEPrazdnRadkPryc"), prazdneRadkyPryc);
-    a.insert(QStringLiteral("MIDatum"), [](TFH& fh) {
+    const auto d = Potreba::Dokument;
+    const auto v = Potreba::Vyber;
+    p.prikaz(QStringLiteral("MEUndo"), [](Hostitel& fh) { undo(fh, true); }, d,
+             [](Hostitel& fh) { return fh.DejActMemo()->canUndo(); });
+    p.prikaz(QStringLiteral("MERedo"), [](Hostitel& fh) { undo(fh, false); }, d,
+             [](Hostitel& fh) { return fh.DejActMemo()->canRedo(); });
+    p.prikaz(QStringLiteral("MEVpravo"), [](Hostitel& fh) { posun(fh, true); }, v);
+    p.prikaz(QStringLiteral("MEVlevo"), [](Hostitel& fh) { posun(fh, false); }, v);
+    p.prikaz(QStringLiteral("MEPVseVel"), [](Hostitel& fh) { prevedVyber(fh, VelkaCZ); }, v);
+    p.prikaz(QStringLiteral("MEPVseMal"), [](Hostitel& fh) { prevedVyber(fh, MalaCZ); }, v);
+    p.prikaz(QStringLiteral("MeBezdia"), [](Hostitel& fh) { prevedVyber(fh, BezDiakritiky); }, v);
+    p.prikaz(QStringLiteral("MECopy"), [](Hostitel& fh) { kopiruj(fh, false); }, v);
+    p.prikaz(QStringLiteral("MECut"), [](Hostitel& fh) { kopiruj(fh, true); }, v);
+    p.prikaz(QStringLiteral("MEDelete"), odstran, d);
+    p.prikaz(QStringLiteral("MEInsert"), vloz, d);
+    p.prikaz(QStringLiteral("MEselAll"), [](Hostitel& fh) { fh.DejActMemo()->selectAll(); }, d);
+    p.prikaz(QStringLiteral("MERadkapryc"), smazRadek, d);
+    p.prikaz(QStringLiteral("MEPrazdnRadkPryc"), prazdneRadkyPryc, d);
+    p.prikaz(QStringLiteral("MIDatum"), [](Hostitel& fh) {
         vlozText(fh, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     });
-    a.insert(QStringLiteral("MICas"), [](TFH& fh) {
+    p.prikaz(QStringLiteral("MICas"), [](Hostitel& fh) {
         vlozText(fh, QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
     });
-    a.insert(QStringLiteral("MVZalom"), zalamovani);
-    a.insert(QStringLiteral("MINSNe"), nepridavat);
+    p.prikaz(QStringLiteral("MVZalom"), zalamovani);
+    p.prikaz(QStringLiteral("MINSNe"), nepridavat);
+    p.obnova(QStringLiteral("MEdit"), ObnovEdit);
+    p.obnova(QStringLiteral("MVzhled"), ObnovZalomeni);
 }

@@ -3,14 +3,16 @@
 #include "html/html_menu.h"
 #include "html/katalog.h"
 #include "html/vlozeni.h"
+#include "settings/ini.h"
+#include "settings/schema.h"
 #include "shell/okno/prikazy.h"
-#include "shell/okno/tfh.h"
+#include "shell/okno/hostitel.h"
 #include "shell/editor/tmedit.h"
 
 #include <QAction>
 #include <QMenu>
 
-void VlozHTML(TFH& fh, int kod)
+void VlozHTML(Hostitel& fh, int kod)
 {
     TMEdit* m = fh.DejActMemo();
     HtmlSablona sablona;
@@ -31,7 +33,7 @@ void VlozHTML(TFH& fh, int kod)
     m->endUndoGroup();
 }
 
-void MHtmlClick(TFH& fh)
+void MHtmlClick(Hostitel& fh)
 {
     // Every top-level item but the first and the last follows the document; items
     // without a command are disabled again by the shell after this refresh.
@@ -51,15 +53,23 @@ void MHtmlClick(TFH& fh)
 
 void RegistrujHtml(Prikazy& p)
 {
-    p.htmlTag = [](TFH& fh, int kod, bool parametr) {
-        VlozHTML(fh, parametr && fh.HTMLInfoAnoNE ? kod + 1 : kod);
-    };
-    p.obnovy.insert(QStringLiteral("MHtml"), MHtmlClick);
-    p.akce.insert(QStringLiteral("MTNovy"), NovyHTML);
-    p.akce.insert(QStringLiteral("MTView"), MTViewClick);
-    p.akce.insert(QStringLiteral("MTInfoAnoNE"), [](TFH& fh) {
-        fh.HTMLInfoAnoNE = !fh.HTMLInfoAnoNE;
+    p.htmlTagy([](Hostitel& fh, int kod, bool parametr) {
+        VlozHTML(fh, parametr && fh.stav<HtmlStav>().HTMLInfoAnoNE ? kod + 1 : kod);
+    });
+    p.obnova(QStringLiteral("MHtml"), MHtmlClick);
+    p.prikaz(QStringLiteral("MTNovy"), NovyHTML);
+    p.prikaz(QStringLiteral("MTView"), MTViewClick);
+    p.prikaz(QStringLiteral("MTInfoAnoNE"), [](Hostitel& fh) {
+        bool& popis = fh.stav<HtmlStav>().HTMLInfoAnoNE;
+        popis = !popis;
         if (QAction* a = fh.akce(QStringLiteral("MTInfoAnoNE")))
-            a->setChecked(fh.HTMLInfoAnoNE);
+            a->setChecked(popis);
+    });
+    // The tree panel's state outlives the window: width kept, shown only while visible.
+    p.priZavreni([](Hostitel& fh) {
+        IniDavka ini(fh.IniSoubor());
+        ini.pisCislo(Ini::HTMLStrom, Ini::Width, ini.ctiCislo(Ini::HTMLStrom, Ini::Width, 190));
+        ini.pisLog(Ini::HTMLStrom, Ini::Poslanone, false);
+        ini.uloz();
     });
 }

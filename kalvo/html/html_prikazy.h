@@ -1,12 +1,17 @@
 #pragma once
 // The Html menu's commands, also run by the HTML tree panel.
-class TFH;
+class Hostitel;
+
+// The Html menu's switch for the whole run.
+struct HtmlStav {
+    bool HTMLInfoAnoNE = true;      // "Zobrazit popis parametrů"
+};
 
 // Inserts the template of a catalogue code around the active document's selection.
-void VlozHTML(TFH& fh, int kod);
+void VlozHTML(Hostitel& fh, int kod);
 // A new tab holding the skeleton of an HTML page.
-void NovyHTML(TFH& fh);
+void NovyHTML(Hostitel& fh);
 // Saves the active document and opens a saved .htm/.html page with the desktop's handler.
-void MTViewClick(TFH& fh);
+void MTViewClick(Hostitel& fh);
 // Enables the menu's items while a document is open.
-void MHtmlClick(TFH& fh);
+void MHtmlClick(Hostitel& fh);

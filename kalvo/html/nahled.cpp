@@ -1,6 +1,6 @@
 #include "html/html_prikazy.h"
 
-#include "shell/okno/tfh.h"
+#include "shell/okno/hostitel.h"
 #include "shell/editor/tmedit.h"
 
 #include <QDesktopServices>
@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QUrl>
 
-void MTViewClick(TFH& fh)
+void MTViewClick(Hostitel& fh)
 {
     QPointer<TMEdit> m = fh.DejActMemo();
     if (!m)

@@ -1,6 +1,6 @@
 #include "html/html_prikazy.h"
 
-#include "shell/okno/tfh.h"
+#include "shell/okno/hostitel.h"
 #include "shell/editor/tmedit.h"
 
 #include <QStringList>
@@ -23,7 +23,7 @@ const char* const kostra[] = {
 constexpr int radekTela = 9;   // the empty line, 0-based
 }  // namespace
 
-void NovyHTML(TFH& fh)
+void NovyHTML(Hostitel& fh)
 {
     TMEdit* m = fh.NewMemo(QStringLiteral("new.htm"));
     if (!m)

@@ -1,6 +1,7 @@
 // The Html menu's commands on the real main window: insertion into an editor,
 // the descriptions option, the refresh, the new page.
 #include "html/html_menu.h"
+#include "html/html_prikazy.h"
 #include "common/dejadresar.h"
 #include "shell/okno/tfh.h"
 #include "shell/editor/tmedit.h"
@@ -168,7 +169,7 @@ void HtmlPrikazyTest::vlozeni()
     TMEdit* m = dokument(pred);
     if (!popis) {
         QTest::keyClick(m_fh.get(), Qt::Key_F8);
-        QVERIFY(!m_fh->HTMLInfoAnoNE);
+        QVERIFY(!m_fh->stav<HtmlStav>().HTMLInfoAnoNE);
         QVERIFY(!m_fh->akce("MTInfoAnoNE")->isChecked());
     }
     if (akce == "F2")

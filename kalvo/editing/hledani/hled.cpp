@@ -1,10 +1,11 @@
 #include "editing/hledani/hled.h"
 
 #include "editing/hledani/hledani.h"
+#include "editing/hledani/hledstav.h"
 #include "editing/hledani/hledani_logika.h"
 #include "settings/historie.h"
 #include "settings/klavesnice.h"
-#include "shell/okno/tfh.h"
+#include "shell/okno/hostitel.h"
 #include "shell/editor/tmedit.h"
 
 #include <QButtonGroup>
@@ -18,39 +19,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-std::function<void(QDialog&)>& obsluhaSeamu()
-{
-    static std::function<void(QDialog&)> f;
-    return f;
-}
-}  // namespace
-
-void DialogSeam::Nastav(std::function<void(QDialog&)> obsluha) { obsluhaSeamu() = std::move(obsluha); }
-
-int SpustDialog(QDialog& d)
-{
-    if (obsluhaSeamu()) {
-        QPointer<QDialog> p(&d);
-        QTimer::singleShot(0, &d, [p] {
-            obsluhaSeamu()(*p);
-            if (p && p->isVisible())
-                p->reject();
-        });
-    }
-    return d.exec();
-}
-
-void UmistiVpravoNahoru(QWidget& d, const QWidget& fh)
-{
-    const QRect h = fh.frameGeometry();
-    d.move(h.x() + h.width() - d.frameGeometry().width(), h.y());
-}
-
-TFHled::TFHled(TFH& fh, bool sNahradou) : QDialog(&fh), m_fh(fh)
+TFHled::TFHled(Hostitel& fh, bool sNahradou) : QDialog(fh.okno()), m_fh(fh)
 {
     setObjectName(sNahradou ? QStringLiteral("TFZam") : QStringLiteral("TFHled"));
     setWindowTitle(QStringLiteral("Hledání"));
@@ -146,7 +117,7 @@ TFHled::TFHled(TFH& fh, bool sNahradou) : QDialog(&fh), m_fh(fh)
     });
 
     setFixedSize(QSize(292, sNahradou ? 209 : 173).expandedTo(sizeHint()));
-    UmistiVpravoNahoru(*this, fh);
+    UmistiVpravoNahoru(*this, *fh.okno());
 
     ComboBox1->addItems(HistorieNacti(fh.IniSoubor(), Ini::FindTXT));
     ComboBox1->setCurrentIndex(-1);
@@ -241,7 +212,7 @@ void TFHled::BOKClick()
     if (!m)
         return;
     const QString text = ComboBox1->currentText();
-    HledStav& h = m_fh.hled;
+    HledStav& h = m_fh.stav<HledStav>();
     h.HledText = text;
     bool nalezeno = false;
     if (soubor() == 0) {

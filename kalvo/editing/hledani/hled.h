@@ -1,8 +1,8 @@
 #pragma once
-// The find dialog "Hledání"; the replace dialog builds on it. Also the run of every
-// dialog of find, replace and go to line, with its test seam.
+// The find dialog "Hledání"; the replace dialog builds on it.
+#include "shell/okno/dialogy.h"
+
 #include <QDialog>
-#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -11,23 +11,13 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class TFH;
-
-// Shows a dialog modally. While a test hands in an operator, it is called from inside
-// the modal loop with the dialog; a dialog it leaves open is then cancelled.
-int SpustDialog(QDialog& d);
-namespace DialogSeam {
-void Nastav(std::function<void(QDialog&)> obsluha);   // empty: back to the user
-}
-
-// Right edge on the main window's right edge, top on its top.
-void UmistiVpravoNahoru(QWidget& d, const QWidget& fh);
+class Hostitel;
 
 class TFHled : public QDialog {
     Q_OBJECT
 public:
     // sNahradou adds the replace dialog's "Zaměnit za:" field.
-    explicit TFHled(TFH& fh, bool sNahradou = false);
+    explicit TFHled(Hostitel& fh, bool sNahradou = false);
 
     int rozsah() const;     // 0 whole document, 1 selection
     int smer() const;       // 0 forward, 1 backward
@@ -53,7 +43,7 @@ public:
 
 protected:
     virtual void BOKClick();
-    TFH& m_fh;
+    Hostitel& m_fh;
 
 private:
     QGroupBox* skupina(const char* jmeno, const QString& titulek, const QString& a,

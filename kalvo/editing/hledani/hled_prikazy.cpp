@@ -1,13 +1,14 @@
 // Commands of find, replace and go to line, and the delete-lines-containing command.
 #include "editing/hledani/hled.h"
 #include "editing/hledani/hledani.h"
+#include "editing/hledani/hledstav.h"
 #include "editing/hledani/prejit.h"
 #include "editing/hledani/zamen.h"
 #include "shell/okno/prikazy.h"
-#include "shell/okno/tfh.h"
+#include "shell/okno/hostitel.h"
 
 namespace {
-void MFFindClick(TFH& fh)
+void MFFindClick(Hostitel& fh)
 {
     if (!fh.DejActMemo())
         return;
@@ -16,7 +17,7 @@ void MFFindClick(TFH& fh)
     fh.FocusAkt();
 }
 
-void MFFindNextClick(TFH& fh)
+void MFFindNextClick(Hostitel& fh)
 {
     if (!fh.DejActMemo())
         return;
@@ -26,7 +27,7 @@ void MFFindNextClick(TFH& fh)
     }
 }
 
-void MFZamenaClick(TFH& fh)
+void MFZamenaClick(Hostitel& fh)
 {
     if (!fh.DejActMemo())
         return;
@@ -35,7 +36,7 @@ void MFZamenaClick(TFH& fh)
     fh.FocusAkt();
 }
 
-void MFRadkaClick(TFH& fh)
+void MFRadkaClick(Hostitel& fh)
 {
     if (!fh.DejActMemo())
         return;
@@ -44,7 +45,7 @@ void MFRadkaClick(TFH& fh)
     fh.FocusAkt();
 }
 
-void MERadkaPrycKdyzClick(TFH& fh)
+void MERadkaPrycKdyzClick(Hostitel& fh)
 {
     if (!fh.DejActMemo())
         return;
@@ -56,23 +57,25 @@ void MERadkaPrycKdyzClick(TFH& fh)
     }
     fh.FocusAkt();
     // A cancelled dialog leaves the previous search text behind: it must not delete.
-    if (vysledek != QDialog::Accepted || fh.hled.HledText.isEmpty())
+    if (vysledek != QDialog::Accepted || fh.stav<HledStav>().HledText.isEmpty())
         return;
     // Each document's lines go in one edit, so one undo step each.
     do {
         TMEdit* m = fh.DejActMemo();
         if (!m)
             break;
-        SmazRadkyDavkou(m, fh.hled);
+        SmazRadkyDavkou(m, fh.stav<HledStav>());
     } while (FindNext(fh));
 }
 }  // namespace
 
 void RegistrujHledani(Prikazy& p)
 {
-    p.akce.insert(QStringLiteral("MFFind"), MFFindClick);
-    p.akce.insert(QStringLiteral("MFFindNext"), MFFindNextClick);
-    p.akce.insert(QStringLiteral("MFZamena"), MFZamenaClick);
-    p.akce.insert(QStringLiteral("MFRadka"), MFRadkaClick);
-    p.akce.insert(QStringLiteral("MERadkaPrycKdyz"), MERadkaPrycKdyzClick);
+    const auto d = Potreba::Dokument;
+    p.prikaz(QStringLiteral("MFFind"), MFFindClick, d);
+    p.prikaz(QStringLiteral("MFFindNext"), MFFindNextClick, d,
+             [](Hostitel& fh) { return !fh.stav<HledStav>().HledText.isEmpty(); });
+    p.prikaz(QStringLiteral("MFZamena"), MFZamenaClick, d);
+    p.prikaz(QStringLiteral("MFRadka"), MFRadkaClick, d);
+    p.prikaz(QStringLiteral("MERadkaPrycKdyz"), MERadkaPrycKdyzClick, d);
 }

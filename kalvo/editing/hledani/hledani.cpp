@@ -1,7 +1,8 @@
 #include "editing/hledani/hledani.h"
+#include "editing/hledani/hledstav.h"
 
 #include "editing/hledani/hledani_logika.h"
-#include "shell/okno/tfh.h"
+#include "shell/okno/hostitel.h"
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
 
@@ -10,7 +11,7 @@
 namespace {
 void FocusEditoru(TMEdit* m)
 {
-    if (auto* fh = qobject_cast<TFH*>(m->window()))
+    if (auto* fh = dynamic_cast<Hostitel*>(m->window()))
         fh->FocusAkt();
 }
 
@@ -44,10 +45,10 @@ bool HledejText(TMEdit* m, const QString& text, int rozsah, int smer, int pocate
     return true;
 }
 
-bool FindNext(TFH& fh)
+bool FindNext(Hostitel& fh)
 {
     TMEdit* akt = fh.DejActMemo();
-    const HledStav& h = fh.hled;
+    const HledStav& h = fh.stav<HledStav>();
     if (!akt || h.HledText.isEmpty())
         return false;
     if (h.HledSoubor == 0)

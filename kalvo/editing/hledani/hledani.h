@@ -4,7 +4,7 @@
 #include <QString>
 
 struct HledStav;
-class TFH;
+class Hostitel;
 class TMEdit;
 
 // One search in one editor (parameters as in UrciRozsah). On success the match is
@@ -12,9 +12,9 @@ class TMEdit;
 bool HledejText(TMEdit* m, const QString& text, int rozsah, int smer, int pocatek, bool cela,
                 bool vel);
 
-// Repeats the remembered search of fh.hled; in all documents it goes on from the active
+// Repeats the remembered search of fh.stav<HledStav>(); in all documents it goes on from the active
 // tab to the last one, never round to the first.
-bool FindNext(TFH& fh);
+bool FindNext(Hostitel& fh);
 
 // Result codes of ZamenText (left unchanged otherwise; the caller sets 0 first).
 enum ZamenKod : int { ZamenZrus = -1, ZamenNenalezeno = 1, ZamenVse = 2 };

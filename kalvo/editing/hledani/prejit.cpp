@@ -3,7 +3,7 @@
 #include "editing/hledani/hled.h"
 #include "editing/hledani/hledani_logika.h"
 #include "settings/historie.h"
-#include "shell/okno/tfh.h"
+#include "shell/okno/hostitel.h"
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
 
@@ -16,7 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-TFGoto::TFGoto(TFH& fh) : QDialog(&fh), m_fh(fh)
+TFGoto::TFGoto(Hostitel& fh) : QDialog(fh.okno()), m_fh(fh)
 {
     setObjectName(QStringLiteral("TFGoto"));
     setWindowTitle(QStringLiteral("Přejít na"));
@@ -70,7 +70,7 @@ TFGoto::TFGoto(TFH& fh) : QDialog(&fh), m_fh(fh)
     ComboBox1->installEventFilter(this);
 
     setFixedSize(QSize(172, 89).expandedTo(sizeHint()));
-    UmistiVpravoNahoru(*this, fh);
+    UmistiVpravoNahoru(*this, *fh.okno());
 
     ComboBox1->addItems(HistorieNacti(fh.IniSoubor(), Ini::Goto));
     ComboBox1->setCurrentIndex(-1);

@@ -6,12 +6,12 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class TFH;
+class Hostitel;
 
 class TFGoto : public QDialog {
     Q_OBJECT
 public:
-    explicit TFGoto(TFH& fh);
+    explicit TFGoto(Hostitel& fh);
 
     int posledniRadek() const { return m_n; }   // N, at least 1
 
@@ -29,7 +29,7 @@ private:
     bool ComboBox1Exit();     // false: a warning was given and the focus is back
     void BOKClick();
 
-    TFH& m_fh;
+    Hostitel& m_fh;
     int m_n = 1;
     bool m_kontrola = false;     // a check's warning is showing
     bool m_odmitnuto = false;    // the last check failed: the click that caused it is void

@@ -1,13 +1,14 @@
 #include "editing/hledani/zamen.h"
 
 #include "editing/hledani/hledani.h"
+#include "editing/hledani/hledstav.h"
 #include "settings/historie.h"
-#include "shell/okno/tfh.h"
+#include "shell/okno/hostitel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 
-TFZam::TFZam(TFH& fh) : TFHled(fh, true)
+TFZam::TFZam(Hostitel& fh) : TFHled(fh, true)
 {
     setWindowTitle(QStringLiteral("Záměna"));
     const QStringList nahrady = HistorieNacti(fh.IniSoubor(), Ini::ReplTXT);
@@ -23,7 +24,7 @@ void TFZam::BOKClick()
     const QString nahrada = ComboBox2->currentText();
     const bool cela = ChCela->isChecked();
     const bool vel = ChVel->isChecked();
-    HledStav& h = m_fh.hled;
+    HledStav& h = m_fh.stav<HledStav>();
     h.HledText = text;
     h.HledCela = cela;
     h.HledVel = vel;

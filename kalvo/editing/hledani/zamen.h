@@ -5,7 +5,7 @@
 class TFZam : public TFHled {
     Q_OBJECT
 public:
-    explicit TFZam(TFH& fh);
+    explicit TFZam(Hostitel& fh);
 
 protected:
     void BOKClick() override;

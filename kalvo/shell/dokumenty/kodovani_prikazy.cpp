@@ -4,21 +4,22 @@
 #include "shell/dokumenty/kodovani.h"
 #include "shell/okno/prikazy.h"
 #include "shell/dokumenty/soubory.h"
-#include "shell/okno/tfh.h"
+#include "shell/okno/hostitel.h"
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace {
-void zaskrtni(TFH& fh, const QString& jmeno, bool ano = true)
+void zaskrtni(Hostitel& fh, const QString& jmeno, bool ano = true)
 {
     if (QAction* a = fh.akce(jmeno))
         a->setChecked(ano);
 }
 
 // "Česká kód. str.-načtení": the unchanged file again, read from the chosen code page.
-void NactiZKodu(TFH& fh, int kod)
+void NactiZKodu(Hostitel& fh, int kod)
 {
     TMEdit* m = fh.DejActMemo();
     if (!m)
@@ -43,7 +44,7 @@ void NactiZKodu(TFH& fh, int kod)
 
 // "Česká kód. str.-uložení": nothing is converted now; the document becomes
 // modified so that it can be saved in the new code page.
-void UlozDoKodu(TFH& fh, int kod)
+void UlozDoKodu(Hostitel& fh, int kod)
 {
     TMEdit* m = fh.DejActMemo();
     if (!m)
@@ -53,7 +54,7 @@ void UlozDoKodu(TFH& fh, int kod)
     m->vyvolejZmenu();
 }
 
-void ImplicitniKod(TFH& fh, int kod)
+void ImplicitniKod(Hostitel& fh, int kod)
 {
     PisIniCislo(fh.IniSoubor(), Ini::Vzhled, Ini::Autosave, kod);
     zaskrtni(fh, QStringLiteral("MVImpl%1").arg(kod));
@@ -61,7 +62,7 @@ void ImplicitniKod(TFH& fh, int kod)
 
 // Follows the stored setting, not the item's own toggling, so a shortcut and a
 // click do the same.
-void PrepniAutomaticky(TFH& fh)
+void PrepniAutomaticky(Hostitel& fh)
 {
     const bool zapnuto = !CtiIniLog(fh.IniSoubor(), Ini::Vzhled, Ini::Autoload, true);
     PisIniLog(fh.IniSoubor(), Ini::Vzhled, Ini::Autoload, zapnuto);
@@ -69,8 +70,13 @@ void PrepniAutomaticky(TFH& fh)
 }
 
 // Radio marks of the two submenus; they can only open from the open "&Vzhled".
-void ObnovVzhledKody(TFH& fh)
+void ObnovVzhledKody(Hostitel& fh)
 {
+    TMEdit* akt = fh.DejActMemo();
+    zaskrtni(fh, QStringLiteral("MVAuto"), CtiIniLog(fh.IniSoubor(), Ini::Vzhled, Ini::Autoload, true));
+    // A reload needs the unchanged file.
+    fh.menu(QStringLiteral("MVNacti"))->menuAction()->setEnabled(akt && akt->DocState == 0);
+    fh.menu(QStringLiteral("MVUloz"))->menuAction()->setEnabled(akt != nullptr);
     if (TMEdit* m = fh.DejActMemo())
         zaskrtni(fh, QStringLiteral("MVUloz%1").arg(m->SaveCodePage));
     int kod = CtiIniCislo(fh.IniSoubor(), Ini::Vzhled, Ini::Autosave, KodRozpoznat);
@@ -84,11 +90,11 @@ void RegistrujKodovani(Prikazy& p)
 {
     for (const KodovaStranka& k : KodoveStranky()) {
         const int c = k.cislo;
-        p.akce.insert(QStringLiteral("MVNacti%1").arg(c), [c](TFH& fh) { NactiZKodu(fh, c); });
-        p.akce.insert(QStringLiteral("MVUloz%1").arg(c), [c](TFH& fh) { UlozDoKodu(fh, c); });
-        p.akce.insert(QStringLiteral("MVImpl%1").arg(c), [c](TFH& fh) { ImplicitniKod(fh, c); });
+        p.prikaz(QStringLiteral("MVNacti%1").arg(c), [c](Hostitel& fh) { NactiZKodu(fh, c); }, Potreba::Dokument);
+        p.prikaz(QStringLiteral("MVUloz%1").arg(c), [c](Hostitel& fh) { UlozDoKodu(fh, c); }, Potreba::Dokument);
+        p.prikaz(QStringLiteral("MVImpl%1").arg(c), [c](Hostitel& fh) { ImplicitniKod(fh, c); });
     }
-    p.akce.insert(QStringLiteral("MVImpl%1").arg(KodRozpoznat), [](TFH& fh) { ImplicitniKod(fh, KodRozpoznat); });
-    p.akce.insert(QStringLiteral("MVAuto"), [](TFH& fh) { PrepniAutomaticky(fh); });
-    p.obnovy.insert(QStringLiteral("MVzhled"), [](TFH& fh) { ObnovVzhledKody(fh); });
+    p.prikaz(QStringLiteral("MVImpl%1").arg(KodRozpoznat), [](Hostitel& fh) { ImplicitniKod(fh, KodRozpoznat); });
+    p.prikaz(QStringLiteral("MVAuto"), PrepniAutomaticky);
+    p.obnova(QStringLiteral("MVzhled"), ObnovVzhledKody);
 }

@@ -5,7 +5,7 @@
 #include "shell/dokumenty/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/soubor_dlg.h"
-#include "shell/okno/tfh.h"
+#include "shell/okno/hostitel.h"
 #include "shell/dokumenty/tisk.h"
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
@@ -37,23 +37,23 @@ QString kanonicka(const QString& jmeno)
 }
 
 // Once per load: the look-alikes the code page put in place of what it cannot show.
-void ohlasZmeneneZnaky(TFH& fh, const Nacteni& n)
+void ohlasZmeneneZnaky(Hostitel& fh, const Nacteni& n)
 {
-    if (n.zmeneno <= 0 || !fh.panelNapoveda())
+    if (n.zmeneno <= 0)
         return;
-    fh.panelNapoveda()->setText(QStringLiteral("Znaky nahrazené při načtení podobnými (rámečky, řecká a "
-                                               "matematická písmena): %1. Uložení je nevrátí.").arg(n.zmeneno));
+    fh.Napoveda(QStringLiteral("Znaky nahrazené při načtení podobnými (rámečky, řecká a "
+                               "matematická písmena): %1. Uložení je nevrátí.").arg(n.zmeneno));
 }
 }  // namespace
 
-void Novy(TFH& fh)
+void Novy(Hostitel& fh)
 {
     fh.NewMemo(QStringLiteral("new.txt"));
     fh.DE();
     fh.AktPozici();
 }
 
-int JizOtevren(const TFH& fh, const QString& jmeno)
+int JizOtevren(const Hostitel& fh, const QString& jmeno)
 {
     const QString hledana = kanonicka(jmeno);
     if (hledana.isEmpty())
@@ -64,7 +64,7 @@ int JizOtevren(const TFH& fh, const QString& jmeno)
     return -1;
 }
 
-bool NactiSoubor(TFH& fh, TMEdit* m, const QString& jmeno, int kodStr)
+bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
 {
     Nacteni n;
     if (NactiSouborText(jmeno, kodStr, n) != 0) {
@@ -83,7 +83,7 @@ bool NactiSoubor(TFH& fh, TMEdit* m, const QString& jmeno, int kodStr)
     return true;
 }
 
-void OtevriVychozi(TFH& fh, const QString& jmeno, bool znovu)
+void OtevriVychozi(Hostitel& fh, const QString& jmeno, bool znovu)
 {
     const QFileInfo fi(jmeno);
     if (!fi.exists() || fi.isDir())
@@ -131,13 +131,13 @@ void OtevriVychozi(TFH& fh, const QString& jmeno, bool znovu)
     fh.DE();
 }
 
-bool Otevri(TFH& fh, const QString& jmeno)
+bool Otevri(Hostitel& fh, const QString& jmeno)
 {
     OtevriVychozi(fh, jmeno, false);
     return JizOtevren(fh, jmeno) >= 0;
 }
 
-void OtevriDialog(TFH& fh)
+void OtevriDialog(Hostitel& fh)
 {
     SouborDlg d;
     d.filtry = filtryOtevreni();
@@ -149,7 +149,7 @@ void OtevriDialog(TFH& fh)
         fh.FocusAkt();
 }
 
-void OtevriZnovu(TFH& fh)
+void OtevriZnovu(Hostitel& fh)
 {
     TMEdit* m = fh.DejActMemo();
     if (!m || (m->DocState != 0 && m->DocState != 1))
@@ -164,7 +164,7 @@ void OtevriZnovu(TFH& fh)
     fh.FocusAkt();
 }
 
-bool CloseAktS(TFH& fh)
+bool CloseAktS(Hostitel& fh)
 {
     TMEdit* m = fh.DejActMemo();
     if (!m)
@@ -221,33 +221,37 @@ bool CloseAktS(TFH& fh)
     return true;
 }
 
-void KonecSUlozenim(TFH& fh)
+void KonecSUlozenim(Hostitel& fh)
 {
     if (SaveAll(fh))
-        fh.close();
+        fh.Zavri();
 }
 
-void KonecBezUlozeni(TFH& fh)
+void KonecBezUlozeni(Hostitel& fh)
 {
     for (int i = 0; i < fh.PocetMemo(); ++i) {
         TMEdit* m = fh.DejMEdit(i);
         if (m->DocState == 1 || m->DocState == 3)
             m->DocState = 4;
     }
-    fh.close();
+    fh.Zavri();
 }
 
 void RegistrujSoubory(Prikazy& p)
 {
-    p.akce.insert(QStringLiteral("MSNovy"), [](TFH& fh) { Novy(fh); });
-    p.akce.insert(QStringLiteral("MSOpen"), [](TFH& fh) { OtevriDialog(fh); });
-    p.akce.insert(QStringLiteral("MSZnovu"), [](TFH& fh) { OtevriZnovu(fh); });
-    p.akce.insert(QStringLiteral("MSUloz"), [](TFH& fh) { Uloz(fh); });
-    p.akce.insert(QStringLiteral("MSUlozVse"), [](TFH& fh) { SaveAll(fh); });
-    p.akce.insert(QStringLiteral("MSUlozJako"), [](TFH& fh) { AktSaveAs(fh); });
-    p.akce.insert(QStringLiteral("MSTisk"), [](TFH& fh) { Tisk(fh); });
-    p.akce.insert(QStringLiteral("MSZavrit"), [](TFH& fh) { CloseAktS(fh); });
-    p.akce.insert(QStringLiteral("MSKonecUloz"), [](TFH& fh) { KonecSUlozenim(fh); });
-    p.akce.insert(QStringLiteral("MSKonecBez"), [](TFH& fh) { KonecBezUlozeni(fh); });
-    p.akce.insert(QStringLiteral("MSKonec"), [](TFH& fh) { fh.close(); });
+    const auto d = Potreba::Dokument;
+    const auto stav = [](auto podminka) {
+        return [podminka](Hostitel& fh) { return podminka(fh.DejActMemo()->DocState); };
+    };
+    p.prikaz(QStringLiteral("MSNovy"), Novy);
+    p.prikaz(QStringLiteral("MSOpen"), OtevriDialog);
+    p.prikaz(QStringLiteral("MSZnovu"), OtevriZnovu, d, stav([](int s) { return s != 2 && s != 3; }));
+    p.prikaz(QStringLiteral("MSUloz"), [](Hostitel& fh) { Uloz(fh); }, d, stav([](int s) { return s == 1 || s == 3; }));
+    p.prikaz(QStringLiteral("MSUlozVse"), [](Hostitel& fh) { SaveAll(fh); }, d);
+    p.prikaz(QStringLiteral("MSUlozJako"), [](Hostitel& fh) { AktSaveAs(fh); }, d);
+    p.prikaz(QStringLiteral("MSTisk"), Tisk, d);
+    p.prikaz(QStringLiteral("MSZavrit"), [](Hostitel& fh) { CloseAktS(fh); }, d);
+    p.prikaz(QStringLiteral("MSKonecUloz"), KonecSUlozenim, d);
+    p.prikaz(QStringLiteral("MSKonecBez"), KonecBezUlozeni, d);
+    p.prikaz(QStringLiteral("MSKonec"), [](Hostitel& fh) { fh.Zavri(); });
 }

@@ -3,26 +3,26 @@
 // routines that read a text file into an editor or write an editor's text to a file.
 #include <QString>
 
-class TFH;
+class Hostitel;
 class TMEdit;
 
-void Novy(TFH& fh);                                  // "Nový": a new empty "new.txt"
-bool Otevri(TFH& fh, const QString& jmeno);          // open a file in a tab, or activate its tab
+void Novy(Hostitel& fh);                                  // "Nový": a new empty "new.txt"
+bool Otevri(Hostitel& fh, const QString& jmeno);          // open a file in a tab, or activate its tab
 // The body of Otevri (znovu false) and of "Otevři znovu" (znovu true, jmeno the active FileName).
-void OtevriVychozi(TFH& fh, const QString& jmeno, bool znovu);
-int JizOtevren(const TFH& fh, const QString& jmeno); // tab of the same file, or -1
-void OtevriDialog(TFH& fh);                          // "Otevři.."
-void OtevriZnovu(TFH& fh);                           // "Otevři znovu"
+void OtevriVychozi(Hostitel& fh, const QString& jmeno, bool znovu);
+int JizOtevren(const Hostitel& fh, const QString& jmeno); // tab of the same file, or -1
+void OtevriDialog(Hostitel& fh);                          // "Otevři.."
+void OtevriZnovu(Hostitel& fh);                           // "Otevři znovu"
 
 // Replaces the editor's text with the file's; code page 0..2, or 3 to recognise it.
-bool NactiSoubor(TFH& fh, TMEdit* m, const QString& jmeno, int kodStr);
+bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr);
 // Writes the editor's text into the file in code page 0..2. Leaves DocState alone.
-bool UlozSoubor(TFH& fh, TMEdit* m, const QString& jmeno, int kodStr);
+bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr);
 
-bool Uloz(TFH& fh);                                  // "Ulož"; true when the document is saved
-bool AktSaveAs(TFH& fh, const QString& startAdresar = QString());
-bool SaveAll(TFH& fh);                               // "Ulož vše"
+bool Uloz(Hostitel& fh);                                  // "Ulož"; true when the document is saved
+bool AktSaveAs(Hostitel& fh, const QString& startAdresar = QString());
+bool SaveAll(Hostitel& fh);                               // "Ulož vše"
 
-bool CloseAktS(TFH& fh);                             // close the active tab with its prompts
-void KonecSUlozenim(TFH& fh);                        // "Konec s uložením"
-void KonecBezUlozeni(TFH& fh);                       // "Konec bez uložení"
+bool CloseAktS(Hostitel& fh);                             // close the active tab with its prompts
+void KonecSUlozenim(Hostitel& fh);                        // "Konec s uložením"
+void KonecBezUlozeni(Hostitel& fh);                       // "Konec bez uložení"

@@ -1,5 +1,5 @@
 #include "shell/dokumenty/tisk.h"
-#include "shell/okno/tfh.h"
+#include "shell/okno/hostitel.h"
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
 
@@ -60,7 +60,7 @@ int TiskniText(QPrinter& tiskarna, const QString& text, const QFont& pismo)
     return stran;
 }
 
-void Tisk(TFH& fh)
+void Tisk(Hostitel& fh)
 {
     TMEdit* m = fh.DejActMemo();
     if (!m)

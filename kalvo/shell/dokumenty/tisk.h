@@ -5,11 +5,11 @@
 
 class QFont;
 class QPrinter;
-class TFH;
+class Hostitel;
 
 // Renders the whole text into an open-ready printer (any QPrinter, a PDF file too).
 // Returns the number of pages printed, 0 when the printer could not be started.
 int TiskniText(QPrinter& tiskarna, const QString& text, const QFont& pismo);
 
 // "Tisk": the active document to the default printer, as one job, without a dialog.
-void Tisk(TFH& fh);
+void Tisk(Hostitel& fh);

@@ -1,7 +1,7 @@
 #include "shell/dokumenty/kodovani.h"
 #include "shell/dokumenty/soubor_dlg.h"
 #include "shell/dokumenty/soubory.h"
-#include "shell/okno/tfh.h"
+#include "shell/okno/hostitel.h"
 #include "shell/editor/tmedit.h"
 #include "shell/dokumenty/ulozeni.h"
 #include "common/zpravadlg.h"
@@ -20,7 +20,7 @@ bool chranen(const QString& jmeno)
     return ::stat(c.constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
 }
 
-void aktivuj(TFH& fh, TMEdit* m)
+void aktivuj(Hostitel& fh, TMEdit* m)
 {
     for (int i = 0; i < fh.PocetMemo(); ++i)
         if (fh.DejMEdit(i) == m) {
@@ -55,7 +55,7 @@ QList<SouborFiltr> filtryUlozeni(const QString& pripona)
 constexpr int BezPripony = 5;
 }  // namespace
 
-bool UlozSoubor(TFH& fh, TMEdit* m, const QString& jmeno, int kodStr)
+bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
 {
     if (!KontrolaKlavesnice())
         return false;
@@ -87,7 +87,7 @@ bool UlozSoubor(TFH& fh, TMEdit* m, const QString& jmeno, int kodStr)
     return true;
 }
 
-bool Uloz(TFH& fh)
+bool Uloz(Hostitel& fh)
 {
     TMEdit* m = fh.DejActMemo();
     if (!m)
@@ -114,7 +114,7 @@ bool Uloz(TFH& fh)
     return true;
 }
 
-bool AktSaveAs(TFH& fh, const QString& startAdresar)
+bool AktSaveAs(Hostitel& fh, const QString& startAdresar)
 {
     TMEdit* m = fh.DejActMemo();
     if (!m)
@@ -156,7 +156,7 @@ bool AktSaveAs(TFH& fh, const QString& startAdresar)
     return true;
 }
 
-bool SaveAll(TFH& fh)
+bool SaveAll(Hostitel& fh)
 {
     TMEdit* aktivni = fh.DejActMemo();
     bool vse = true;

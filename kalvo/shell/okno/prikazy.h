@@ -1,27 +1,69 @@
 #pragma once
-// Commands and menu refreshes, registered by the subsystems that own them and
-// looked up by the menu table's object names. An item without a command is
-// shown disabled: it is not built yet.
+// Commands, menu refreshes and hooks, registered by the subsystems that own them and
+// looked up by the menu table's object names. An item without a command is shown
+// disabled: it is not built yet.
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <functional>
 
-class TFH;
+class Hostitel;
 
-using Prikaz = std::function<void(TFH&)>;
+using Akce = std::function<void(Hostitel&)>;
+using Podminka = std::function<bool(Hostitel&)>;
 // A catalogue item of the Html menu: its code and whether it is parametrised.
-using HtmlPrikaz = std::function<void(TFH&, int kod, bool parametr)>;
+using HtmlPrikaz = std::function<void(Hostitel&, int kod, bool parametr)>;
 
-struct Prikazy {
-    QHash<QString, Prikaz> akce;      // object name -> command
-    QHash<QString, Prikaz> obnovy;    // top-level menu object name -> refresh
-    HtmlPrikaz htmlTag;               // all tag items of the Html menu
+// What a command needs; without it the item is disabled and the command does nothing.
+enum class Potreba { Nic, Dokument, Vyber };
+
+struct Prikaz {
+    Akce akce;
+    Potreba potreba = Potreba::Nic;
+    Podminka lze;          // a further condition for the item to be enabled, or empty
 };
 
-// One registration function per subsystem; each lives beside the commands it adds.
-void RegistrujShell(Prikazy& p);      // shell/shell_prikazy.cpp
-void RegistrujSoubory(Prikazy& p);    // shell/soubory.cpp (files, printing)
-void RegistrujKodovani(Prikazy& p);   // shell/kodovani_prikazy.cpp (code pages)
+class Prikazy {
+public:
+    void prikaz(const QString& jmeno, Akce akce, Potreba potreba = Potreba::Nic, Podminka lze = {});
+    // Several refreshes per menu or submenu, run in the order of registration when the
+    // menu opens and before one of its items runs by its shortcut.
+    void obnova(const QString& jmenoMenu, Akce akce);
+    void poStartu(Akce akce);       // after the start files are open
+    void priAktivaci(Akce akce);    // the main window became active
+    void priZavreni(Akce akce);     // the main window closes, before its tabs
+    void priStavu(Akce akce);       // after each refresh of the command state (DE)
+    void htmlTagy(HtmlPrikaz akce) { m_htmlTag = std::move(akce); }
+
+    const Prikaz* najdi(const QString& jmeno) const;
+    QStringList jmena() const { return m_prikazy.keys(); }
+    const QList<Akce>& obnovy(const QString& jmenoMenu) const;
+    const QList<Akce>& poStartu() const { return m_poStartu; }
+    const QList<Akce>& priAktivaci() const { return m_priAktivaci; }
+    const QList<Akce>& priZavreni() const { return m_priZavreni; }
+    const QList<Akce>& priStavu() const { return m_priStavu; }
+    QStringList dvojite() const { return m_dvojite; }   // names registered twice: a fault
+    const HtmlPrikaz& htmlTag() const { return m_htmlTag; }
+
+    // True when the active document satisfies what the command needs.
+    static bool splneno(const Prikaz& p, Hostitel& h);
+
+private:
+    QHash<QString, Prikaz> m_prikazy;
+    QHash<QString, QList<Akce>> m_obnovy;
+    QList<Akce> m_poStartu;
+    QList<Akce> m_priAktivaci;
+    QList<Akce> m_priZavreni;
+    QList<Akce> m_priStavu;
+    QStringList m_dvojite;
+    HtmlPrikaz m_htmlTag;
+};
+
+// One registration function per subsystem; each lives beside the commands it adds and
+// runs in this order.
+void RegistrujShell(Prikazy& p);      // shell/okno/shell_prikazy.cpp
+void RegistrujSoubory(Prikazy& p);    // shell/dokumenty/soubory.cpp (files, printing)
+void RegistrujKodovani(Prikazy& p);   // shell/dokumenty/kodovani_prikazy.cpp (code pages)
 void RegistrujEditaci(Prikazy& p);    // editing/edit_prikazy.cpp
-void RegistrujHledani(Prikazy& p);    // editing/hled_prikazy.cpp (find, replace, go to)
+void RegistrujHledani(Prikazy& p);    // editing/hledani/hled_prikazy.cpp (find, replace, go to)
 void RegistrujHtml(Prikazy& p);       // html/html_prikazy.cpp

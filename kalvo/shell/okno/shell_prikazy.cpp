@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 
 namespace {
-void oDalsi(TFH& fh, int krok)
+TFH& okno(Hostitel& h) { return static_cast<TFH&>(h); }
+
+void oDalsi(Hostitel& fh, int krok)
 {
     const int n = fh.PocetMemo();
     if (n == 0)
@@ -22,28 +24,30 @@ void oDalsi(TFH& fh, int krok)
     fh.AktivujIndex((fh.AktIndex() + krok + n) % n);
 }
 
-void napoveda(TFH& fh)
+void napoveda(Hostitel& h)
 {
+    TFH& fh = okno(h);
     // One help window at a time, shown at the topic "info".
-    auto* okno = fh.findChild<QDialog*>(QStringLiteral("Napoveda"));
-    if (!okno) {
-        okno = new QDialog(&fh);
-        okno->setObjectName(QStringLiteral("Napoveda"));
-        okno->setWindowTitle(QStringLiteral("Kalvo – nápověda"));
-        okno->resize(520, 420);
-        auto* l = new QVBoxLayout(okno);
+    auto* dlg = fh.findChild<QDialog*>(QStringLiteral("Napoveda"));
+    if (!dlg) {
+        dlg = new QDialog(&fh);
+        dlg->setObjectName(QStringLiteral("Napoveda"));
+        dlg->setWindowTitle(QStringLiteral("Kalvo – nápověda"));
+        dlg->resize(520, 420);
+        auto* l = new QVBoxLayout(dlg);
         auto* b = new QTextBrowser;
         b->setObjectName(QStringLiteral("NapovedaText"));
         b->setSource(QUrl(QStringLiteral("qrc:/napoveda/kalvo.html")));
         l->addWidget(b);
     }
-    okno->findChild<QTextBrowser*>()->scrollToAnchor(QStringLiteral("info"));
-    okno->show();
-    okno->raise();
+    dlg->findChild<QTextBrowser*>()->scrollToAnchor(QStringLiteral("info"));
+    dlg->show();
+    dlg->raise();
 }
 
-void about(TFH& fh)
+void about(Hostitel& h)
 {
+    TFH& fh = okno(h);
     QDialog d(&fh);
     d.setObjectName(QStringLiteral("About"));
     d.setWindowTitle(QStringLiteral("About"));
@@ -66,10 +70,11 @@ void about(TFH& fh)
 void RegistrujShell(Prikazy& p)
 {
     for (int i = 1; i <= 9; ++i)
-        p.akce.insert(QStringLiteral("MK%1").arg(i), [i](TFH& fh) { fh.AktivujIndex(i - 1); });
-    p.akce.insert(QStringLiteral("MKDalsi"), [](TFH& fh) { oDalsi(fh, 1); });
-    p.akce.insert(QStringLiteral("MKPredchozi"), [](TFH& fh) { oDalsi(fh, -1); });
-    p.akce.insert(QStringLiteral("MKMax"), [](TFH& fh) {
+        p.prikaz(QStringLiteral("MK%1").arg(i), [i](Hostitel& fh) { fh.AktivujIndex(i - 1); });
+    p.prikaz(QStringLiteral("MKDalsi"), [](Hostitel& fh) { oDalsi(fh, 1); });
+    p.prikaz(QStringLiteral("MKPredchozi"), [](Hostitel& fh) { oDalsi(fh, -1); });
+    p.prikaz(QStringLiteral("MKMax"), [](Hostitel& h) {
+        TFH& fh = okno(h);
         if (fh.isMinimized())
             return;
         if (fh.isMaximized())
@@ -77,12 +82,16 @@ void RegistrujShell(Prikazy& p)
         else
             fh.showMaximized();
     });
-    p.akce.insert(QStringLiteral("MKMin"), [](TFH& fh) { fh.showMinimized(); });
-    p.akce.insert(QStringLiteral("MVPanel"), [](TFH& fh) {
+    p.prikaz(QStringLiteral("MKMin"), [](Hostitel& fh) { okno(fh).showMinimized(); });
+    p.prikaz(QStringLiteral("MVPanel"), [](Hostitel& h) {
+        TFH& fh = okno(h);
         const bool zobrazit = fh.akce(QStringLiteral("MVPanel"))->isChecked();
         PisIniLog(fh.IniSoubor(), Ini::Vzhled, Ini::Panel, zobrazit);
         fh.toolbar()->setVisible(zobrazit);
     });
-    p.akce.insert(QStringLiteral("MPNapoveda"), napoveda);
-    p.akce.insert(QStringLiteral("MPAbout"), about);
+    p.obnova(QStringLiteral("MVzhled"), [](Hostitel& h) {
+        okno(h).akce(QStringLiteral("MVPanel"))->setChecked(okno(h).toolbar()->isVisible());
+    });
+    p.prikaz(QStringLiteral("MPNapoveda"), napoveda);
+    p.prikaz(QStringLiteral("MPAbout"), about);
 }

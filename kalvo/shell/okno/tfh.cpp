@@ -6,6 +6,7 @@
 #include "settings/schema.h"
 #include "common/dejadresar.h"
 #include "shell/okno/menu_tabulka.h"
+#include "shell/okno/umisteni.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
@@ -28,7 +29,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QUrl>
 
 namespace {
@@ -74,18 +74,11 @@ TFH::TFH(QWidget* parent) : QMainWindow(parent)
     m_page->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     m_page->setDocumentMode(true);
     m_page->hide();
-    m_strom = new QTreeWidget;
-    m_strom->setObjectName(QStringLiteral("TreeHT1"));
-    m_strom->setHeaderHidden(true);
-    m_strom->setFont(QFont(QStringLiteral("Arial"), 9));
-    m_strom->setMinimumWidth(100);
-    m_strom->hide();
     m_splitter = new QSplitter(Qt::Horizontal);
     m_splitter->setObjectName(QStringLiteral("RSTP"));
     m_splitter->setHandleWidth(3);
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(m_page);
-    m_splitter->addWidget(m_strom);
     m_splitter->setStretchFactor(0, 1);
     setCentralWidget(m_splitter);
 
@@ -141,9 +134,8 @@ void TFH::postavMenu()
             m->menuAction()->setObjectName(jmeno);
             m->menuAction()->setStatusTip(dlouha(napoveda));
             m_menu.insert(jmeno, m);
+            m_cestaMenu.insert(m, {jmeno});
             horni = jmeno;
-            if (jmeno == QLatin1String("MHtml"))
-                m_htmlMenu = m;
             connect(m, &QMenu::aboutToShow, this, [this, jmeno] { ObnovMenu(jmeno); });
             if (!zkratka.isEmpty()) {
                 // A shortcut on a menu title only runs that menu's refresh.
@@ -174,11 +166,16 @@ void TFH::postavMenu()
             sub->setObjectName(jmeno);
             a = sub->menuAction();
             m_menu.insert(jmeno, sub);
+            m_cestaMenu.insert(sub, m_cestaMenu.value(rodic) << jmeno);
+            // A submenu's own refreshes run when it opens; its top-level menu's ran before.
+            connect(sub, &QMenu::aboutToShow, this, [this, jmeno] { Chran([&] { obnovJen(jmeno); }); });
             zasobnik.append(sub);
         } else {
             a = rodic->addAction(titulek);
         }
-        pripravAkci(a, jmeno);
+        a->setObjectName(jmeno);
+        a->setProperty("cesta", m_cestaMenu.value(rodic));
+        m_akce.insert(jmeno, a);
         a->setStatusTip(dlouha(napoveda));
         a->setData(r.tag);
         a->setProperty("html", (r.priznaky & MpHtmlS) ? 2 : (r.priznaky & MpHtmlB) ? 1 : 0);
@@ -194,16 +191,21 @@ void TFH::postavMenu()
             }
             skupina->addAction(a);
         }
-        if (!zkratka.isEmpty()) {
-            a->setShortcut(QKeySequence(zkratka));
-            // Dispatch is ours (refresh first); Qt only shows the shortcut.
-            a->setShortcutContext(Qt::WidgetShortcut);
-            m_zkratky.insert(QKeySequence(zkratka)[0].toCombined(), a);
-        }
+        if (!zkratka.isEmpty())
+            pridejZkratku(QKeySequence(zkratka), a);
         m_menuAkce.insert(a, horni);
         if (!podmenu)
             connect(a, &QAction::triggered, this, [this, a] { SpustAkci(a); });
     }
+}
+
+void TFH::pridejZkratku(const QKeySequence& zkratka, QAction* a)
+{
+    a->setShortcut(zkratka);
+    // Dispatch is ours (refresh first); Qt only shows the shortcut.
+    a->setShortcutContext(Qt::WidgetShortcut);
+    const int klavesa = zkratka[0].toCombined();
+    m_zkratky.insert(klavesa, a);
 }
 
 void TFH::pridejAlternativy()
@@ -220,17 +222,56 @@ void TFH::pridejAlternativy()
             m_zkratky.insert(a.klavesa.toCombined(), akce);
 }
 
-void TFH::pripravAkci(QAction* a, const QString& jmeno)
+QAction* TFH::PridejPolozku(QMenu* menu, QAction* pred, const QString& titulek, const QKeySequence& zkratka,
+                            Akce akce)
 {
-    a->setObjectName(jmeno);
-    m_akce.insert(jmeno, a);
+    auto* a = new QAction(titulek, menu);
+    menu->insertAction(pred, a);
+    m_polozky.insert(a, std::move(akce));
+    const QStringList cesta = m_cestaMenu.value(menu);
+    m_menuAkce.insert(a, cesta.value(0));
+    a->setProperty("cesta", cesta);
+    if (!zkratka.isEmpty()) {
+        pridejZkratku(zkratka, a);
+        // Editors opened before the item keep no binding of their own for its key.
+        const QList<int> klavesa{zkratka[0].toCombined()};
+        for (int i = 0; i < PocetMemo(); ++i)
+            DejMEdit(i)->uvolniKlavesy(klavesa);
+    }
+    connect(a, &QAction::triggered, this, [this, a] { SpustAkci(a); });
+    return a;
 }
+
+void TFH::OdeberPolozku(QAction* a)
+{
+    if (!m_polozky.remove(a))
+        return;
+    for (auto it = m_zkratky.begin(); it != m_zkratky.end();)
+        it = it.value() == a ? m_zkratky.erase(it) : std::next(it);
+    m_menuAkce.remove(a);
+    m_tlacitkoAkce.removeIf([a](const auto& p) { return p.value() == a; });
+    delete a;
+}
+
+const Prikaz* TFH::prikazPolozky(QAction* a) const { return m_prikazy.najdi(a->objectName()); }
 
 bool TFH::maPrikaz(QAction* a) const
 {
+    if (!a)
+        return false;
+    if (m_polozky.contains(a))
+        return true;
     if (a->property("html").toInt() != 0)
-        return bool(m_prikazy.htmlTag);
-    return m_prikazy.akce.contains(a->objectName());
+        return bool(m_prikazy.htmlTag());
+    return prikazPolozky(a) != nullptr;
+}
+
+bool TFH::lzeSpustit(QAction* a)
+{
+    if (!maPrikaz(a))
+        return false;
+    const Prikaz* p = prikazPolozky(a);
+    return !p || Prikazy::splneno(*p, *this);
 }
 
 void TFH::Chran(const std::function<void()>& f)
@@ -242,127 +283,83 @@ void TFH::Chran(const std::function<void()>& f)
     }
 }
 
+void TFH::spustHooky(const QList<Akce>& hooky)
+{
+    for (const Akce& h : hooky)
+        Chran([&] { h(*this); });
+}
+
 void TFH::SpustAkci(QAction* a)
 {
-    const int html = a->property("html").toInt();
-    if (html != 0) {
-        if (m_prikazy.htmlTag)
-            Chran([&] { m_prikazy.htmlTag(*this, a->data().toInt(), html == 2); });
+    if (const auto it = m_polozky.constFind(a); it != m_polozky.constEnd()) {
+        const Akce akce = it.value();
+        Chran([&] { akce(*this); });
         return;
     }
-    const auto it = m_prikazy.akce.constFind(a->objectName());
-    if (it != m_prikazy.akce.constEnd()) {
-        const ::Prikaz prikaz = it.value();
-        Chran([&] { prikaz(*this); });
+    const int html = a->property("html").toInt();
+    if (html != 0) {
+        if (const HtmlPrikaz& tag = m_prikazy.htmlTag())
+            Chran([&] { tag(*this, a->data().toInt(), html == 2); });
+        return;
     }
+    const Prikaz* p = prikazPolozky(a);
+    if (!p || !Prikazy::splneno(*p, *this))
+        return;
+    const Akce akce = p->akce;
+    Chran([&] { akce(*this); });
 }
 
 QAction* TFH::akce(const QString& jmeno) const { return m_akce.value(jmeno); }
 QMenu* TFH::menu(const QString& jmeno) const { return m_menu.value(jmeno); }
-QMenu* TFH::htmlMenu() const { return m_htmlMenu; }
 QString TFH::menuAkce(QAction* a) const { return m_menuAkce.value(a); }
 QAction* TFH::tlacitko(const QString& jmeno) const { return m_tlacitka.value(jmeno); }
 
-void TFH::Nedostupne(const QString& jmenoMenu)
+void TFH::obnovJen(const QString& jmenoMenu)
 {
-    for (auto it = m_menuAkce.constBegin(); it != m_menuAkce.constEnd(); ++it) {
-        QAction* a = it.key();
-        if (it.value() != jmenoMenu || a->menu() || a->isSeparator() || m_menu.contains(a->objectName()))
-            continue;
-        if (!maPrikaz(a))
-            a->setEnabled(false);
-    }
+    for (const Akce& o : m_prikazy.obnovy(jmenoMenu))
+        o(*this);
 }
 
 void TFH::ObnovMenu(const QString& jmenoMenu)
 {
-    Chran([&] {
-        if (jmenoMenu == QLatin1String("MSoubor"))
-            ObnovSoubor();
-        else if (jmenoMenu == QLatin1String("MEdit"))
-            ObnovEdit();
-        else if (jmenoMenu == QLatin1String("MHled"))
-            ObnovHledani();
-        else if (jmenoMenu == QLatin1String("MVzhled"))
-            ObnovVzhled();
-        const auto it = m_prikazy.obnovy.constFind(jmenoMenu);
-        if (it != m_prikazy.obnovy.constEnd())
-            it.value()(*this);
-    });
-    Nedostupne(jmenoMenu);
+    // First every item of the menu from what its command needs, then the menu's own
+    // refreshes; an item without a command stays disabled.
+    for (auto it = m_menuAkce.constBegin(); it != m_menuAkce.constEnd(); ++it) {
+        QAction* a = it.key();
+        if (it.value() != jmenoMenu || a->menu() || a->isSeparator() || m_menu.contains(a->objectName()))
+            continue;
+        if (const Prikaz* p = prikazPolozky(a))
+            a->setEnabled(Prikazy::splneno(*p, *this));
+    }
+    Chran([&] { obnovJen(jmenoMenu); });
+    for (auto it = m_menuAkce.constBegin(); it != m_menuAkce.constEnd(); ++it) {
+        QAction* a = it.key();
+        if (it.value() == jmenoMenu && !a->menu() && !a->isSeparator() && !maPrikaz(a))
+            a->setEnabled(false);
+    }
+}
+
+void TFH::obnovCestu(QAction* a)
+{
+    // The top-level menu, then each submenu down to the item.
+    QStringList cesta = a->property("cesta").toStringList();
+    if (cesta.isEmpty())
+        cesta = {menuAkce(a)};   // a menu title
+    ObnovMenu(cesta.first());
+    for (int i = 1; i < cesta.size(); ++i)
+        Chran([&] { obnovJen(cesta[i]); });
 }
 
 bool TFH::Spust(const QString& jmeno)
 {
-    QAction* a = akce(jmeno);
+    QPointer<QAction> a = akce(jmeno);
     if (!a)
         return false;
-    ObnovMenu(menuAkce(a));
-    if (!a->isEnabled() || !maPrikaz(a))
+    obnovCestu(a);
+    if (!a || !a->isEnabled() || !lzeSpustit(a))
         return false;
     a->trigger();
     return true;
-}
-
-namespace {
-void povol(const TFH& fh, std::initializer_list<const char*> jmena, bool ano)
-{
-    for (const char* j : jmena)
-        if (QAction* a = fh.akce(QString::fromLatin1(j)))
-            a->setEnabled(ano);
-}
-}  // namespace
-
-void TFH::ObnovSoubor()
-{
-    TMEdit* m = DejActMemo();
-    povol(*this, {"MSNovy", "MSOpen", "MSOpenZ", "MSOpenZF", "MSKonec"}, true);
-    povol(*this, {"MSZnovu", "MSUloz", "MSUlozVse", "MSUlozJako", "MSSaveTo", "MSSaveToF", "MSTisk", "MSZavrit",
-                  "MSKonecUloz", "MSKonecBez"},
-          m != nullptr);
-    if (!m)
-        return;
-    const int s = m->DocState;
-    povol(*this, {"MSUloz"}, s == 1 || s == 3);
-    povol(*this, {"MSZnovu"}, s != 2 && s != 3);
-}
-
-void TFH::ObnovEdit()
-{
-    TMEdit* m = DejActMemo();
-    const std::initializer_list<const char*> vyber = {"MEVpravo", "MEVlevo", "MEPVseVel", "MEPVseMal",
-                                                      "MeBezdia", "MECopy", "MECut"};
-    const std::initializer_list<const char*> vzdy = {"MEDelete", "MEselAll", "MERadkapryc", "MERadkaPrycKdyz",
-                                                     "MEPrazdnRadkPryc"};
-    if (!m) {
-        povol(*this, vyber, false);
-        povol(*this, vzdy, false);
-        povol(*this, {"MEInsert"}, false);
-        return;
-    }
-    povol(*this, vyber, m->selLength() > 0);
-    povol(*this, vzdy, true);
-    povol(*this, {"MEInsert"}, !QApplication::clipboard()->text().isEmpty());
-    povol(*this, {"MEUndo"}, m->canUndo());
-    povol(*this, {"MERedo"}, m->canRedo());
-}
-
-void TFH::ObnovHledani()
-{
-    const bool doc = DejActMemo() != nullptr;
-    povol(*this, {"MFFind", "MFZamena", "MFRadka"}, doc);
-    povol(*this, {"MFFindNext"}, doc && !hled.HledText.isEmpty());
-}
-
-void TFH::ObnovVzhled()
-{
-    TMEdit* m = DejActMemo();
-    akce(QStringLiteral("MVAuto"))->setChecked(CtiIniLog(IniSoubor(), Ini::Vzhled, Ini::Autoload, true));
-    akce(QStringLiteral("MVPanel"))->setChecked(m_toolbar->isVisible());
-    if (m)
-        akce(QStringLiteral("MVZalom"))->setChecked(m->wrap());
-    povol(*this, {"MVNacti"}, m && m->DocState == 0);
-    povol(*this, {"MVUloz"}, m != nullptr);
 }
 
 void TFH::KontextMenu(const QPoint& kde)
@@ -537,6 +534,10 @@ void TFH::ZrusMemo(TMEdit* m)
     DE();
 }
 
+void TFH::PridejPanel(QWidget* panel) { m_splitter->addWidget(panel); }
+
+void TFH::Napoveda(const QString& text) { m_napoveda->setText(text); }
+
 bool TFH::JeAktMZmena() const
 {
     TMEdit* m = DejActMemo();
@@ -567,7 +568,7 @@ void TFH::MChange(TMEdit* m)
         m->DocState = 1;
     else if (m->DocState == 2)
         m->DocState = 3;
-    DE();
+    // The command state follows once the change has settled (poZmene).
     // The changed editor's own tab: a change can reach a document that is not active.
     const int i = m_page->indexOf(m);
     if (i >= 0)
@@ -597,7 +598,7 @@ void TFH::AktPozici()
     const bool vyber = m->selLength() > 0;
     for (const char* j : {"SBKopirovat", "SBVyjmout"}) {
         QAction* t = tlacitko(QString::fromLatin1(j));
-        t->setEnabled(vyber && maPrikaz(m_tlacitkoAkce.value(t)));
+        t->setEnabled(vyber && lzeSpustit(m_tlacitkoAkce.value(t)));
     }
 }
 
@@ -626,8 +627,7 @@ void TFH::DE()
     for (auto it = m_tlacitkoAkce.constBegin(); it != m_tlacitkoAkce.constEnd(); ++it)
         if (!it.value() || !maPrikaz(it.value()))
             it.key()->setEnabled(false);
-    if (doc)
-        ObnovMenu(QStringLiteral("MVlozit"));
+    spustHooky(m_prikazy.priStavu());
 }
 
 // ---- start, hand-over, placement ----------------------------------------
@@ -694,14 +694,8 @@ bool TFH::ZavriVse()
 
 void TFH::closeEvent(QCloseEvent* e)
 {
-    Chran([this] {
-        UlozOkno(this, Ini::Okno);
-        IniDavka ini(IniSoubor());
-        const bool vidi = m_strom->isVisible();
-        ini.pisCislo(Ini::HTMLStrom, Ini::Width, vidi ? m_strom->width() : ini.ctiCislo(Ini::HTMLStrom, Ini::Width, 190));
-        ini.pisLog(Ini::HTMLStrom, Ini::Poslanone, vidi);
-        ini.uloz();
-    });
+    Chran([this] { UlozOkno(this, Ini::Okno); });
+    spustHooky(m_prikazy.priZavreni());
     if (ZavriVse())
         e->accept();
     else
@@ -715,6 +709,7 @@ void TFH::showEvent(QShowEvent* e)
         return;
     m_zobrazeno = true;
     OpenStartFile();
+    spustHooky(m_prikazy.poStartu());
 }
 
 void TFH::changeEvent(QEvent* e)
@@ -723,8 +718,7 @@ void TFH::changeEvent(QEvent* e)
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         FocusAkt();
         ObnovZamky();
-        if (m_prvniAktivace && m_strom->isVisible())
-            m_prvniAktivace = false;
+        spustHooky(m_prikazy.priAktivaci());
     }
 }
 
@@ -744,10 +738,14 @@ bool TFH::klavesa(QKeyEvent* k)
     if (!a)
         return false;
     const QString horni = menuAkce(a);
-    ObnovMenu(horni);
-    if (a == menu(horni)->menuAction())
+    if (a == menu(horni)->menuAction()) {
+        ObnovMenu(horni);
         return true;
-    if (a->isEnabled() && a->isVisible() && maPrikaz(a))
+    }
+    // The refresh may rebuild items made at run time: look the key up again after it.
+    obnovCestu(a);
+    a = m_zkratky.value(kl);
+    if (a && a->isEnabled() && a->isVisible() && lzeSpustit(a))
         a->trigger();
     return true;
 }

@@ -1,11 +1,15 @@
 #pragma once
-// The main window: owner of every document tab and its editor.
-#include "editing/hledani/hledstav.h"
+// The main window: owner of every document tab and its editor, of the menus built
+// from the table, and of the dispatch of commands the subsystems register.
+#include "shell/okno/hostitel.h"
 #include "shell/okno/prikazy.h"
+
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <unordered_map>
 
 class QAction;
 class QLabel;
@@ -13,34 +17,43 @@ class QMenu;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
-class QTreeWidget;
-class TMEdit;
 
-class TFH : public QMainWindow {
+class TFH : public QMainWindow, public Hostitel {
     Q_OBJECT
 public:
     explicit TFH(QWidget* parent = nullptr);
     ~TFH() override;
 
-    QString Adresar() const { return m_adresar; }   // program folder
-    QString IniSoubor() const;                      // its kalvo.ini
+    // The host interface.
+    QWidget* okno() override { return this; }
+    QString Adresar() const override { return m_adresar; }
+    QString IniSoubor() const override;
+    TMEdit* DejActMemo() const override;
+    TMEdit* DejMEdit(int index) const override;
+    int PocetMemo() const override;
+    int AktIndex() const override;
+    void AktivujIndex(int index) override;   // then PageChange
+    TMEdit* NewMemo(const QString& jmeno) override;
+    void ZrusMemo(TMEdit* m) override;
+    void NastavTitulek(TMEdit* m) override;
+    void FocusAkt() override;
+    void PageChange() override;
+    void AktPozici() override;
+    void DE() override;
+    void Napoveda(const QString& text) override;
+    void Zavri() override { close(); }
+    void PridejPanel(QWidget* panel) override;
+    QAction* akce(const QString& jmeno) const override;
+    QMenu* menu(const QString& jmeno) const override;
+    void ObnovMenu(const QString& jmenoMenu) override;
+    bool Spust(const QString& jmeno) override;
+    QAction* PridejPolozku(QMenu* menu, QAction* pred, const QString& titulek, const QKeySequence& zkratka,
+                           Akce akce) override;
+    void OdeberPolozku(QAction* a) override;
 
-    // Documents.
-    TMEdit* DejActMemo() const;                     // nullptr when there is no document
-    TMEdit* DejMEdit(int index) const;              // nullptr beyond the last tab
-    int PocetMemo() const;
-    int AktIndex() const;
-    void AktivujIndex(int index);                   // then PageChange
     int DejNewCisloPage() const;
-    TMEdit* NewMemo(const QString& jmeno);
-    void ZrusMemo(TMEdit* m);                       // destroy its tab and editor
     bool JeAktMZmena() const;
-    void FocusAkt();
-    void PageChange();
     void MChange(TMEdit* m);
-    void AktPozici();
-    void DE();
-    void NastavTitulek(TMEdit* m);                  // tab caption from FileName and DocState
 
     // Start and hand-over.
     void OtevriParamSoubor(const QString& jmeno);
@@ -49,30 +62,17 @@ public:
     void PrevzitSoubory();                          // read section "Soubory" and open each file
     void Obnov();                                   // restore from the taskbar and raise
 
-    // Menus: actions by object name; refresh of the top-level menu that holds an item.
-    QAction* akce(const QString& jmeno) const;
-    QMenu* menu(const QString& jmeno) const;
-    void ObnovMenu(const QString& jmenoMenu);
-    bool Spust(const QString& jmeno);               // refresh its menu, then run it if enabled
-    QMenu* htmlMenu() const;                        // walked by the HTML tree panel
-    QTreeWidget* strom() const { return m_strom; }
-    QSplitter* splitter() const { return m_splitter; }
+    const Prikazy& prikazy() const { return m_prikazy; }
     QAction* tlacitko(const QString& jmeno) const;   // toolbar button by its SB name
     QToolBar* toolbar() const { return m_toolbar; }
     QLabel* panelPozice() const { return m_pozice; }
     QLabel* panelNapoveda() const { return m_napoveda; }
 
-    HledStav hled;                                  // the remembered search
-    bool HTMLInfoAnoNE = true;                      // "Zobrazit popis parametrů"
-
-    // Window placement in a section of kalvo.ini.
-    static void UlozOkno(QWidget* w, const QString& sekce);
-    static void NactiOkno(QWidget* w, const QString& sekce, int sirka, int vyska);
-
     // Closing: runs CloseAktS for every tab; true when all closed.
     bool ZavriVse();
 
 protected:
+    std::shared_ptr<void>& stavSlot(std::type_index typ) override { return m_stav[typ]; }
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -87,39 +87,38 @@ private:
     void postavToolbar();
     void postavStatus();
     void ObnovZamky();
-    void pripravAkci(QAction* a, const QString& jmeno);
+    void pridejZkratku(const QKeySequence& zkratka, QAction* a);
     QString menuAkce(QAction* a) const;             // top-level menu object name of an item
     void Soubory(const QStringList& cesty);         // open dropped files
     bool klavesa(QKeyEvent* k);                     // shortcut dispatch; true when consumed
-    void ObnovSoubor();
-    void ObnovEdit();
-    void ObnovHledani();
-    void ObnovVzhled();
-
-    void Chran(const std::function<void()>& f);   // runs f, reporting a refused settings write
+    void obnovCestu(QAction* a);                    // refresh every menu on the item's path
+    void obnovJen(const QString& jmenoMenu);        // one menu's own refreshes
+    void Chran(const std::function<void()>& f);     // runs f, reporting a refused settings write
+    void spustHooky(const QList<Akce>& hooky);
     void SpustAkci(QAction* a);
+    const Prikaz* prikazPolozky(QAction* a) const;
     bool maPrikaz(QAction* a) const;
-    void Nedostupne(const QString& menu);         // items not built yet stay disabled
+    bool lzeSpustit(QAction* a);                    // has a command whose needs are met
     void KontextMenu(const QPoint& kde);
 
     QString m_adresar;
     QStringList m_argumenty;
     QHash<int, QAction*> m_zkratky;               // key combination -> menu item
     QHash<QAction*, QAction*> m_tlacitkoAkce;     // toolbar action -> menu item it runs
-    bool m_prvniAktivace = true;
     bool m_zobrazeno = false;
     Prikazy m_prikazy;
+    QHash<QAction*, Akce> m_polozky;               // items made at run time
     QHash<QString, QAction*> m_akce;
     QHash<QString, QMenu*> m_menu;
     QHash<QAction*, QString> m_menuAkce;            // item -> its top-level menu
+    QHash<QMenu*, QStringList> m_cestaMenu;         // menu -> names from its top-level menu down to it
     QHash<QString, QAction*> m_tlacitka;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_stav;
     QToolBar* m_toolbar = nullptr;
     QTabWidget* m_page = nullptr;
     QSplitter* m_splitter = nullptr;
-    QTreeWidget* m_strom = nullptr;
     QLabel* m_num = nullptr;
     QLabel* m_caps = nullptr;
     QLabel* m_pozice = nullptr;
     QLabel* m_napoveda = nullptr;
-    QMenu* m_htmlMenu = nullptr;
 };

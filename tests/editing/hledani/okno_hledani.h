@@ -22,7 +22,7 @@ struct Obsluha {
     int pocet = 0;
     explicit Obsluha(std::function<void(D&)> f)
     {
-        DialogSeam::Nastav([this, f](QDialog& d) {
+        DialogSeam::Skriptuj([this, f](QDialog& d) {
             ++pocet;
             D* x = qobject_cast<D*>(&d);
             QVERIFY(x);
@@ -32,7 +32,7 @@ struct Obsluha {
             f(*x);
         });
     }
-    ~Obsluha() { DialogSeam::Nastav({}); }
+    ~Obsluha() { DialogSeam::Konec(); }
 };
 
 inline QStringList Zpravy()

@@ -1,4 +1,5 @@
 // Find: the search primitive, "Najít další", the find dialog and delete lines containing.
+#include "editing/hledani/hledstav.h"
 #include "editing/hledani/hledani.h"
 #include "okno_hledani.h"
 #include "settings/historie.h"
@@ -209,9 +210,9 @@ void TestHled::okAZrus()
     }
     QCOMPARE(m->selStart(), 0);
     QCOMPARE(m->selLength(), 3);
-    QCOMPARE(fh.hled.HledText, QStringLiteral("Raz"));
-    QVERIFY(fh.hled.HledVel && !fh.hled.HledCela);
-    QCOMPARE(fh.hled.HledSmer, 1);
+    QCOMPARE(fh.stav<HledStav>().HledText, QStringLiteral("Raz"));
+    QVERIFY(fh.stav<HledStav>().HledVel && !fh.stav<HledStav>().HledCela);
+    QCOMPARE(fh.stav<HledStav>().HledSmer, 1);
     QVERIFY(Zpravy().isEmpty());
 
     // Escape: nothing searched, nothing remembered.
@@ -223,13 +224,13 @@ void TestHled::okAZrus()
         fh.Spust(QStringLiteral("MFFind"));
     }
     QCOMPARE(m->selStart(), 0);
-    QCOMPARE(fh.hled.HledText, QStringLiteral("Raz"));
+    QCOMPARE(fh.stav<HledStav>().HledText, QStringLiteral("Raz"));
     QCOMPARE(HistorieNacti(p.ini(), Ini::FindTXT), QStringList{QStringLiteral("Raz")});
 
     // Not found: the message, and nothing left for F3.
     hledej(fh, QStringLiteral("tri"));
     QCOMPARE(Zpravy(), QStringList{QStringLiteral("Hledaný text nenalezen")});
-    QVERIFY(fh.hled.HledText.isEmpty());
+    QVERIFY(fh.stav<HledStav>().HledText.isEmpty());
     QVERIFY(!fh.akce(QStringLiteral("MFFindNext"))->isEnabled() || !fh.Spust(QStringLiteral("MFFindNext")));
 }
 
@@ -254,7 +255,7 @@ void TestHled::vsechnyDokumenty()
     }
     QCOMPARE(fh.AktIndex(), 2);
     QCOMPARE(c->selStart(), 2);
-    QCOMPARE(fh.hled.HledSoubor, 1);
+    QCOMPARE(fh.stav<HledStav>().HledSoubor, 1);
     QVERIFY(fh.Spust(QStringLiteral("MFFindNext")));
     QCOMPARE(c->selStart(), 8);
     QVERIFY(Zpravy().isEmpty());
@@ -263,7 +264,7 @@ void TestHled::vsechnyDokumenty()
     QCOMPARE(fh.AktIndex(), 2);   // no wrap to the first tab
     QCOMPARE(c->selStart(), 8);
     QCOMPARE(a->selStart(), 2);
-    QCOMPARE(fh.hled.HledText, QStringLiteral("cil"));   // F3 keeps it
+    QCOMPARE(fh.stav<HledStav>().HledText, QStringLiteral("cil"));   // F3 keeps it
 }
 
 void TestHled::historie()
@@ -307,11 +308,11 @@ void TestHled::znaky()
     };
     znak(Qt::Key_T, QStringLiteral("\t"));
     QCOMPARE(fh.DejActMemo()->selStart(), 5);
-    QCOMPARE(fh.hled.HledText, QStringLiteral("\t"));
+    QCOMPARE(fh.stav<HledStav>().HledText, QStringLiteral("\t"));
     fh.DejActMemo()->setSel(0, 0);
     znak(Qt::Key_K, QStringLiteral("\r"));
     QCOMPARE(fh.DejActMemo()->selStart(), 2);
-    QCOMPARE(fh.hled.HledText, QStringLiteral("\r"));
+    QCOMPARE(fh.stav<HledStav>().HledText, QStringLiteral("\r"));
     // The line break comes back from the quoted history as itself.
     TFHled d(fh);
     QCOMPARE(d.ComboBox1->itemText(0), QStringLiteral("\r"));
@@ -375,7 +376,7 @@ void TestHled::mazaniRadku()
     // A cancelled dialog deletes nothing, though a search text is remembered.
     fh.AktivujIndex(0);
     m->setSel(0, 0);
-    fh.hled.HledText = QStringLiteral("pryc");
+    fh.stav<HledStav>().HledText = QStringLiteral("pryc");
     smaz(false);
     QCOMPARE(m->text(), puvodni);
 }

@@ -1,4 +1,5 @@
 // Replace: the loop ZamenText and the replace dialog.
+#include "editing/hledani/hledstav.h"
 #include "editing/hledani/hledani.h"
 #include "editing/hledani/zamen.h"
 #include "okno_hledani.h"
@@ -245,9 +246,9 @@ void TestZamen::dialog()
         QCOMPARE(o.pocet, 1);
     }
     QCOMPARE(m->text(), QStringLiteral("kos kočka pes kos"));
-    QCOMPARE(fh.hled.HledText, QStringLiteral("pes"));
-    QVERIFY(fh.hled.HledCela);
-    QCOMPARE(fh.hled.HledSoubor, 0);
+    QCOMPARE(fh.stav<HledStav>().HledText, QStringLiteral("pes"));
+    QVERIFY(fh.stav<HledStav>().HledCela);
+    QCOMPARE(fh.stav<HledStav>().HledSoubor, 0);
     QCOMPARE(HistorieNacti(p.ini(), Ini::ReplTXT).first(), QStringLiteral("kos"));
     QCOMPARE(HistorieNacti(p.ini(), Ini::FindTXT).first(), QStringLiteral("pes"));
     // F3 afterwards finds, it does not replace.

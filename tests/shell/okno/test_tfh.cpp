@@ -1,4 +1,5 @@
 // The real main window on the offscreen platform.
+#include "editing/hledani/hledstav.h"
 #include "kalvotest.h"
 #include "settings/ini.h"
 #include "shell/okno/menu_tabulka.h"
@@ -178,7 +179,7 @@ void TestTFH::obnovaMenu()
     QVERIFY(!zap("MSZnovu"));
     fh.ObnovMenu(QStringLiteral("MHled"));
     QVERIFY(!zap("MFFindNext"));   // nothing searched yet
-    fh.hled.HledText = QStringLiteral("x");
+    fh.stav<HledStav>().HledText = QStringLiteral("x");
     fh.ObnovMenu(QStringLiteral("MHled"));
     QVERIFY(zap("MFFindNext"));
     fh.ObnovMenu(QStringLiteral("MVzhled"));

@@ -1,12 +1,12 @@
 #include "settings/ini.h"
 #include "settings/nastaveni.h"
 #include "settings/schema.h"
-#include "shell/okno/tfh.h"
+#include "shell/okno/umisteni.h"
 
 #include <QWidget>
 
 // A minimised window writes nothing; a maximised one keeps the normal placement stored earlier.
-void TFH::UlozOkno(QWidget* w, const QString& sekce)
+void UlozOkno(QWidget* w, const QString& sekce)
 {
     if (w->isMinimized())
         return;
@@ -22,7 +22,7 @@ void TFH::UlozOkno(QWidget* w, const QString& sekce)
     ini.uloz();
 }
 
-void TFH::NactiOkno(QWidget* w, const QString& sekce, int sirka, int vyska)
+void NactiOkno(QWidget* w, const QString& sekce, int sirka, int vyska)
 {
     const IniDavka ini(IniCesta());
     if (ini.ctiCislo(sekce, Ini::State, 0) == 0) {

@@ -1,0 +1,21 @@
+#pragma once
+// What every dialog of the commands needs: the modal run with its test seam and the
+// placement beside the main window.
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// Shows a dialog modally and returns its result.
+int SpustDialog(QDialog& d);
+
+// Test seam in the manner of ZpravaSeam: while scripted, the operator is called from
+// inside each dialog's modal loop; a dialog it leaves open is then cancelled.
+namespace DialogSeam {
+void Skriptuj(std::function<void(QDialog&)> obsluha);
+void Konec();                       // back to the user
+bool Aktivni();
+}  // namespace DialogSeam
+
+// Right edge on the main window's right edge, top on its top.
+void UmistiVpravoNahoru(QWidget& d, const QWidget& fh);
