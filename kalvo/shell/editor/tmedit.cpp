@@ -198,16 +198,7 @@ TMEdit::TMEdit(QWidget* parent) : QFrame(parent), m_sci(new KalvoSci(this))
             return;
         if (m_pripojeno)
             emit zmena();
-        if (!m_poZmeneCeka) {
-            m_poZmeneCeka = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_poZmeneCeka = false;
-                    emit poZmene();
-                },
-                Qt::QueuedConnection);
-        }
+        ohlasPoZmene();
     });
     connect(m_sci, &QsciScintilla::cursorPositionChanged, this, &TMEdit::udalost);
     connect(m_sci, &QsciScintilla::selectionChanged, this, &TMEdit::udalost);
@@ -506,7 +497,26 @@ int TMEdit::fontSize() const { return m_sci->font().pointSize(); }
 
 void TMEdit::odpojZmeny() { m_pripojeno = false; }
 void TMEdit::pripojZmeny() { m_pripojeno = true; }
-void TMEdit::vyvolejZmenu() { emit zmena(); }
+void TMEdit::vyvolejZmenu()
+{
+    emit zmena();
+    ohlasPoZmene();
+}
+
+void TMEdit::ohlasPoZmene()
+{
+    // One notice for all the edits of one pass of the event loop.
+    if (m_poZmeneCeka)
+        return;
+    m_poZmeneCeka = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_poZmeneCeka = false;
+            emit poZmene();
+        },
+        Qt::QueuedConnection);
+}
 
 void TMEdit::copy()
 {

@@ -75,7 +75,7 @@ public:
     // Change notification: detached changes do not emit zmena().
     void odpojZmeny();
     void pripojZmeny();
-    void vyvolejZmenu();
+    void vyvolejZmenu();                  // zmena() and poZmene() without an edit
 
     void copy();                          // selection to the system clipboard
     void cut();
@@ -99,6 +99,7 @@ private:
     int najdiBezVelikosti(const QString& co, int od, int po, bool cela) const;
     long bajt(int p) const;               // character position -> Scintilla byte position
     int znak(long b) const;               // Scintilla byte position -> character position
+    void ohlasPoZmene();
     KalvoSci* m_sci;
     bool m_pripojeno = true;
     bool m_poZmeneCeka = false;

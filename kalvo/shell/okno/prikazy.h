@@ -58,12 +58,3 @@ private:
     QStringList m_dvojite;
     HtmlPrikaz m_htmlTag;
 };
-
-// One registration function per subsystem; each lives beside the commands it adds and
-// runs in this order.
-void RegistrujShell(Prikazy& p);      // shell/okno/shell_prikazy.cpp
-void RegistrujSoubory(Prikazy& p);    // shell/dokumenty/soubory.cpp (files, printing)
-void RegistrujKodovani(Prikazy& p);   // shell/dokumenty/kodovani_prikazy.cpp (code pages)
-void RegistrujEditaci(Prikazy& p);    // editing/edit_prikazy.cpp
-void RegistrujHledani(Prikazy& p);    // editing/hledani/hled_prikazy.cpp (find, replace, go to)
-void RegistrujHtml(Prikazy& p);       // html/html_prikazy.cpp

@@ -53,7 +53,7 @@ int kombinace(const QKeyEvent* k)
 // Resources of a static library must be registered by name, outside any namespace.
 static void nactiZdroje() { Q_INIT_RESOURCE(ikony); }
 
-TFH::TFH(QWidget* parent) : QMainWindow(parent)
+TFH::TFH(QWidget* parent, const QList<Registrace>& subsystemy) : QMainWindow(parent)
 {
     nactiZdroje();
     setObjectName(QStringLiteral("FH"));
@@ -62,12 +62,8 @@ TFH::TFH(QWidget* parent) : QMainWindow(parent)
     setFont(f);
     m_adresar = DejAdresar();
 
-    RegistrujShell(m_prikazy);
-    RegistrujSoubory(m_prikazy);
-    RegistrujKodovani(m_prikazy);
-    RegistrujEditaci(m_prikazy);
-    RegistrujHledani(m_prikazy);
-    RegistrujHtml(m_prikazy);
+    for (const Registrace& r : subsystemy)
+        r(m_prikazy);
 
     m_page = new QTabWidget;
     m_page->setObjectName(QStringLiteral("Page"));

@@ -3,6 +3,7 @@
 // from the table, and of the dispatch of commands the subsystems register.
 #include "shell/okno/hostitel.h"
 #include "shell/okno/prikazy.h"
+#include "shell/okno/subsystemy.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -21,7 +22,7 @@ class QToolBar;
 class TFH : public QMainWindow, public Hostitel {
     Q_OBJECT
 public:
-    explicit TFH(QWidget* parent = nullptr);
+    explicit TFH(QWidget* parent = nullptr, const QList<Registrace>& subsystemy = Subsystemy());
     ~TFH() override;
 
     // The host interface.

@@ -1,0 +1,14 @@
+#include "shell/okno/subsystemy.h"
+
+// Each lives beside the commands it adds.
+void RegistrujShell(Prikazy& p);      // shell/okno/shell_prikazy.cpp
+void RegistrujSoubory(Prikazy& p);    // shell/dokumenty/soubory.cpp (files, printing)
+void RegistrujKodovani(Prikazy& p);   // shell/dokumenty/kodovani_prikazy.cpp (code pages)
+void RegistrujEditaci(Prikazy& p);    // editing/edit_prikazy.cpp
+void RegistrujHledani(Prikazy& p);    // editing/hledani/hled_prikazy.cpp (find, replace, go to)
+void RegistrujHtml(Prikazy& p);       // html/html_prikazy.cpp
+
+QList<Registrace> Subsystemy()
+{
+    return {RegistrujShell, RegistrujSoubory, RegistrujKodovani, RegistrujEditaci, RegistrujHledani, RegistrujHtml};
+}
