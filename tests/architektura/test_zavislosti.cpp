@@ -1,0 +1,123 @@
+// Which parts of the tree may include which: the common pieces and the code-page logic
+// stand alone, the editor control knows no window, and features reach the main window
+// only through the host interface and each other only through their public headers.
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+const QStringList funkce = {"editing/", "html/", "usertexts/", "clipboard/", "spelling/", "settings/"};
+
+// What a feature may include of the window.
+const QStringList hostitel = {"shell/okno/hostitel.h", "shell/okno/prikazy.h", "shell/okno/dialogy.h",
+                              "shell/okno/umisteni.h", "shell/okno/menu_radek.h"};
+
+// What a feature may include of another feature.
+const QStringList verejne = {"clipboard/schranka.h", "settings/ini.h",       "settings/schema.h",
+                             "settings/historie.h",  "settings/klavesnice.h", "settings/nastaveni.h",
+                             "html/html_prikazy.h",  "usertexts/zaznam.h"};
+
+// Code-page logic: the tables, loading and saving passes, safe writing.
+bool jeKodovaLogika(const QString& soubor)
+{
+    static const QRegularExpression re(QStringLiteral("^shell/dokumenty/(kodovani|nacteni|ulozeni|zapis|po_kusech)\\.(h|cpp)$"));
+    return re.match(soubor).hasMatch();
+}
+
+QString oblast(const QString& cesta)
+{
+    for (const QString& f : funkce)
+        if (cesta.startsWith(f))
+            return f;
+    return QString();
+}
+
+// Why soubor (a path under kalvo/) may not include hlavicka, or an empty string.
+QString poruseni(const QString& soubor, const QString& hlavicka)
+{
+    if (soubor.startsWith(u"common/") && !hlavicka.startsWith(u"common/"))
+        return QStringLiteral("the common pieces include only each other");
+    if (jeKodovaLogika(soubor) && !jeKodovaLogika(hlavicka))
+        return QStringLiteral("the code-page logic includes only itself");
+    if (soubor.startsWith(u"shell/editor/") && !hlavicka.startsWith(u"shell/editor/"))
+        return QStringLiteral("the editor control knows nothing of the rest");
+    if (soubor.startsWith(u"shell/dokumenty/") && hlavicka == u"shell/okno/tfh.h")
+        return QStringLiteral("the file commands use the host interface");
+    const QString moje = oblast(soubor);
+    if (moje.isEmpty())
+        return QString();
+    if (hlavicka.startsWith(u"shell/okno/") && !hostitel.contains(hlavicka))
+        return QStringLiteral("features use the host interface, not the window");
+    const QString jeho = oblast(hlavicka);
+    if (!jeho.isEmpty() && jeho != moje && !verejne.contains(hlavicka))
+        return QStringLiteral("features use another feature's public header only");
+    return QString();
+}
+}  // namespace
+
+class TestZavislosti : public QObject {
+    Q_OBJECT
+private slots:
+    void pravidla_data();
+    void pravidla();
+    void strom();
+};
+
+void TestZavislosti::pravidla_data()
+{
+    QTest::addColumn<QString>("soubor");
+    QTest::addColumn<QString>("hlavicka");
+    QTest::addColumn<bool>("smi");
+    QTest::newRow("common -> window") << "common/zpravadlg.cpp" << "shell/okno/tfh.h" << false;
+    QTest::newRow("common -> common") << "common/zpravadlg.cpp" << "common/zpravadlg.h" << true;
+    QTest::newRow("code page -> settings") << "shell/dokumenty/kodovani.cpp" << "settings/ini.h" << false;
+    QTest::newRow("code page -> editor") << "shell/dokumenty/ulozeni.cpp" << "shell/editor/tmedit.h" << false;
+    QTest::newRow("loader -> pieces") << "shell/dokumenty/nacteni.cpp" << "shell/dokumenty/po_kusech.h" << true;
+    QTest::newRow("file commands -> window") << "shell/dokumenty/soubory.cpp" << "shell/okno/tfh.h" << false;
+    QTest::newRow("editor -> window") << "shell/editor/tmedit.cpp" << "shell/okno/hostitel.h" << false;
+    QTest::newRow("feature -> window") << "html/html_prikazy.cpp" << "shell/okno/tfh.h" << false;
+    QTest::newRow("feature -> menu table") << "editing/edit_prikazy.cpp" << "shell/okno/menu_tabulka.h" << false;
+    QTest::newRow("feature -> host") << "spelling/kontrola.cpp" << "shell/okno/hostitel.h" << true;
+    QTest::newRow("feature -> other's internals") << "html/strom.cpp" << "editing/hledani/hledani.h" << false;
+    QTest::newRow("feature -> other's entry") << "editing/edit_prikazy.cpp" << "clipboard/schranka.h" << true;
+    QTest::newRow("feature -> own") << "editing/hledani/hled.cpp" << "editing/hledani/hledani.h" << true;
+}
+
+void TestZavislosti::pravidla()
+{
+    QFETCH(QString, soubor);
+    QFETCH(QString, hlavicka);
+    QFETCH(bool, smi);
+    QCOMPARE(poruseni(soubor, hlavicka).isEmpty(), smi);
+}
+
+void TestZavislosti::strom()
+{
+    const QString koren = QStringLiteral(KALVO_ZDROJE "/kalvo/");
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    QStringList chyby;
+    int souboru = 0;
+    QDirIterator it(koren, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString cesta = it.next();
+        const QString soubor = cesta.mid(koren.size());
+        QFile f(cesta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        ++souboru;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = include.globalMatch(text); m.hasNext();) {
+            const QString h = m.next().captured(1);
+            const QString proc = poruseni(soubor, h);
+            if (!proc.isEmpty())
+                chyby << soubor + u" -> "_qs + h + u": "_qs + proc;
+        }
+    }
+    QVERIFY(souboru > 50);   // the tree was found
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(u'\n')));
+}
+
+QTEST_GUILESS_MAIN(TestZavislosti)
+#include "test_zavislosti.moc"
