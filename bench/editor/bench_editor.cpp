@@ -1,9 +1,15 @@
-// Cost of one keystroke and the repaint after it, at several places of a big text.
+// Cost of one keystroke and the repaint after it, at several places of a big text,
+// then a key typed into the main window with the command-state refresh it causes.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/editor/bench_editor [MiB]
+#include "common/dejadresar.h"
 #include "shell/editor/tmedit.h"
+#include "shell/okno/hostitel.h"
+#include "shell/okno/tfh.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -41,5 +47,36 @@ int main(int argc, char** argv)
         std::sort(prekresleni.begin(), prekresleni.end());
         std::printf("%-6s keystroke median %8.0f us, repaint median %8.0f us\n", kde, vkladani[10], prekresleni[10]);
     }
+    m.hide();
+
+    // The same text in the main window, typed at its end: the key, its refreshes, the repaint.
+    QTemporaryDir adresar;
+    NastavAdresar(adresar.path());
+    int stavu = 0;
+    TFH fh(nullptr, Subsystemy() << [&stavu](Prikazy& p) { p.priStavu([&stavu](Hostitel&) { ++stavu; }); });
+    fh.resize(800, 600);
+    fh.show();
+    TMEdit* d = fh.NewMemo(QStringLiteral("bench.txt"));
+    d->setUtf8(t);
+    app.processEvents();
+    d->setSel(d->length(), 0);
+    app.processEvents();
+    std::vector<double> klavesy;
+    stavu = 0;
+    const int kolik = 20;
+    for (int i = 0; i < kolik; ++i) {
+        e.restart();
+        QKeyEvent stisk(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QKeyEvent uvolneni(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(d->sciWidget(), &stisk);
+        QApplication::sendEvent(d->sciWidget(), &uvolneni);
+        app.processEvents();
+        klavesy.push_back(e.nsecsElapsed() / 1000.0);
+    }
+    std::sort(klavesy.begin(), klavesy.end());
+    std::printf("window end: typed key to screen median %8.0f us, command-state refreshes per key %.1f\n",
+                klavesy[kolik / 2], double(stavu) / kolik);
+    d->DocState = 0;   // no question on closing
+    NastavAdresar(QString());
     return 0;
 }

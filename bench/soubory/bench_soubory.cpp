@@ -12,6 +12,7 @@
 #include "shell/dokumenty/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/ulozeni.h"
+#include "shell/dokumenty/zapis.h"
 
 #include <QCoreApplication>
 #include <QDir>

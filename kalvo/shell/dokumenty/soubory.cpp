@@ -1,4 +1,5 @@
 #include "shell/dokumenty/soubory.h"
+#include "shell/dokumenty/ukladani.h"
 #include "settings/historie.h"
 #include "settings/ini.h"
 #include "settings/schema.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Opening, saving and closing documents. NactiSoubor and UlozSoubor are the only
-// routines that read a text file into an editor or write an editor's text to a file.
+// Opening and closing documents. NactiSoubor is the only routine that reads a text
+// file into an editor; saving is in ukladani.h.
 #include <QString>
 
 class Hostitel;
@@ -16,12 +16,6 @@ void OtevriZnovu(Hostitel& fh);                           // "Otevři znovu"
 
 // Replaces the editor's text with the file's; code page 0..2, or 3 to recognise it.
 bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr);
-// Writes the editor's text into the file in code page 0..2. Leaves DocState alone.
-bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr);
-
-bool Uloz(Hostitel& fh);                                  // "Ulož"; true when the document is saved
-bool AktSaveAs(Hostitel& fh, const QString& startAdresar = QString());
-bool SaveAll(Hostitel& fh);                               // "Ulož vše"
 
 bool CloseAktS(Hostitel& fh);                             // close the active tab with its prompts
 void KonecSUlozenim(Hostitel& fh);                        // "Konec s uložením"

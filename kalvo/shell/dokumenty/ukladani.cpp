@@ -1,9 +1,11 @@
 #include "shell/dokumenty/kodovani.h"
 #include "shell/dokumenty/soubor_dlg.h"
+#include "shell/dokumenty/ukladani.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/okno/hostitel.h"
 #include "shell/editor/tmedit.h"
 #include "shell/dokumenty/ulozeni.h"
+#include "shell/dokumenty/zapis.h"
 #include "common/zpravadlg.h"
 #include "settings/klavesnice.h"
 

@@ -1,5 +1,5 @@
 // Safe writing: the old file stays whole until the new one is complete.
-#include "shell/dokumenty/ulozeni.h"
+#include "shell/dokumenty/zapis.h"
 
 #include <QFile>
 #include <QRandomGenerator>

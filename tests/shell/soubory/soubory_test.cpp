@@ -8,6 +8,7 @@
 #include "common/dejadresar.h"
 #include "shell/dokumenty/soubor_dlg.h"
 #include "shell/dokumenty/soubory.h"
+#include "shell/dokumenty/ukladani.h"
 #include "shell/okno/tfh.h"
 #include "shell/dokumenty/tisk.h"
 #include "shell/editor/tmedit.h"
