@@ -18,10 +18,10 @@ const QStringList verejne = {"clipboard/schranka.h", "settings/ini.h",       "se
                              "settings/historie.h",  "settings/klavesnice.h", "settings/nastaveni.h",
                              "html/html_prikazy.h",  "usertexts/zaznam.h"};
 
-// Code-page logic: the tables, loading and saving passes, safe writing.
+// Code-page logic: the tables, loading and saving passes, safe writing and its journal.
 bool jeKodovaLogika(const QString& soubor)
 {
-    static const QRegularExpression re(QStringLiteral("^shell/dokumenty/(kodovani|nacteni|ulozeni|zapis|po_kusech)\\.(h|cpp)$"));
+    static const QRegularExpression re(QStringLiteral("^shell/dokumenty/(kodovani|nacteni|ulozeni|zapis|obnova|posix_io|po_kusech)\\.(h|cpp)$"));
     return re.match(soubor).hasMatch();
 }
 

@@ -5,6 +5,7 @@
 #include "settings/schema.h"
 #include "shell/dokumenty/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
+#include "shell/dokumenty/obnova.h"
 #include "shell/dokumenty/soubor_dlg.h"
 #include "shell/okno/hostitel.h"
 #include "shell/dokumenty/tisk.h"
@@ -45,6 +46,23 @@ void ohlasZmeneneZnaky(Hostitel& fh, const Nacteni& n)
     fh.Napoveda(QStringLiteral("Znaky nahrazené při načtení podobnými (rámečky, řecká a "
                                "matematická písmena): %1. Uložení je nevrátí.").arg(n.zmeneno));
 }
+
+// A save that was cut off (crash, power loss) left the file half written and its
+// old contents in the journal: one answer brings them back.
+void nabidniObnovu(const QString& jmeno)
+{
+    if (!NedokonceneUlozeni(jmeno))
+        return;
+    if (ZpravaDlg(Druh::Potvrzeni,
+                  QStringLiteral("Ukládání souboru ") + jmeno
+                      + QStringLiteral("\rnebylo dokončeno, soubor může být zapsán jen zčásti.\r"
+                                       "Obnovit jeho předchozí obsah?"),
+                  TlAno | TlNe) != TlAno)
+        return;
+    if (const int chyba = ObnovUlozeni(jmeno))
+        ZpravaDlg(Druh::Chyba,
+                  QStringLiteral("Předchozí obsah souboru se nepodařilo obnovit (chyba %1).").arg(chyba), TlOK);
+}
 }  // namespace
 
 void Novy(Hostitel& fh)
@@ -67,6 +85,7 @@ int JizOtevren(const Hostitel& fh, const QString& jmeno)
 
 bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
 {
+    nabidniObnovu(jmeno);
     Nacteni n;
     if (NactiSouborText(jmeno, kodStr, n) != 0) {
         // The editor keeps its text: nothing was read.

@@ -1,131 +1,125 @@
 // Safe writing: the old file stays whole until the new one is complete.
 #include "shell/dokumenty/zapis.h"
 
+#include "shell/dokumenty/obnova.h"
+#include "shell/dokumenty/posix_io.h"
+
 #include <QFile>
-#include <QRandomGenerator>
+#include <QList>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
-int zapisVse(int fd, const char* d, qsizetype n, off_t od)
+// A renamed copy cannot keep what the file is (its owner, group, attributes or
+// links) or cannot be made at all: the file is written in place instead.
+constexpr int NaMiste = -1;
+
+// Lists attribute names through seznam (a listxattr of a path or a descriptor).
+template <typename Seznam>
+int nazvyXattr(Seznam seznam, QList<QByteArray>& nazvy)
 {
-    while (n > 0) {
-        const ssize_t r = ::pwrite(fd, d, size_t(qMin<qsizetype>(n, 1 << 30)), od);
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
+    nazvy.clear();
+    for (int pokus = 0; pokus < 5; ++pokus) {
+        const ssize_t n = seznam(nullptr, 0);
+        if (n <= 0)
+            return n == 0 || errno == ENOTSUP ? 0 : errno;
+        QByteArray b(n, Qt::Uninitialized);
+        const ssize_t m = seznam(b.data(), size_t(n));
+        if (m < 0 && errno == ERANGE)
+            continue;   // grew in between
+        if (m < 0)
             return errno;
+        for (const QByteArray& j : b.left(m).split('\0'))
+            if (!j.isEmpty())
+                nazvy.append(j);
+        return 0;
+    }
+    return ERANGE;
+}
+
+int hodnotaXattr(const QByteArray& cesta, const QByteArray& nazev, QByteArray& h)
+{
+    for (int pokus = 0; pokus < 5; ++pokus) {
+        const ssize_t n = ::getxattr(cesta.constData(), nazev.constData(), nullptr, 0);
+        if (n < 0)
+            return errno;
+        h = QByteArray(n, Qt::Uninitialized);
+        const ssize_t m = ::getxattr(cesta.constData(), nazev.constData(), h.data(), size_t(n));
+        if (m >= 0) {
+            h.truncate(m);
+            return 0;
         }
-        if (r == 0)
-            return ENOSPC;
-        d += r;
-        n -= r;
-        od += r;
+        if (errno != ERANGE)
+            return errno;
     }
-    return 0;
+    return ERANGE;
 }
 
-int synchronizuj(int fd)
+// Gives the new file exactly the extended attributes of the old one, its ACL
+// (system.posix_acl_access) among them; inherited ones the old file lacks go.
+bool kopirujXattr(const QByteArray& z, int na)
 {
-    return ::fsync(fd) == 0 ? 0 : errno;
-}
-
-// A new file beside cil, named so that it is unlikely to collide and never replaces
-// anything (O_EXCL). Returns the descriptor or -1 with errno set.
-int novyVedle(const QByteArray& cil, mode_t mode, QByteArray& jmeno)
-{
-    const qsizetype lomitko = cil.lastIndexOf('/');
-    const QByteArray slozka = cil.left(lomitko + 1);
-    const QByteArray zaklad = cil.mid(lomitko + 1).left(200);
-    for (int pokus = 0; pokus < 100; ++pokus) {
-        jmeno = slozka + '.' + zaklad + '.'
-                + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        const int fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+    QList<QByteArray> stare, nove;
+    if (nazvyXattr([&](char* b, size_t n) { return ::listxattr(z.constData(), b, n); }, stare) != 0)
+        return false;
+    for (const QByteArray& nazev : stare) {
+        QByteArray h;
+        const int chyba = hodnotaXattr(z, nazev, h);
+        if (chyba == ENODATA)
+            continue;   // removed meanwhile
+        if (chyba || ::fsetxattr(na, nazev.constData(), h.constData(), size_t(h.size()), 0) != 0)
+            return false;
     }
-    return -1;
+    if (nazvyXattr([&](char* b, size_t n) { return ::flistxattr(na, b, n); }, nove) != 0)
+        return false;
+    for (const QByteArray& nazev : nove)
+        if (!stare.contains(nazev) && ::fremovexattr(na, nazev.constData()) != 0 && errno != ENODATA)
+            return false;
+    return true;
 }
 
-void synchronizujSlozku(const QByteArray& cil)
-{
-    const qsizetype lomitko = cil.lastIndexOf('/');
-    const QByteArray slozka = lomitko > 0 ? cil.left(lomitko) : QByteArray(lomitko == 0 ? "/" : ".");
-    const int fd = ::open(slozka.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Temporary file, sync, rename over cil. `st` is the old file's, or null for a new one.
+// Temporary file, sync, rename over cil. `st` is the old file's, or null for a new
+// one. The owner and group are set on the empty file, so that a file whose owner
+// cannot be kept costs no copy; the mode and attributes after the data, which a
+// write could clear.
 int zapisPrejmenovanim(const QByteArray& cil, QByteArrayView bajty, const struct stat* st)
 {
     QByteArray docasny;
-    const int fd = novyVedle(cil, st ? 0600 : 0666, docasny);
+    const int fd = NovyDocasny(cil, st ? 0600 : 0666, docasny);
     if (fd < 0)
-        return errno;
-    int chyba = zapisVse(fd, bajty.data(), bajty.size(), 0);
-    if (!chyba && st) {
-        if (::fchown(fd, st->st_uid, st->st_gid) != 0)
-            (void)::fchown(fd, uid_t(-1), st->st_gid);   // the group alone, where allowed
-        if (::fchmod(fd, st->st_mode & 07777) != 0)
-            chyba = errno;
-    }
+        return st && (errno == EACCES || errno == EPERM) ? NaMiste : errno;
+    int chyba = 0;
+    if (st && ::fchown(fd, st->st_uid, st->st_gid) != 0)
+        chyba = NaMiste;
     if (!chyba)
-        chyba = synchronizuj(fd);
+        chyba = ZapisVse(fd, bajty);
+    if (!chyba && st && ::fchmod(fd, st->st_mode & 07777) != 0)
+        chyba = errno;
+    if (!chyba && st && !kopirujXattr(cil, fd))
+        chyba = NaMiste;
+    if (!chyba)
+        chyba = Synchronizuj(fd);
     if (::close(fd) != 0 && !chyba)
         chyba = errno;
     if (!chyba && ::rename(docasny.constData(), cil.constData()) != 0)
-        chyba = errno;
+        chyba = st && (errno == EPERM || errno == EACCES || errno == EBUSY) ? NaMiste : errno;
     if (chyba) {
         ::unlink(docasny.constData());
         return chyba;
     }
-    synchronizujSlozku(cil);
+    SynchronizujSlozku(cil);
     return 0;
 }
 
-int prectiVse(int fd, QByteArray& obsah)
-{
-    struct stat st;
-    if (::fstat(fd, &st) != 0)
-        return errno;
-    obsah = QByteArray(qsizetype(st.st_size), Qt::Uninitialized);
-    qsizetype n = 0;
-    while (n < obsah.size()) {
-        const ssize_t r = ::pread(fd, obsah.data() + n, size_t(obsah.size() - n), off_t(n));
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (r == 0)
-            break;
-        n += r;
-    }
-    obsah.resize(n);
-    return 0;
-}
-
-int prepis(int fd, QByteArrayView bajty)
-{
-    int chyba = zapisVse(fd, bajty.data(), bajty.size(), 0);
-    if (!chyba && ::ftruncate(fd, off_t(bajty.size())) != 0)
-        chyba = errno;
-    if (!chyba)
-        chyba = synchronizuj(fd);
-    return chyba;
-}
-
-// A file with several hard links: a backup copy beside it, then the file itself is
-// overwritten (without truncating first, so the old blocks stay allocated for a
-// restore), and restored from the copy if that fails.
+// The file itself is overwritten (without truncating first, so the old blocks stay
+// allocated for a restore) after its old contents are in the journal; on a failed
+// write the old contents go back. Owner, group, links and attributes stay as they are.
 int zapisNaMiste(const QByteArray& cil, QByteArrayView bajty, const struct stat& st, bool presOchranu)
 {
     bool odemceno = false;
@@ -134,37 +128,33 @@ int zapisNaMiste(const QByteArray& cil, QByteArrayView bajty, const struct stat&
         odemceno = true;
         fd = ::open(cil.constData(), O_RDWR | O_CLOEXEC);
     }
-    if (fd < 0) {
-        const int chyba = errno;
+    auto zamkni = [&] {
         if (odemceno)
             ::chmod(cil.constData(), st.st_mode & 07777);
+        odemceno = false;
+    };
+    if (fd < 0) {
+        const int chyba = errno;
+        zamkni();
         return chyba;
     }
     QByteArray stary;
-    int chyba = prectiVse(fd, stary);
-    QByteArray zaloha;
-    if (!chyba) {
-        const int z = novyVedle(cil, 0600, zaloha);
-        if (z < 0) {
-            chyba = errno;
-        } else {
-            chyba = zapisVse(z, stary.constData(), stary.size(), 0);
-            if (!chyba)
-                chyba = synchronizuj(z);
-            ::close(z);
-            if (chyba)
-                ::unlink(zaloha.constData());
-        }
+    QByteArray denik;
+    int chyba = PrectiVse(fd, stary);
+    if (!chyba)
+        chyba = ZalozDenik(cil, st, stary, bajty, denik);
+    if (chyba) {
+        ::close(fd);
+        zamkni();
+        return chyba;
     }
-    if (!chyba) {
-        chyba = prepis(fd, bajty);
-        // The copy is only removed once the file holds either the new or the old text.
-        if (!chyba || prepis(fd, stary) == 0)
-            ::unlink(zaloha.constData());
-    }
+    chyba = Prepis(fd, bajty);
+    const bool cely = !chyba || Prepis(fd, stary) == 0;
     ::close(fd);
-    if (odemceno)
-        ::chmod(cil.constData(), st.st_mode & 07777);
+    zamkni();
+    // The journal goes only once the file holds either the new or the old text.
+    if (cely)
+        ZrusDenik(denik);
     return chyba;
 }
 
@@ -179,24 +169,30 @@ int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu)
     if (::lstat(cil.constData(), &st) != 0) {
         if (errno != ENOENT)
             return errno;
+        UklidDocasne(cil);
         return zapisPrejmenovanim(cil, bajty, nullptr);
     }
-    if (S_ISLNK(st.st_mode)) {
-        // Write the link's final target; the link itself stays.
-        char skutecna[PATH_MAX];
-        if (!::realpath(cil.constData(), skutecna))
-            return errno;
-        cil = skutecna;
-        if (::stat(cil.constData(), &st) != 0)
-            return errno;
-    }
+    // The real path: a symbolic link stays a link and its final target is written,
+    // and the journal knows the file by this name.
+    char skutecna[PATH_MAX];
+    if (!::realpath(cil.constData(), skutecna))
+        return errno;
+    cil = skutecna;
+    if (::stat(cil.constData(), &st) != 0)
+        return errno;
     if (S_ISDIR(st.st_mode))
         return EISDIR;
     if (!S_ISREG(st.st_mode))
         return EINVAL;
     if (!presOchranu && ::access(cil.constData(), W_OK) != 0)
         return errno;
-    if (st.st_nlink > 1)
+    UklidDocasne(cil);
+    // Hard links would be split and another user's file would become ours.
+    const bool naMiste = st.st_nlink > 1 || (::geteuid() != 0 && st.st_uid != ::geteuid());
+    int chyba = naMiste ? NaMiste : zapisPrejmenovanim(cil, bajty, &st);
+    if (chyba == NaMiste)
         return zapisNaMiste(cil, bajty, st, presOchranu);
-    return zapisPrejmenovanim(cil, bajty, &st);
+    if (!chyba)
+        ZrusStaryDenik(cil);
+    return chyba;
 }

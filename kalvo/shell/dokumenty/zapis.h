@@ -4,11 +4,14 @@
 #include <QString>
 
 // Writes bytes as the file at cesta. The new contents go to a temporary file beside
-// it, are synced and renamed over the old one, keeping its mode and (where the
-// process may) its owner. A symbolic link stays a link and its target is written. A
-// file with several hard links is overwritten in place after a backup copy, so the
-// links survive, and is restored from the copy if the write fails. presOchranu
-// allows writing a read-only file (its mode stays read-only).
+// it, are synced and renamed over the old one, keeping its mode, owner, group and
+// extended attributes (ACL included). A symbolic link stays a link and its target is
+// written. Where a renamed copy cannot keep what the file is or cannot be made (hard
+// links, another user's file, a group the process may not give, a folder it cannot
+// write), the file is overwritten in place after its old contents are in the journal
+// of obnova.h, and restored from there if the write fails. presOchranu allows
+// writing a read-only file (its mode stays read-only). Temporary files a crashed save
+// left beside the file are removed.
 // Returns 0, or the errno of the failure; the old file is then unchanged and no
 // temporary file is left behind.
 int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu = false);

@@ -2,11 +2,16 @@
 // and the safe write under a table of faults.
 #include "shell/dokumenty/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
+#include "shell/dokumenty/obnova.h"
+#include "shell/dokumenty/posix_io.h"
 #include "shell/dokumenty/ulozeni.h"
 #include "shell/dokumenty/zapis.h"
 
 #include <QDir>
+#include <QMap>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
@@ -18,11 +23,13 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr uid_t kNikdo = 65534;
+constexpr uid_t kNikdo = 65534;   // the user who saves
+constexpr uid_t kJiny = 65533;    // another unprivileged user
 
 QByteArray precti(const QString& cesta)
 {
@@ -71,6 +78,44 @@ void predejNikomu(const QString& cesta)
         QVERIFY(::lchown(QFile::encodeName(cesta).constData(), kNikdo, kNikdo) == 0);
 }
 
+// Every extended attribute with its value (the ACL is system.posix_acl_access).
+QMap<QByteArray, QByteArray> atributy(const QString& cesta)
+{
+    const QByteArray c = QFile::encodeName(cesta);
+    QMap<QByteArray, QByteArray> a;
+    QByteArray nazvy(65536, '\0');
+    const ssize_t n = ::listxattr(c.constData(), nazvy.data(), size_t(nazvy.size()));
+    for (const QByteArray& jmeno : nazvy.left(qMax<ssize_t>(n, 0)).split('\0')) {
+        if (jmeno.isEmpty())
+            continue;
+        QByteArray h(65536, '\0');
+        const ssize_t m = ::getxattr(c.constData(), jmeno.constData(), h.data(), size_t(h.size()));
+        a.insert(jmeno, h.left(qMax<ssize_t>(m, 0)));
+    }
+    return a;
+}
+
+int setfacl(const QStringList& argumenty)
+{
+    return QProcess::execute(QStringLiteral("setfacl"), argumenty);
+}
+
+// Child process killed by SIGXFSZ once it has written `limit` bytes into a file:
+// a crash at a known point of a save.
+int sePadem(rlim_t limit, const std::function<int()>& f)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit l{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &l);
+        ::_exit(f());
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    return WIFSIGNALED(st) ? WTERMSIG(st) : -WEXITSTATUS(st);
+}
+
 // The simple form of the save conversion, one code point at a time.
 QByteArray jednoduse(const QString& text, int kod)
 {
@@ -112,8 +157,23 @@ enum Porucha { Limit, PlnyDisk, SlozkaJenProCteni, SouborJenProCteni };
 
 class TestUlozeni : public QObject {
     Q_OBJECT
+    QTemporaryDir* stavy = nullptr;   // XDG_STATE_HOME: the journal folder lives in it
+
+    QStringList denik() const { return polozky(QString::fromLocal8Bit(SlozkaObnovy())); }
+
 private slots:
     void initTestCase() { ::umask(022); }
+    void init()
+    {
+        stavy = new QTemporaryDir;
+        predejNikomu(stavy->path());
+        qputenv("XDG_STATE_HOME", QFile::encodeName(stavy->path()));
+    }
+    void cleanup()
+    {
+        qunsetenv("XDG_STATE_HOME");
+        delete stavy;
+    }
 
     void prevod_data()
     {
@@ -245,22 +305,33 @@ private slots:
         QVERIFY(u.chybi.isEmpty());
     }
 
-    // Saves that succeed keep what the file was: its links, mode and owner.
+    // Saves that succeed keep what the file was: its links, mode, owner, group and
+    // extended attributes, and leave nothing beside it or in the journal.
     void zachovani_data()
     {
         QTest::addColumn<QString>("druh");
         for (const char* d : {"plain", "new file", "symlink", "hard link", "mode 0640", "read-only, allowed",
-                              "read-only hard link, allowed", "owner kept"})
+                              "read-only hard link, allowed", "owner kept", "ACL and attributes",
+                              "ACL and attributes, hard link", "another user's 0666 file", "root's 0666 file",
+                              "group not ours", "folder not writable", "folder not writable, hard link",
+                              "another user's file in a sticky folder"})
             QTest::newRow(d) << QString::fromLatin1(d);
     }
     void zachovani()
     {
         QFETCH(QString, druh);
         const bool root = ::geteuid() == 0;
-        if (druh == "owner kept" && !root)
-            QSKIP("only root may keep another user's ownership");
+        const bool cizi = druh == "owner kept" || druh.contains("another user") || druh.startsWith("root's")
+                          || druh == "group not ours";
+        if (cizi && !root)
+            QSKIP("only root can give files to other users");
+        const bool acl = druh.startsWith("ACL");
+        if (acl && QStandardPaths::findExecutable("setfacl").isEmpty())
+            QSKIP("setfacl (package acl) is not installed");
         QTemporaryDir d;
-        QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0755) == 0);
+        const QByteArray slozka = QFile::encodeName(d.path());
+        QVERIFY(::chmod(slozka.constData(), 0755) == 0);
+        auto odemkni = qScopeGuard([&] { ::chmod(slozka.constData(), 0755); });
         const QString f = d.filePath("soubor.txt");
         const QString jiny = d.filePath("jiny.txt");
         const QString cil = druh == "symlink" ? d.filePath("cil.txt") : f;
@@ -284,13 +355,39 @@ private slots:
             for (const QString& p : vse)
                 predejNikomu(d.filePath(p));
         }
+        if (acl) {
+            // A named user's write widens the mask: the mode shows it as group write.
+            QCOMPARE(setfacl({"-m", "u:" + QString::number(kJiny) + ":rw,g::r", cil}), 0);
+            const QByteArray puvod = "rucne";
+            QVERIFY(::setxattr(c.constData(), "user.puvod", puvod.constData(), size_t(puvod.size()), 0) == 0);
+        }
+        if (druh.contains("another user")) {
+            QVERIFY(::chown(c.constData(), kJiny, kJiny) == 0);
+            QVERIFY(::chmod(c.constData(), 0666) == 0);
+        }
+        if (druh.startsWith("root's")) {
+            QVERIFY(::chown(c.constData(), 0, 0) == 0);
+            QVERIFY(::chmod(c.constData(), 0666) == 0);
+        }
+        if (druh == "group not ours")
+            QVERIFY(::chown(c.constData(), kNikdo, 0) == 0);
+        if (druh.startsWith("folder not writable"))
+            QVERIFY(::chmod(slozka.constData(), 0555) == 0);
+        if (druh.contains("sticky")) {
+            QVERIFY(::chown(slozka.constData(), 0, 0) == 0);
+            QVERIFY(::chmod(slozka.constData(), 01777) == 0);
+        }
         const struct stat pred = stav(cil);
+        const QMap<QByteArray, QByteArray> atributyPred = atributy(cil);
+        if (acl)
+            QVERIFY(atributyPred.contains("system.posix_acl_access") && atributyPred.contains("user.puvod"));
         const QStringList predtim = polozky(d.path());
 
         const QByteArray nove = QByteArray(100000, 'n') + "\r\n";
         QCOMPARE(vPotomkovi(jakoNikdo, [&] { return ZapisBezpecne(f, nove, chranen); }), 0);
 
         QCOMPARE(precti(f), nove);
+        QCOMPARE(denik(), QStringList());
         const struct stat po = stav(cil);
         if (druh == "new file") {
             QCOMPARE(int(po.st_mode & 07777), 0644);
@@ -301,6 +398,7 @@ private slots:
         QCOMPARE(int(po.st_mode & 07777), int(pred.st_mode & 07777));
         QCOMPARE(po.st_uid, pred.st_uid);
         QCOMPARE(po.st_gid, pred.st_gid);
+        QCOMPARE(atributy(cil), atributyPred);
         if (druh == "symlink") {
             QVERIFY(S_ISLNK(stav(f, true).st_mode));
             QCOMPARE(precti(cil), nove);
@@ -322,8 +420,8 @@ private slots:
         QTest::newRow("file size limit, hard link") << int(Limit) << true << EFBIG;
         QTest::newRow("disk full") << int(PlnyDisk) << false << ENOSPC;
         QTest::newRow("disk full, hard link") << int(PlnyDisk) << true << ENOSPC;
-        QTest::newRow("read-only folder") << int(SlozkaJenProCteni) << false << EACCES;
-        QTest::newRow("read-only folder, hard link") << int(SlozkaJenProCteni) << true << EACCES;
+        QTest::newRow("read-only folder, no journal folder") << int(SlozkaJenProCteni) << false << EACCES;
+        QTest::newRow("read-only folder, no journal folder, hard link") << int(SlozkaJenProCteni) << true << EACCES;
         QTest::newRow("read-only file") << int(SouborJenProCteni) << false << EACCES;
         QTest::newRow("read-only file, hard link") << int(SouborJenProCteni) << true << EACCES;
     }
@@ -372,7 +470,9 @@ private slots:
                 predejNikomu(slozka);
                 QVERIFY(::chmod(QFile::encodeName(f).constData(), 0444) == 0);
             } else {
+                // The file could be written in place, but its old contents have nowhere to go.
                 QVERIFY(::chmod(QFile::encodeName(slozka).constData(), 0555) == 0);
+                qputenv("XDG_STATE_HOME", QFile::encodeName(slozka + "/stav"));
             }
         }
         const QStringList predtim = polozky(slozka);
@@ -389,10 +489,156 @@ private slots:
         QCOMPARE(r, chyba);
         QCOMPARE(precti(f), stary);
         QCOMPARE(polozky(slozka), predtim);
+        QCOMPARE(denik(), QStringList());
         if (odkazy) {
             QCOMPARE(int(stav(f).st_nlink), 2);
             QCOMPARE(precti(jiny), stary);
         }
+    }
+
+    // A save in place cut off by a crash at a known point (the file size limit
+    // kills the process in the middle of overwriting the file). The journal tells
+    // an unfinished save from a finished one and gives the old bytes back; a journal
+    // that does not fit its file is never used.
+    void prerusenyZapis_data()
+    {
+        QTest::addColumn<QString>("druh");
+        QTest::addColumn<QString>("potom");     // what happens to the file or journal after the crash
+        QTest::addColumn<bool>("nabidnuto");   // the opening check reports an unfinished save
+        QTest::newRow("hard link") << "hard link" << "" << true;
+        QTest::newRow("read-only hard link") << "read-only hard link" << "" << true;
+        QTest::newRow("another user's file") << "another user" << "" << true;
+        QTest::newRow("file then finished") << "hard link" << "new" << false;
+        QTest::newRow("read-only file then finished") << "read-only hard link" << "new" << false;
+        QTest::newRow("file holds the old text") << "hard link" << "old" << false;
+        QTest::newRow("journal cut short") << "hard link" << "cut" << false;
+        QTest::newRow("journal damaged") << "hard link" << "damage" << false;
+        QTest::newRow("file replaced by another") << "hard link" << "replaced" << false;
+    }
+    void prerusenyZapis()
+    {
+        QFETCH(QString, druh);
+        QFETCH(QString, potom);
+        QFETCH(bool, nabidnuto);
+        const bool root = ::geteuid() == 0;
+        if (druh == "another user" && !root)
+            QSKIP("only root can give a file to another user");
+        QTemporaryDir d;
+        QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0755) == 0);
+        const QString f = d.filePath("soubor.txt");
+        const QString jiny = d.filePath("jiny.txt");
+        const QByteArray c = QFile::encodeName(f);
+        const QByteArray stary = QByteArray(3000, 's') + "\r\n";
+        const QByteArray nove(200000, 'n');
+        QVERIFY(zapis(f, stary));
+        if (druh.contains("hard link"))
+            QVERIFY(::link(c.constData(), QFile::encodeName(jiny).constData()) == 0);
+        const bool chranen = druh.startsWith("read-only");
+        predejNikomu(d.path());
+        predejNikomu(f);
+        if (chranen)
+            QVERIFY(::chmod(c.constData(), 0444) == 0);
+        if (druh == "another user") {
+            QVERIFY(::chown(c.constData(), kJiny, kJiny) == 0);
+            QVERIFY(::chmod(c.constData(), 0666) == 0);
+        }
+        const struct stat pred = stav(f);
+        const QStringList predtim = polozky(d.path());
+
+        QCOMPARE(sePadem(8192, [&] {
+                     if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNikdo) != 0 || ::setuid(kNikdo) != 0))
+                         return 250;
+                     return ZapisBezpecne(f, nove, chranen);
+                 }),
+                 SIGXFSZ);
+        const QByteArray polovicni = precti(f);
+        QCOMPARE(polovicni.size(), 8192);
+        QVERIFY(polovicni.startsWith("nnnn"));
+        QCOMPARE(polozky(d.path()), predtim);
+        QCOMPARE(denik().size(), 1);
+
+        const QString soubor = QString::fromLocal8Bit(SlozkaObnovy()) + "/" + denik().first();
+        QByteArray ocekavany = polovicni;
+        if (potom == "new" || potom == "old") {
+            ocekavany = potom == "new" ? nove : stary;
+            QFile g(f);
+            QVERIFY(g.open(QIODevice::ReadWrite));
+            QVERIFY(g.resize(0) && g.write(ocekavany) == ocekavany.size());
+        } else if (potom == "cut") {
+            QVERIFY(QFile::resize(soubor, QFileInfo(soubor).size() - 1));
+        } else if (potom == "damage") {
+            QFile g(soubor);
+            QVERIFY(g.open(QIODevice::ReadWrite) && g.seek(g.size() - 10) && g.write("x") == 1);
+        } else if (potom == "replaced") {
+            QVERIFY(QFile::remove(f));
+            QVERIFY(zapis(f, polovicni));
+        }
+        QCOMPARE(NedokonceneUlozeni(f), nabidnuto);
+        // A journal that has served (or never fitted) leaves the file as it is.
+        if (!nabidnuto) {
+            QCOMPARE(precti(f), ocekavany);
+            QCOMPARE(denik().size(), potom == "new" || potom == "old" ? 0 : 1);
+            if (potom == "new")
+                QCOMPARE(int(stav(f).st_mode & 07777), int(pred.st_mode & 07777));
+            return;
+        }
+        QCOMPARE(ObnovUlozeni(f), 0);
+        QCOMPARE(precti(f), stary);
+        if (druh.contains("hard link"))
+            QCOMPARE(precti(jiny), stary);
+        const struct stat po = stav(f);
+        QCOMPARE(po.st_ino, pred.st_ino);
+        QCOMPARE(int(po.st_mode & 07777), int(pred.st_mode & 07777));
+        QCOMPARE(po.st_uid, pred.st_uid);
+        QCOMPARE(denik(), QStringList());
+        QVERIFY(!NedokonceneUlozeni(f));
+        QCOMPARE(polozky(d.path()), predtim);
+    }
+
+    // Temporary files of crashed saves go with the next save of the same file;
+    // those of a live process and of other files stay.
+    void docasneMrtvych_data()
+    {
+        QTest::addColumn<bool>("odkazy");
+        QTest::newRow("renamed copy") << false;
+        QTest::newRow("in place, journal") << true;
+    }
+    void docasneMrtvych()
+    {
+        QFETCH(bool, odkazy);
+        QTemporaryDir d;
+        const QString f = d.filePath("soubor.txt");
+        const QByteArray c = QFile::encodeName(f);
+        QVERIFY(zapis(f, QByteArray(20000, 's')));
+        if (odkazy)
+            QVERIFY(::link(c.constData(), QFile::encodeName(d.filePath("jiny.txt")).constData()) == 0);
+        const QStringList predtim = polozky(d.path());
+        // Killed while writing its copy (beside the file, or the journal's).
+        QCOMPARE(sePadem(8192, [&] { return ZapisBezpecne(f, QByteArray(200000, 'n')); }), SIGXFSZ);
+        QCOMPARE(precti(f), QByteArray(20000, 's'));
+        const QStringList pozustatky = odkazy ? denik() : polozky(d.path());
+        QCOMPARE(pozustatky.size(), odkazy ? 1 : predtim.size() + 1);
+        // A temporary being written by a live process, and a dead one's of another file.
+        QByteArray zivy, cizi;
+        const int fd = NovyDocasny(c, 0600, zivy);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QCOMPARE(sePadem(RLIM_INFINITY, [&] {
+                     const int g = NovyDocasny(QFile::encodeName(d.filePath("dalsi.txt")), 0600, cizi);
+                     return g >= 0 ? 0 : 1;
+                 }),
+                 0);
+        const QStringList zustanou = polozky(d.path());
+
+        QCOMPARE(ZapisBezpecne(f, "new"), 0);
+        QCOMPARE(precti(f), QByteArray("new"));
+        QCOMPARE(denik(), QStringList());
+        QStringList ocekavane = zustanou;
+        if (!odkazy)
+            for (const QString& p : pozustatky)
+                if (!predtim.contains(p))
+                    ocekavane.removeOne(p);
+        QCOMPARE(polozky(d.path()), ocekavane);
     }
 
     void chybneCile()

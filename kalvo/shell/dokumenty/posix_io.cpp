@@ -1,0 +1,160 @@
+#include "shell/dokumenty/posix_io.h"
+
+#include <QCryptographicHash>
+#include <QList>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray slozkaZ(const QByteArray& cesta)
+{
+    const qsizetype lomitko = cesta.lastIndexOf('/');
+    return lomitko > 0 ? cesta.left(lomitko) : QByteArray(lomitko == 0 ? "/" : ".");
+}
+
+// "." + name + "." : every temporary of cesta starts so (names cut to fit 255 bytes).
+QByteArray predpona(const QByteArray& cesta)
+{
+    return '.' + cesta.mid(cesta.lastIndexOf('/') + 1).left(180) + '.';
+}
+
+// The host part of a temporary's name: on a shared folder a process id means
+// nothing for another machine's files.
+const QByteArray& uzel()
+{
+    static const QByteArray u = [] {
+        char jmeno[256] = {};
+        ::gethostname(jmeno, sizeof jmeno - 1);
+        return QCryptographicHash::hash(jmeno, QCryptographicHash::Sha1).toHex().left(8);
+    }();
+    return u;
+}
+
+bool ziva(pid_t pid)
+{
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+}  // namespace
+
+int ZapisVse(int fd, QByteArrayView d, off_t od)
+{
+    const char* p = d.data();
+    qsizetype n = d.size();
+    while (n > 0) {
+        const ssize_t r = ::pwrite(fd, p, size_t(qMin<qsizetype>(n, 1 << 30)), od);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (r == 0)
+            return ENOSPC;
+        p += r;
+        n -= r;
+        od += r;
+    }
+    return 0;
+}
+
+int PrectiVse(int fd, QByteArray& obsah)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    obsah = QByteArray(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype n = 0;
+    while (n < obsah.size()) {
+        const ssize_t r = ::pread(fd, obsah.data() + n, size_t(obsah.size() - n), off_t(n));
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (r == 0)
+            break;
+        n += r;
+    }
+    obsah.resize(n);
+    return 0;
+}
+
+int Synchronizuj(int fd)
+{
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+int Prepis(int fd, QByteArrayView bajty)
+{
+    int chyba = ZapisVse(fd, bajty);
+    if (!chyba && ::ftruncate(fd, off_t(bajty.size())) != 0)
+        chyba = errno;
+    if (!chyba)
+        chyba = Synchronizuj(fd);
+    return chyba;
+}
+
+void SynchronizujSlozku(const QByteArray& cesta)
+{
+    const int fd = ::open(slozkaZ(cesta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+int NovyDocasny(const QByteArray& cesta, mode_t mode, QByteArray& jmeno)
+{
+    const QByteArray zaklad = cesta.left(cesta.lastIndexOf('/') + 1) + predpona(cesta)
+                              + QByteArray::number(::getpid()) + '.' + uzel() + '.';
+    for (int pokus = 0; pokus < 100; ++pokus) {
+        jmeno = zaklad + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        const int fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+void UklidDocasne(const QByteArray& cesta)
+{
+    const QByteArray slozka = slozkaZ(cesta);
+    DIR* d = ::opendir(slozka.constData());
+    if (!d)
+        return;
+    const QByteArray pred = predpona(cesta);
+    QList<QByteArray> mrtve;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArrayView jmeno(e->d_name);
+        if (!jmeno.startsWith(pred) || !jmeno.endsWith(".tmp"))
+            continue;
+        // pid . host . random . tmp
+        const QList<QByteArray> casti = jmeno.sliced(pred.size()).toByteArray().split('.');
+        if (casti.size() != 4 || casti.at(1) != uzel())
+            continue;
+        const QByteArray& cislo = casti.at(0);
+        if (cislo.isEmpty() || cislo.size() > 9
+            || !std::all_of(cislo.begin(), cislo.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const long pid = cislo.toLong();
+        if (pid <= 0 || ziva(pid_t(pid)))
+            continue;
+        mrtve.append(slozka + '/' + jmeno.toByteArray());
+    }
+    ::closedir(d);
+    bool smazano = false;
+    for (const QByteArray& m : mrtve) {
+        struct stat st;
+        if (::lstat(m.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(m.constData()) == 0)
+            smazano = true;
+    }
+    if (smazano)
+        SynchronizujSlozku(cesta);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Low-level file work shared by safe writing and its journal: whole-buffer reads
+// and writes, syncing, and temporary files that name their owner so that those
+// left by a crash can be told from those still being written.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <sys/types.h>
+
+// Writes all of d at offset od; 0 or errno.
+int ZapisVse(int fd, QByteArrayView d, off_t od = 0);
+// Reads the whole file behind fd (by its size now); 0 or errno.
+int PrectiVse(int fd, QByteArray& obsah);
+// Overwrites the file with bajty from its start, cuts it there and syncs it.
+int Prepis(int fd, QByteArrayView bajty);
+int Synchronizuj(int fd);
+// Syncs the folder holding cesta, so that a rename or unlink in it is durable.
+void SynchronizujSlozku(const QByteArray& cesta);
+
+// A new file beside cesta, hidden, carrying this process's id and host, created
+// with O_EXCL so it never replaces anything. Returns the descriptor, or -1 with
+// errno set; jmeno receives its path.
+int NovyDocasny(const QByteArray& cesta, mode_t mode, QByteArray& jmeno);
+// Removes the temporary files NovyDocasny made for cesta on this host whose
+// process is gone. Those of a live process (or an id now reused) are kept.
+void UklidDocasne(const QByteArray& cesta);
