@@ -89,6 +89,7 @@ private slots:
         program = new QTemporaryDir;
         data = new QTemporaryDir;
         NastavAdresar(program->path());
+        qputenv("XDG_STATE_HOME", QFile::encodeName(program->path()));
         ZpravaSeam::Skriptuj({});
         SouborDlgSeam::Skriptuj({});
         fh = new TFH;
@@ -449,6 +450,52 @@ private slots:
         QCOMPARE(texty(), QStringList{QStringLiteral("Soubor nelze otevřít")});
         QCOMPARE(fh->PocetMemo(), 0);
         QCOMPARE(HistorieCti(ini(), Ini::Historie, 1), cesta("tajny.txt"));
+    }
+
+    // A save in place cut off by a crash (the helper dies at the file size limit in
+    // the middle of overwriting a hard-linked file): opening the file again asks,
+    // and Yes brings the old text back into the file and the editor.
+    void nedokonceneUlozeni_data()
+    {
+        QTest::addColumn<int>("odpoved");
+        QTest::newRow("Yes restores") << int(TlAno);
+        QTest::newRow("No keeps the file as it is") << int(TlNe);
+    }
+    void nedokonceneUlozeni()
+    {
+        QFETCH(int, odpoved);
+        QByteArray stary;
+        for (int i = 0; i < 1000; ++i)
+            stary += "stary text\r\n";
+        pis(cesta("p.txt"), stary);
+        QCOMPARE(::link(QFile::encodeName(cesta("p.txt")).constData(), QFile::encodeName(cesta("q.txt")).constData()), 0);
+        QProcess pomocnik;
+        pomocnik.start(QStringLiteral(KALVO_ZAPIS_POMOCNIK), {cesta("p.txt"), "40000", "n", "16384"});
+        QVERIFY(pomocnik.waitForFinished(30000));
+        QCOMPARE(pomocnik.exitStatus(), QProcess::CrashExit);
+        const QByteArray polovicni = cti(cesta("p.txt"));
+        QCOMPARE(polovicni, QByteArray(16384, 'n'));
+
+        ZpravaSeam::Skriptuj({odpoved});
+        TMEdit* m = otevri(QStringLiteral("p.txt"));
+        QCOMPARE(texty(), QStringList{"Ukládání souboru " + cesta("p.txt")
+                                      + "\rnebylo dokončeno, soubor může být zapsán jen zčásti.\r"
+                                        "Obnovit jeho předchozí obsah?"});
+        QVERIFY(m);
+        QCOMPARE(m->DocState, 0);
+        if (odpoved == TlAno) {
+            QCOMPARE(cti(cesta("p.txt")), stary);
+            QCOMPARE(cti(cesta("q.txt")), stary);
+            QCOMPARE(m->utf8(), QByteArray(stary).replace("\r\n", "\r"));
+            // The next opening finds nothing to restore.
+            ZpravaSeam::Zaznamy().clear();
+            QVERIFY(CloseAktS(*fh));
+            QVERIFY(otevri(QStringLiteral("p.txt")));
+            QCOMPARE(texty(), QStringList());
+        } else {
+            QCOMPARE(cti(cesta("p.txt")), polovicni);
+            QCOMPARE(m->utf8(), polovicni);
+        }
     }
 
     // Reopening a file that can no longer be read keeps the document and its text.
