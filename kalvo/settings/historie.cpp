@@ -16,11 +16,6 @@ QString Velka(const QString& s)
     return v;
 }
 
-bool Rovno(const QString& a, const QString& b)
-{
-    return Velka(a) == Velka(b);
-}
-
 QString Klic(int k)
 {
     return QString::number(k);
@@ -64,6 +59,11 @@ void Pis(IniDavka& d, const Ini::Seznam& seznam, int k, const QString& cteny)
 
 }  // namespace
 
+bool RovnoAZ(const QString& a, const QString& b)
+{
+    return Velka(a) == Velka(b);
+}
+
 void HistoriePridej(const QString& cesta, const Ini::Seznam& seznam, const QString& hodnota)
 {
     const int n = qMax(1, seznam.kapacita);
@@ -71,7 +71,7 @@ void HistoriePridej(const QString& cesta, const Ini::Seznam& seznam, const QStri
     const QString cteny = Cteny(seznam, hodnota);
     int stare = 0;
     for (int k = 1; k <= n; ++k)
-        if (Rovno(d.cti(seznam.sekce, Klic(k), QString()), cteny))
+        if (RovnoAZ(d.cti(seznam.sekce, Klic(k), QString()), cteny))
             stare = k;
     const int od = stare > 0 ? stare - 1 : n - 1;
     for (int j = od; j >= 1; --j)

@@ -9,27 +9,33 @@ QString IniCesta()
     return DejAdresar() + QLatin1Char('/') + Ini::Soubor;
 }
 
-QString DejFontJmeno()
+QString DejFontJmeno(const IniDavka& ini)
 {
-    return CtiIniText(IniCesta(), Ini::Font, Ini::FontName, QStringLiteral("Courier New"));
+    return ini.cti(Ini::Font, Ini::FontName, QStringLiteral("Courier New"));
 }
 
-int DejFontVelikost()
+int DejFontVelikost(const IniDavka& ini)
 {
-    return CtiIniCislo(IniCesta(), Ini::Font, Ini::FontSize, 10);
+    return ini.ctiCislo(Ini::Font, Ini::FontSize, 10);
 }
 
-bool DejZalomeni()
+bool DejZalomeni(const IniDavka& ini)
 {
-    return CtiIniLog(IniCesta(), Ini::Nastaveni, Ini::Zalomeni, false);
+    return ini.ctiLog(Ini::Nastaveni, Ini::Zalomeni, false);
 }
 
-bool DejPrazdny()
+bool DejPrazdny(const IniDavka& ini)
 {
-    return CtiIniLog(IniCesta(), Ini::Nastaveni, Ini::Prazdny, true);
+    return ini.ctiLog(Ini::Nastaveni, Ini::Prazdny, true);
 }
 
-bool DejUlozCZ()
+bool DejUlozCZ(const IniDavka& ini)
 {
-    return CtiIniLog(IniCesta(), Ini::Nastaveni, Ini::UlozCZ, false);
+    return ini.ctiLog(Ini::Nastaveni, Ini::UlozCZ, false);
 }
+
+QString DejFontJmeno() { return DejFontJmeno(IniDavka(IniCesta())); }
+int DejFontVelikost() { return DejFontVelikost(IniDavka(IniCesta())); }
+bool DejZalomeni() { return DejZalomeni(IniDavka(IniCesta())); }
+bool DejPrazdny() { return DejPrazdny(IniDavka(IniCesta())); }
+bool DejUlozCZ() { return DejUlozCZ(IniDavka(IniCesta())); }

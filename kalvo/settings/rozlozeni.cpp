@@ -127,3 +127,11 @@ QString CisloUzemi(const QString& kodUzemi)
 {
     return CisloRozlozeni({kodUzemi.toLower(), QString()});
 }
+
+QString ZkratkaJazyka(const QString& cislo)
+{
+    for (const Radek& t : Tabulka)
+        if (cislo == QLatin1String(t.cislo))
+            return QString::fromLatin1(t.jmeno).left(2);
+    return {};
+}

@@ -16,3 +16,7 @@ int PocetRozlozeni(const QByteArray& vlastnost);
 QString CisloRozlozeni(const Rozlozeni& r);
 QString CisloSkupiny(const QString& jmeno);      // group names such as "Czech (QWERTY)"
 QString CisloUzemi(const QString& kodUzemi);     // ISO territory such as "CZ"
+
+// A short indication of a number's language: the first two letters of its English
+// name ("Cz" for "0405"); empty for a number not in the table.
+QString ZkratkaJazyka(const QString& cislo);

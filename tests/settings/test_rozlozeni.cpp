@@ -72,6 +72,16 @@ private slots:
         QCOMPARE(CisloUzemi(QStringLiteral("US")), QStringLiteral("0409"));
         QCOMPARE(CisloUzemi(QString()), QStringLiteral("0000"));
     }
+
+    // Numbers compare as exact text, as everywhere else.
+    void zkratka()
+    {
+        const QList<QPair<QString, QString>> pripady{
+            {"0405", "Cz"}, {"041B", "Sl"}, {"0409", "En"}, {"0407", "Ge"},
+            {"041b", ""}, {"405", ""}, {"0000", ""}, {"", ""}};
+        for (const auto& [cislo, zkratka] : pripady)
+            QCOMPARE(ZkratkaJazyka(cislo), zkratka);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRozlozeni)

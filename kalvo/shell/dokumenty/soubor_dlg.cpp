@@ -1,9 +1,14 @@
 #include "shell/dokumenty/soubor_dlg.h"
 
+#include "shell/okno/dialogy.h"
+
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 struct Seam {
@@ -33,6 +38,54 @@ QString qtFiltr(const SouborFiltr& f)
             v = QStringLiteral("*");
     return f.popis + QStringLiteral(" (") + vzory.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
+
+// Qt's directory mode refuses a folder that does not exist yet and disables its button
+// for it; this chooser takes such a folder as typed.
+class SlozkaDlg : public QFileDialog {
+public:
+    SlozkaDlg(QWidget* rodic, const QString& adresar)
+        : QFileDialog(rodic, QStringLiteral("Výběr adresáře"), adresar)
+    {
+        setObjectName(QStringLiteral("SlozkaDlg"));
+        setOption(DontUseNativeDialog);
+        setOption(ShowDirsOnly);
+        setFileMode(Directory);
+        if (auto* pole = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            // Connected after the dialog's own check, so it has the last word.
+            connect(pole, &QLineEdit::textChanged, this, [this](const QString& t) {
+                if (!t.trimmed().isEmpty())
+                    if (QPushButton* b = tlacitko())
+                        b->setEnabled(true);
+            });
+    }
+
+    void accept() override
+    {
+        const QStringList v = selectedFiles();
+        if (v.size() == 1 && !QFileInfo::exists(v.constFirst())) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QPushButton* tlacitko() const
+    {
+        auto* b = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        return b ? b->button(QDialogButtonBox::Open) : nullptr;
+    }
+};
+
+bool VyberSlozku(const SouborDlg& d, QString& vybrano)
+{
+    const QString adresar = QFileInfo(d.adresar).isDir() ? d.adresar : QDir::homePath();
+    SlozkaDlg dlg(QApplication::activeWindow(), adresar);
+    if (SpustDialog(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return false;
+    vybrano = QDir::cleanPath(dlg.selectedFiles().constFirst());
+    return true;
+}
 }  // namespace
 
 bool ZobrazSouborDlg(const SouborDlg& d, QString& vybrano, int& vybranyFiltr)
@@ -47,6 +100,8 @@ bool ZobrazSouborDlg(const SouborDlg& d, QString& vybrano, int& vybranyFiltr)
         vybranyFiltr = o.filtr >= 0 ? o.filtr : d.filtr;
         return true;
     }
+    if (d.slozka)
+        return VyberSlozku(d, vybrano);
 
     QString adresar = d.adresar.isEmpty() ? posledni(d.ulozit) : d.adresar;
     if (adresar.isEmpty() || !QFileInfo(adresar).isDir())

@@ -1,7 +1,7 @@
 #pragma once
-// The open and save dialogs of the file commands, with a test seam in the manner
-// of ZpravaSeam: while scripted, no dialog is shown and each call takes the next
-// scripted answer.
+// The open and save dialogs of the file commands and the folder chooser, with a test
+// seam in the manner of ZpravaSeam: while scripted, no dialog is shown and each call
+// takes the next scripted answer.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,9 +13,10 @@ struct SouborFiltr {
 
 struct SouborDlg {
     bool ulozit = false;            // save dialog (else open)
+    bool slozka = false;            // folder chooser: any folder, also one not made yet
     QList<SouborFiltr> filtry;
     int filtr = 0;                  // preselected filter, 0-based
-    QString adresar;                // starting folder; empty: the last one used
+    QString adresar;                // starting folder; empty: the last one used (chooser: home)
     QString jmeno;                  // proposed file name (save)
 };
 

@@ -112,7 +112,7 @@ const QVector<MenuRadek> po = {
     {1, "", "-", "", "", 0, MpZadny},
     {1, "MPPravopis", "Kontrola &pravopisu", "F7", "", 0, MpNehotovo},
     {1, "", "-", "", "", 0, MpZadny},
-    {1, "MPNastav", "&Nastavení..", "", "Nastavení programu (oblíbené adresáře, font)", 0, MpNehotovo},
+    {1, "MPNastav", "&Nastavení..", "", "Nastavení programu (oblíbené adresáře, font)", 0, MpZadny},
     {1, "MPNapoveda", "Ná&pověda", "F1", "Zobrazí nápovědu k programu", 0, MpZadny},
     {1, "", "-", "", "", 0, MpZadny},
     {1, "MPAbout", "&About..", "", "Informace o programu", 0, MpZadny},

@@ -4,11 +4,13 @@
 void RegistrujShell(Prikazy& p);      // shell/okno/shell_prikazy.cpp
 void RegistrujSoubory(Prikazy& p);    // shell/dokumenty/soubory.cpp (files, printing)
 void RegistrujKodovani(Prikazy& p);   // shell/dokumenty/kodovani_prikazy.cpp (code pages)
+void RegistrujNastaveni(Prikazy& p);  // settings/nastav_prikazy.cpp (settings dialog)
 void RegistrujEditaci(Prikazy& p);    // editing/edit_prikazy.cpp
 void RegistrujHledani(Prikazy& p);    // editing/hledani/hled_prikazy.cpp (find, replace, go to)
 void RegistrujHtml(Prikazy& p);       // html/html_prikazy.cpp
 
 QList<Registrace> Subsystemy()
 {
-    return {RegistrujShell, RegistrujSoubory, RegistrujKodovani, RegistrujEditaci, RegistrujHledani, RegistrujHtml};
+    return {RegistrujShell,   RegistrujSoubory,  RegistrujKodovani, RegistrujNastaveni,
+            RegistrujEditaci, RegistrujHledani, RegistrujHtml};
 }

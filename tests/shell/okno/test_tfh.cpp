@@ -217,7 +217,7 @@ void TestTFH::zakazanaZkratka()
     QCOMPARE(m->text(), QStringLiteral("x"));
     // A command that is not built yet stays disabled whatever its menu's rule says.
     fh.ObnovMenu(QStringLiteral("MPomucky"));
-    QVERIFY(!fh.akce(QStringLiteral("MPNastav"))->isEnabled());
+    QVERIFY(!fh.akce(QStringLiteral("MPPravopis"))->isEnabled());
     QVERIFY(fh.akce(QStringLiteral("MPAbout"))->isEnabled());
 }
 
