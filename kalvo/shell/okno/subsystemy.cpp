@@ -7,8 +7,10 @@ void RegistrujKodovani(Prikazy& p);   // shell/dokumenty/kodovani_prikazy.cpp (c
 void RegistrujEditaci(Prikazy& p);    // editing/edit_prikazy.cpp
 void RegistrujHledani(Prikazy& p);    // editing/hledani/hled_prikazy.cpp (find, replace, go to)
 void RegistrujHtml(Prikazy& p);       // html/html_prikazy.cpp
+void RegistrujPravopis(Prikazy& p);   // spelling/pravopis_prikazy.cpp
 
 QList<Registrace> Subsystemy()
 {
-    return {RegistrujShell, RegistrujSoubory, RegistrujKodovani, RegistrujEditaci, RegistrujHledani, RegistrujHtml};
+    return {RegistrujShell, RegistrujSoubory, RegistrujKodovani, RegistrujEditaci, RegistrujHledani, RegistrujHtml,
+            RegistrujPravopis};
 }
