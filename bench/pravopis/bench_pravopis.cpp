@@ -1,11 +1,11 @@
 // Times a spell check of a Czech text without misspellings (the dialog never shows)
 // in the real window with the real Czech dictionary.
 //   QT_QPA_PLATFORM=offscreen bench_pravopis [MB ...]     (default: 0.25 0.5 1)
-#include "editing/hled.h"
-#include "shell/dejadresar.h"
-#include "shell/tfh.h"
-#include "shell/tmedit.h"
-#include "shell/zpravadlg.h"
+#include "common/dejadresar.h"
+#include "common/zpravadlg.h"
+#include "shell/editor/tmedit.h"
+#include "shell/okno/dialogy.h"
+#include "shell/okno/tfh.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     if (velikosti.isEmpty())
         velikosti = {0.25, 0.5, 1};
     int ukazano = 0;
-    DialogSeam::Nastav([&ukazano](QDialog&) { ++ukazano; });
+    DialogSeam::Skriptuj([&ukazano](QDialog&) { ++ukazano; });
     TFH fh;
     // The dictionary is loaded at the first check: timed apart.
     auto kontrola = [&fh](const QString& text) {
@@ -69,6 +69,6 @@ int main(int argc, char** argv)
                     ukazano, ok ? "" : ", DID NOT FINISH");
     }
     ZpravaSeam::Konec();
-    DialogSeam::Nastav({});
+    DialogSeam::Konec();
     return ukazano == 0 && vse ? 0 : 1;
 }

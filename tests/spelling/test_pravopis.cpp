@@ -1,12 +1,13 @@
 // The spell-check run in the real main window with the real Czech dictionary: the
 // words it asks about, the choices of the dialog, selections and the closing message.
-#include "editing/hled.h"
 #include "kalvotest.h"
 #include "settings/ini.h"
 #include "settings/schema.h"
-#include "shell/tfh.h"
-#include "shell/tmedit.h"
+#include "shell/editor/tmedit.h"
+#include "shell/okno/dialogy.h"
+#include "shell/okno/tfh.h"
 #include "skript_stroj.h"
+#include "spelling/kontrola.h"
 #include "spelling/spellers.h"
 #include "spelling/tfpravopis.h"
 
@@ -36,7 +37,7 @@ struct Dialogy {
     std::function<void(TFPravopis&)> navic;
     explicit Dialogy(QList<Krok> k = {}) : kroky(std::move(k))
     {
-        DialogSeam::Nastav([this](QDialog& d) {
+        DialogSeam::Skriptuj([this](QDialog& d) {
             auto* p = qobject_cast<TFPravopis*>(&d);
             QVERIFY(p);
             slova << p->ENeni->text();
@@ -68,7 +69,7 @@ struct Dialogy {
             QTest::mouseClick(b, Qt::LeftButton);
         });
     }
-    ~Dialogy() { DialogSeam::Nastav({}); }
+    ~Dialogy() { DialogSeam::Konec(); }
 };
 
 QStringList Zpravy()
@@ -436,7 +437,7 @@ void TestPravopis::bezSlovniku()
 {
     TestProstredi p;
     TFH fh;
-    new TSpellChecker(&fh, std::make_unique<SkriptStroj>());
+    fh.stav<SpellerOkna>().sc = std::make_unique<TSpellChecker>(nullptr, std::make_unique<SkriptStroj>());
     TMEdit* m = dokument(fh, QStringLiteral("pess"), 1, 2);
     Dialogy d;
     fh.Spust(QStringLiteral("MPPravopis"));
@@ -454,7 +455,7 @@ void TestPravopis::chybaStroje()
     s->slovniky = {QStringLiteral("cs_CZ")};
     s->chyby.insert(QStringLiteral("zlé"), 9);
     s->navrhy.insert(QStringLiteral("pess"), {"Pes", "pes", "PES", "kos", "pes"});
-    new TSpellChecker(&fh, std::move(s));
+    fh.stav<SpellerOkna>().sc = std::make_unique<TSpellChecker>(nullptr, std::move(s));
     TMEdit* m = dokument(fh, QStringLiteral("pess zlé konec"));
     Dialogy d(QList<Krok>{{TFPravopis::Zamenit}});
     fh.Spust(QStringLiteral("MPPravopis"));
