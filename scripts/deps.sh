@@ -14,6 +14,7 @@ KALVO_BUILD_PACKAGES=(
 KALVO_TEST_PACKAGES=(
   xvfb xauth xdotool x11-xkb-utils x11-utils poppler-utils imagemagick desktop-file-utils
   acl
+  hunspell
 )
 
 kalvo_install_missing() {

@@ -110,7 +110,7 @@ const QVector<MenuRadek> po = {
     {1, "MPHTMLTree", "Zobraz HTML &strom", "Ctrl+F9", "Zobrazí nebo skryje strom s HTML kódy", 0, MpNehotovo},
     {1, "MPHTMLUser", "HTML - vlastní", "Ctrl+F8", "Zobrazí dialog pro zadávaní a úpravu vlastních HTML kódů", 0, MpNehotovo},
     {1, "", "-", "", "", 0, MpZadny},
-    {1, "MPPravopis", "Kontrola &pravopisu", "F7", "", 0, MpNehotovo},
+    {1, "MPPravopis", "Kontrola &pravopisu", "F7", "", 0, MpZadny},
     {1, "", "-", "", "", 0, MpZadny},
     {1, "MPNastav", "&Nastavení..", "", "Nastavení programu (oblíbené adresáře, font)", 0, MpZadny},
     {1, "MPNapoveda", "Ná&pověda", "F1", "Zobrazí nápovědu k programu", 0, MpZadny},

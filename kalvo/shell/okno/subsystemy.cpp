@@ -8,9 +8,18 @@ void RegistrujNastaveni(Prikazy& p);  // settings/nastav_prikazy.cpp (settings d
 void RegistrujEditaci(Prikazy& p);    // editing/edit_prikazy.cpp
 void RegistrujHledani(Prikazy& p);    // editing/hledani/hled_prikazy.cpp (find, replace, go to)
 void RegistrujHtml(Prikazy& p);       // html/html_prikazy.cpp
+void RegistrujPravopis(Prikazy& p);   // spelling/pravopis_prikazy.cpp
 
 QList<Registrace> Subsystemy()
 {
-    return {RegistrujShell,   RegistrujSoubory,  RegistrujKodovani, RegistrujNastaveni,
-            RegistrujEditaci, RegistrujHledani, RegistrujHtml};
+    return {
+        RegistrujShell,
+        RegistrujSoubory,
+        RegistrujKodovani,
+        RegistrujNastaveni,
+        RegistrujEditaci,
+        RegistrujHledani,
+        RegistrujHtml,
+        RegistrujPravopis,
+    };
 }

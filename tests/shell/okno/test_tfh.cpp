@@ -215,9 +215,8 @@ void TestTFH::zakazanaZkratka()
     QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
     klavesa(fh, QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert).toCombined());
     QCOMPARE(m->text(), QStringLiteral("x"));
-    // A command that is not built yet stays disabled whatever its menu's rule says.
+    // Items not built yet stay disabled: test_prikazy checks every marked row.
     fh.ObnovMenu(QStringLiteral("MPomucky"));
-    QVERIFY(!fh.akce(QStringLiteral("MPPravopis"))->isEnabled());
     QVERIFY(fh.akce(QStringLiteral("MPAbout"))->isEnabled());
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// The spell-check run over the active document or its selection.
+#include "spelling/spellers.h"
+#include "spelling/vynechani.h"
+
+#include <memory>
+
+class QWidget;
+class TMEdit;
+
+// The main window's speller component, kept in the window's state and created at
+// the first check, so each language's dictionary is opened once per window.
+struct SpellerOkna {
+    std::unique_ptr<TSpellChecker> sc;
+};
+
+// Checks the text of m word by word with the speller's language. velikostPisma is
+// the editor's font size in points, used to place the dialog beside the word.
+void KontrolaPravopisu(TMEdit& m, int velikostPisma, const VolbyPravopisu& volby, TSpellChecker& sc);
+
+// Places the dialog below or above the character at position p of m.
+void UmistiDialog(QWidget& dialog, const TMEdit& m, int p, int velikostPisma);

@@ -1,0 +1,29 @@
+#pragma once
+// Word splitting for the spell check: words are maximal runs of characters that are
+// not one of seven delimiters. The text is read through a window, so walking a
+// whole document costs time in proportion to its length.
+#include <QString>
+#include <functional>
+
+bool OddelovacSlov(QChar c);   // blank, CR, comma, full stop, at sign, colon, tab
+
+// A text read in windows of a few ten thousand characters.
+class ZdrojTextu {
+public:
+    // cti(od, po) gives the characters [od, po); it may give fewer at a surrogate pair.
+    ZdrojTextu(std::function<int()> delka, std::function<QString(int, int)> cti);
+    int delka();
+    int znak(int p);                 // UTF-16 unit at p, -1 past the end
+    QString usek(int od, int po);    // [od, po)
+    void zmena();                    // the text changed: forget what was read
+private:
+    std::function<int()> m_delka;
+    std::function<QString(int, int)> m_cti;
+    int m_n = -1;
+    int m_od = 0;
+    QString m_okno;
+};
+
+// The word after the selection [start, start + delka): true and the word's range, or
+// false when no word follows.
+bool DalsiSlovo(ZdrojTextu& z, int& start, int& delka);

@@ -1,0 +1,58 @@
+#pragma once
+// The speller component: one engine dictionary per language, opened on first use
+// and kept while the component lives.
+#include "spelling/stroj.h"
+
+#include <QObject>
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+// An engine error during a run: "Spelling error No <status>".
+class ESpellError : public std::runtime_error {
+public:
+    explicit ESpellError(int status);
+    int status() const { return m_status; }
+    QString zprava() const;
+private:
+    int m_status;
+};
+
+// The engine for one language; unavailable when no dictionary could be opened.
+class TSpeller {
+public:
+    TSpeller(int jazyk, QString znacka, std::unique_ptr<StrojSlovnik> slovnik);
+    int jazyk() const { return m_jazyk; }
+    QString znacka() const { return m_znacka; }   // the dictionary tag in use, empty when unavailable
+    bool nedostupny() const { return !m_slovnik; }
+
+    // An unavailable speller accepts every word, suggests nothing and adds nothing.
+    bool over(const QString& slovo);                        // throws ESpellError
+    QStringList navrhy(const QString& slovo);               // each once, whatever its case; throws
+    void pridej(const QString& slovo);                      // throws
+private:
+    int m_jazyk;
+    QString m_znacka;
+    std::unique_ptr<StrojSlovnik> m_slovnik;
+};
+
+class TSpellChecker : public QObject {
+    Q_OBJECT
+public:
+    // Without an engine, Enchant.
+    explicit TSpellChecker(QObject* parent = nullptr, std::unique_ptr<PravopisStroj> stroj = nullptr);
+
+    int Language = 1029;
+
+    // The language's speller; a language without a dictionary takes its default
+    // variant's, and without that too the speller is marked unavailable.
+    TSpeller& GetSpeller(int jazyk);
+    bool IsWordCorrect(const QString& slovo, int jazyk) { return GetSpeller(jazyk).over(slovo); }
+    void GetSuggestions(const QString& slovo, QStringList& seznam, int jazyk) { seznam = GetSpeller(jazyk).navrhy(slovo); }
+    void AddToCustomDict(const QString& slovo, int jazyk) { GetSpeller(jazyk).pridej(slovo); }
+
+private:
+    std::unique_ptr<PravopisStroj> m_stroj;
+    std::map<int, std::unique_ptr<TSpeller>> m_spellery;   // freed before the engine
+};

@@ -1,0 +1,50 @@
+#pragma once
+// A spelling engine whose dictionaries, answers and errors the test sets.
+#include "spelling/stroj.h"
+
+#include <QHash>
+#include <QSet>
+
+class SkriptStroj : public PravopisStroj {
+public:
+    QSet<QString> slovniky;             // tags it has
+    QSet<QString> spravna;              // words it accepts
+    QHash<QString, QStringList> navrhy;
+    QHash<QString, int> chyby;          // word -> status its verification returns
+    int chybaPridani = 0;
+    QStringList otevrene;               // tags opened, in order
+    int dotazy = 0;                     // questions whether a dictionary exists
+
+    bool maSlovnik(const QString& znacka) override
+    {
+        ++dotazy;
+        return slovniky.contains(znacka);
+    }
+    std::unique_ptr<StrojSlovnik> otevri(const QString& znacka) override
+    {
+        otevrene << znacka;
+        return std::make_unique<Slovnik>(*this);
+    }
+
+private:
+    struct Slovnik : StrojSlovnik {
+        SkriptStroj& s;
+        explicit Slovnik(SkriptStroj& stroj) : s(stroj) {}
+        int over(const QString& slovo, bool& spravne) override
+        {
+            spravne = s.spravna.contains(slovo);
+            return s.chyby.value(slovo);
+        }
+        int navrhy(const QString& slovo, QStringList& vysledek) override
+        {
+            vysledek = s.navrhy.value(slovo);
+            return 0;
+        }
+        int pridej(const QString& slovo) override
+        {
+            if (!s.chybaPridani)
+                s.spravna.insert(slovo);
+            return s.chybaPridani;
+        }
+    };
+};
