@@ -286,20 +286,19 @@ void TestTFH::predani()
     QVERIFY(a.open(QIODevice::WriteOnly));
     a.write("alfa\r\n");
     a.close();
-    // A name without a folder is found in the program folder; a missing file is skipped silently.
-    PisIniCislo(p.ini(), QStringLiteral("Soubory"), QStringLiteral("pocet"), 3);
-    PisIniText(p.ini(), QStringLiteral("Soubory"), QStringLiteral("1"), QStringLiteral("a.txt"));
-    PisIniText(p.ini(), QStringLiteral("Soubory"), QStringLiteral("2"), p.dir.filePath(QStringLiteral("chybi.txt")));
-    PisIniText(p.ini(), QStringLiteral("Soubory"), QStringLiteral("3"), p.dir.path());
-    PisIniText(p.ini(), QStringLiteral("Soubory"), QStringLiteral("4"), p.dir.filePath(QStringLiteral("a.txt")));
     PisIniLog(p.ini(), QStringLiteral("Nastaveni"), QStringLiteral("Prazdny"), false);
     TFH fh;
     fh.show();
-    fh.PrevzitSoubory();
-    QTRY_COMPARE(fh.PocetMemo(), 1);
+    // A name without a folder is found in the program folder; a missing file is skipped
+    // silently; a folder is named in a message; the same file again is reported as open.
+    fh.PrevzitSoubory({"a.txt", QFile::encodeName(p.dir.filePath(QStringLiteral("chybi.txt"))),
+                       QFile::encodeName(p.dir.path()), QFile::encodeName(p.dir.filePath(QStringLiteral("a.txt")))});
+    QTRY_COMPARE(ZpravaSeam::Zaznamy().size(), 2);
+    QCOMPARE(fh.PocetMemo(), 1);
     QCOMPARE(QFileInfo(fh.DejActMemo()->FileName).canonicalFilePath(), QFileInfo(a).canonicalFilePath());
     QCOMPARE(fh.DejActMemo()->text(), QStringLiteral("alfa\r"));
-    QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
+    QVERIFY(ZpravaSeam::Zaznamy().at(0).text.contains(p.dir.path()));
+    QCOMPARE(ZpravaSeam::Zaznamy().at(1).text, QStringLiteral("Soubor je již otevřen"));
 }
 
 int main(int argc, char** argv)
