@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
@@ -39,6 +40,7 @@ private slots:
     void umisteniOkna_data();
     void umisteniOkna();
     void predani();
+    void iniNelzeZapsat();
 };
 
 void TestTFH::tabulkaMenu()
@@ -299,6 +301,31 @@ void TestTFH::predani()
     QCOMPARE(fh.DejActMemo()->text(), QStringLiteral("alfa\r"));
     QVERIFY(ZpravaSeam::Zaznamy().at(0).text.contains(p.dir.path()));
     QCOMPARE(ZpravaSeam::Zaznamy().at(1).text, QStringLiteral("Soubor je již otevřen"));
+}
+
+// A settings file that refuses every write: the start files and a hand-over still
+// open, each refused write is reported, and the window lives on.
+void TestTFH::iniNelzeZapsat()
+{
+    TestProstredi p;
+    QVERIFY(QDir().mkdir(p.ini()));
+    QList<QByteArray> jmena;
+    for (const char* j : {"a.txt", "b.txt", "c.txt"}) {
+        QFile f(p.dir.filePath(QString::fromLatin1(j)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(j);
+        jmena << QFile::encodeName(f.fileName());
+    }
+    TFH fh;
+    fh.NastavArgumenty(jmena.mid(0, 2));
+    fh.show();
+    QCOMPARE(fh.PocetMemo(), 2);
+    fh.PrevzitSoubory(jmena.mid(2));
+    QTRY_COMPARE(fh.PocetMemo(), 3);
+    QCOMPARE(fh.DejActMemo()->text(), QStringLiteral("c.txt"));
+    QVERIFY(!ZpravaSeam::Zaznamy().isEmpty());
+    for (const ZpravaSeam::Zaznam& z : ZpravaSeam::Zaznamy())
+        QCOMPARE(z.text, QStringLiteral("Unable to write to %1").arg(p.ini()));
 }
 
 int main(int argc, char** argv)
