@@ -63,7 +63,7 @@ public:
     void OpenStartFile();
     void PrevzitSoubory(const QList<QByteArray>& jmena);   // a second start's names: restore, open each
     void Obnov();                                   // restore from the taskbar and raise
-    void Chran(const std::function<void()>& f);     // runs f, reporting a refused settings write
+    void Chran(const std::function<void()>& f) override;
 
     const Prikazy& prikazy() const { return m_prikazy; }
     QAction* tlacitko(const QString& jmeno) const;   // toolbar button by its SB name
