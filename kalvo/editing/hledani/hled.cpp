@@ -233,6 +233,6 @@ void TFHled::BOKClick()
     h.HledVel = ChVel->isChecked();
     h.HledSmer = smer();
     h.HledSoubor = soubor();
-    HistoriePridej(m_fh.IniSoubor(), Ini::FindTXT, text);
+    m_fh.Chran([&] { HistoriePridej(m_fh.IniSoubor(), Ini::FindTXT, text); });
     accept();
 }

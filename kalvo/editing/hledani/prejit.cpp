@@ -123,6 +123,6 @@ void TFGoto::BOKClick()
     // A number beyond the text reached OK through Enter: the nearest line.
     n = qBound(1, n, m_n);
     m->setSel(m->lineStart(n - 1), 0);
-    HistoriePridej(m_fh.IniSoubor(), Ini::Goto, ComboBox1->currentText());
+    m_fh.Chran([&] { HistoriePridej(m_fh.IniSoubor(), Ini::Goto, ComboBox1->currentText()); });
     accept();
 }

@@ -29,8 +29,10 @@ void TFZam::BOKClick()
     h.HledCela = cela;
     h.HledVel = vel;
     h.HledSmer = smer();
-    HistoriePridej(m_fh.IniSoubor(), Ini::FindTXT, text);
-    HistoriePridej(m_fh.IniSoubor(), Ini::ReplTXT, nahrada);
+    m_fh.Chran([&] {
+        HistoriePridej(m_fh.IniSoubor(), Ini::FindTXT, text);
+        HistoriePridej(m_fh.IniSoubor(), Ini::ReplTXT, nahrada);
+    });
     hide();
 
     if (soubor() == 0) {

@@ -12,8 +12,11 @@
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QList<SouborFiltr>& filtryOtevreni()
@@ -36,6 +39,46 @@ QString kanonicka(const QString& jmeno)
     if (!QFileInfo(jmeno).isAbsolute())
         return QString();
     return QFileInfo(jmeno).canonicalFilePath();
+}
+
+qint64 FyzickaPamet()
+{
+    const long stranky = ::sysconf(_SC_PHYS_PAGES);
+    const long stranka = ::sysconf(_SC_PAGESIZE);
+    return stranky > 0 && stranka > 0 ? qint64(stranky) * stranka : 0;
+}
+
+// Only regular files are text: a folder, pipe or device is named in a message.
+bool otevritelny(const QString& cesta)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(cesta).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return true;   // a failed stat is left to the load, which reports it
+    ZpravaDlg(Druh::Informace,
+              S_ISDIR(st.st_mode)
+                  ? QStringLiteral("„%1“ je složka, ne soubor, a nelze ji otevřít.").arg(cesta)
+                  : QStringLiteral("„%1“ není obyčejný soubor (je to zařízení, roura nebo soket) a nelze jej "
+                                   "otevřít.").arg(cesta),
+              TlOK);
+    return false;
+}
+
+// A file larger than a quarter of the memory is loaded only on an explicit Yes.
+bool velikostPovolena(const QString& cesta)
+{
+    const qint64 velikost = QFileInfo(cesta).size();
+    const qint64 pamet = FyzickaPamet();
+    if (pamet <= 0 || velikost <= pamet / 4)
+        return true;
+    constexpr double MiB = 1024.0 * 1024.0;
+    return ZpravaDlg(Druh::Potvrzeni,
+                     QStringLiteral("Soubor %1 má %2 MB, víc než čtvrtinu operační paměti počítače (%3 MB).\r"
+                                    "Jeho otevření může trvat dlouho a spotřebovat většinu paměti. Přesto otevřít?")
+                         .arg(cesta)
+                         .arg(velikost / MiB, 0, 'f', 0)
+                         .arg(pamet / MiB, 0, 'f', 0),
+                     TlAno | TlNe)
+           == TlAno;
 }
 
 // Once per load: the look-alikes the code page put in place of what it cannot show.
@@ -106,9 +149,11 @@ bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
 void OtevriVychozi(Hostitel& fh, const QString& jmeno, bool znovu)
 {
     const QFileInfo fi(jmeno);
-    if (!fi.exists() || fi.isDir())
+    if (!fi.exists())
         return;
     const QString cesta = fi.absoluteFilePath();
+    if (!otevritelny(cesta))
+        return;
     TMEdit* m = nullptr;
     if (!znovu) {
         const int k = JizOtevren(fh, cesta);
@@ -117,10 +162,12 @@ void OtevriVychozi(Hostitel& fh, const QString& jmeno, bool znovu)
             fh.AktivujIndex(k);
             return;
         }
+        if (!velikostPovolena(cesta))
+            return;
         m = fh.NewMemo(cesta);
     } else {
         m = fh.DejActMemo();
-        if (!m)
+        if (!m || !velikostPovolena(cesta))
             return;
     }
     const int puvodniStav = m->DocState;
@@ -142,13 +189,14 @@ void OtevriVychozi(Hostitel& fh, const QString& jmeno, bool znovu)
     }
     m->DocState = 0;
     fh.NastavTitulek(m);
-    HistoriePridej(fh.IniSoubor(), Ini::HistorieAdr, fi.absolutePath() + QLatin1Char('/'));
     const int autosave = CtiIniCislo(fh.IniSoubor(), Ini::Vzhled, Ini::Autosave, KodRozpoznat);
     if (KodovaStrankaCislo(autosave) && autosave != m->SaveCodePage) {
         m->SaveCodePage = autosave;
         m->vyvolejZmenu();   // modified: a save writes the default code page
     }
     fh.DE();
+    // Last, so that a refused settings write leaves the document completely open.
+    HistoriePridej(fh.IniSoubor(), Ini::HistorieAdr, fi.absolutePath() + QLatin1Char('/'));
 }
 
 bool Otevri(Hostitel& fh, const QString& jmeno)

@@ -4,6 +4,7 @@
 #include "shell/okno/prikazy.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
@@ -38,6 +39,9 @@ public:
     virtual void Napoveda(const QString& text) = 0;   // the status bar's hint panel
     virtual void Zavri() = 0;                         // close the main window with its prompts
     virtual void PridejPanel(QWidget* panel) = 0;     // a side panel right of the tabs
+    // Runs f; a settings write it makes and the system refuses is reported, and the
+    // caller goes on (a slot must not let the failure reach the event loop).
+    virtual void Chran(const std::function<void()>& f) = 0;
 
     // Menus of the table by object name.
     virtual QAction* akce(const QString& jmeno) const = 0;

@@ -1,8 +1,10 @@
 #include "shell/okno/jedina_instance.h"
 
+#include "common/dejadresar.h"
 #include "settings/ini.h"
 #include "settings/nastaveni.h"
 #include "settings/schema.h"
+#include "shell/okno/parametry.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -11,27 +13,99 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <QtEndian>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 constexpr int CekaniMs = 10000;
+constexpr quint32 MaxRamec = 64u << 20;   // far above any real command line
 const QByteArray Potvrzeno = QByteArrayLiteral("ok\n");
-}  // namespace
 
-QString AdresarInstance()
+void pridejDelku(QByteArray& b, quint32 n)
 {
-    // Qt checks that the runtime folder belongs to the user and is 0700.
-    QString d = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (d.isEmpty()) {
-        d = QDir::tempPath() + QStringLiteral("/kalvo-%1").arg(::getuid());
-        QDir().mkpath(d);
-        ::chmod(QFile::encodeName(d).constData(), 0700);
+    const quint32 be = qToBigEndian(n);
+    b.append(reinterpret_cast<const char*>(&be), 4);
+}
+
+quint32 ctiDelku(const char* p)
+{
+    quint32 be;
+    std::memcpy(&be, p, 4);
+    return qFromBigEndian(be);
+}
+
+// The fallback folder under the shared temp folder: anyone may have made it first.
+QString vlastniSlozka(const QString& d, QString& chyba)
+{
+    const QByteArray c = QFile::encodeName(d);
+    if (::mkdir(c.constData(), 0700) != 0 && errno != EEXIST) {
+        chyba = QStringLiteral("Složku %1 nelze vytvořit: %2.").arg(d, QString::fromLocal8Bit(std::strerror(errno)));
+        return QString();
+    }
+    struct stat st;
+    if (::lstat(c.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()
+        || (st.st_mode & (S_IWGRP | S_IWOTH))) {
+        // Someone else's folder (or a link to one) would receive every hand-over.
+        chyba = QStringLiteral("Složka %1 pro předávání souborů mezi spuštěními editoru nepatří vám, není to "
+                               "složka nebo do ní smějí zapisovat i jiní.\nOdstraňte ji, nebo nastavte proměnnou "
+                               "XDG_RUNTIME_DIR na vlastní složku.").arg(d);
+        return QString();
+    }
+    if ((st.st_mode & 077) && ::chmod(c.constData(), 0700) != 0) {
+        chyba = QStringLiteral("Složce %1 nelze nastavit práva 0700.").arg(d);
+        return QString();
     }
     return d;
 }
+}  // namespace
 
-JedinaInstance::JedinaInstance(const QString& dir) : m_dir(dir.isEmpty() ? AdresarInstance() : dir) {}
+QString AdresarInstance(QString& chyba)
+{
+    chyba.clear();
+    // Qt checks that a given runtime folder belongs to the user and is 0700.
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString d = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!d.isEmpty())
+            return d;
+    }
+    return vlastniSlozka(QDir::tempPath() + QStringLiteral("/kalvo-%1").arg(::getuid()), chyba);
+}
+
+QByteArray ZpravaPredani(const QList<QByteArray>& jmena)
+{
+    QByteArray telo;
+    for (const QByteArray& j : jmena) {
+        pridejDelku(telo, quint32(j.size()));
+        telo += j;
+    }
+    QByteArray r;
+    pridejDelku(r, quint32(telo.size()));
+    return r + telo;
+}
+
+bool CtiPredani(const QByteArray& ramec, QList<QByteArray>& jmena)
+{
+    jmena.clear();
+    if (ramec.size() < 4 || ctiDelku(ramec.constData()) != quint64(ramec.size()) - 4)
+        return false;
+    qsizetype i = 4;
+    while (i < ramec.size()) {
+        if (ramec.size() - i < 4)
+            return false;
+        const quint32 n = ctiDelku(ramec.constData() + i);
+        i += 4;
+        if (n > quint64(ramec.size() - i))
+            return false;
+        jmena << ramec.mid(i, n);
+        i += n;
+    }
+    return true;
+}
+
+JedinaInstance::JedinaInstance(const QString& dir) : m_dir(dir.isEmpty() ? AdresarInstance(m_chyba) : dir) {}
 
 JedinaInstance::~JedinaInstance()
 {
@@ -41,6 +115,8 @@ JedinaInstance::~JedinaInstance()
 
 bool JedinaInstance::zacni()
 {
+    if (m_dir.isEmpty())
+        return false;
     m_zamek = std::make_unique<QLockFile>(m_dir + QLatin1Char('/') + nazev() + QStringLiteral(".lock"));
     // Only a live holder counts: the lock of a crashed instance is taken over.
     m_zamek->setStaleLockTime(0);
@@ -52,6 +128,7 @@ bool JedinaInstance::zacni()
     // A socket left by a crash is replaced; the lock proves nobody uses it.
     QLocalServer::removeServer(cesta);
     m_server = new QLocalServer(this);
+    // Only this user may connect; the folder is the user's own as well.
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(cesta))
         qWarning("kalvo: cannot listen on %s: %s", qPrintable(cesta), qPrintable(m_server->errorString()));
@@ -63,30 +140,53 @@ void JedinaInstance::spojeni()
 {
     while (QLocalSocket* s = m_server->nextPendingConnection()) {
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        connect(s, &QLocalSocket::readyRead, this, [this, s] {
-            while (s->canReadLine()) {
-                const QByteArray radek = s->readLine().trimmed();
-                if (radek == "0")
-                    emit obnovit();
-                else if (radek == "1")
-                    emit prevzit();
-                else
-                    continue;
-                // The sender waits for this before it lets the next hand-over write "Soubory".
-                s->write(Potvrzeno);
-                s->flush();
-            }
-        });
+        connect(s, &QLocalSocket::readyRead, this, [this, s] { cti(s); });
     }
 }
 
-bool JedinaInstance::predej(const QStringList& argumenty)
+void JedinaInstance::cti(QLocalSocket* s)
 {
-    // Hand-overs take turns, so two second starts never overwrite each other's "Soubory".
-    QLockFile poradi(m_dir + QLatin1Char('/') + nazev() + QStringLiteral(".predani.lock"));
-    poradi.setStaleLockTime(0);
-    if (!poradi.tryLock(CekaniMs))
+    if (s->bytesAvailable() < 4)
+        return;
+    char hlava[4];
+    s->peek(hlava, 4);
+    const quint32 n = ctiDelku(hlava);
+    if (n > MaxRamec) {
+        s->abort();
+        return;
+    }
+    if (s->bytesAvailable() < qint64(n) + 4)
+        return;
+    QList<QByteArray> jmena;
+    if (!CtiPredani(s->read(qint64(n) + 4), jmena)) {
+        s->abort();
+        return;
+    }
+    emit prevzit(jmena);
+    // The sender ends successfully only on this answer.
+    s->write(Potvrzeno);
+    s->flush();
+}
+
+bool JedinaInstance::predej(const QList<QByteArray>& argumenty)
+{
+    if (m_dir.isEmpty())
         return false;
+    QList<QByteArray> jmena;
+    for (const QByteArray& a : argumenty)
+        jmena << CestaPredani(a);
+
+    // What a reader of section "Soubory" expects; the names themselves travel on the socket,
+    // since the section cannot hold a blank at a name's end, a line break or a long path.
+    try {
+        IniDavka ini(IniCesta());
+        ini.pisCislo(Ini::Soubory, Ini::Pocet, int(jmena.size()));
+        for (int i = 0; i < jmena.size(); ++i)
+            ini.pis(Ini::Soubory, QString::number(i + 1), QFile::decodeName(jmena.at(i)));
+        ini.uloz();
+    } catch (const IniChyba& e) {
+        qWarning("kalvo: %s", qPrintable(e.zprava()));
+    }
 
     QLocalSocket s;
     const QDeadlineTimer limit(CekaniMs);
@@ -99,26 +199,10 @@ bool JedinaInstance::predej(const QStringList& argumenty)
             return false;
         QThread::msleep(50);
     }
-
-    try {
-        IniDavka ini(IniCesta());
-        ini.pisCislo(Ini::Soubory, Ini::Pocet, int(argumenty.size()));
-        for (int i = 0; i < argumenty.size(); ++i) {
-            // Every relative name, not only a bare one, means this process's folder: the
-            // running instance has a working folder of its own.
-            QString a = argumenty.at(i);
-            if (QFileInfo(a).isRelative())
-                a = QDir::currentPath() + QLatin1Char('/') + a;
-            ini.pis(Ini::Soubory, QString::number(i + 1), a);
-        }
-        ini.uloz();
-    } catch (const IniChyba& e) {
-        qWarning("kalvo: %s", qPrintable(e.zprava()));
-    }
-
-    s.write("1\n");
-    if (!s.waitForBytesWritten(CekaniMs))
-        return false;
+    s.write(ZpravaPredani(jmena));
+    while (s.bytesToWrite() > 0)
+        if (limit.hasExpired() || !s.waitForBytesWritten(int(qMax<qint64>(1, limit.remainingTime()))))
+            return false;
     QByteArray odpoved;
     while (!odpoved.contains('\n')) {
         if (limit.hasExpired() || !s.waitForReadyRead(int(qMax<qint64>(1, limit.remainingTime()))))

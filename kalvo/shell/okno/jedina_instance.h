@@ -1,12 +1,14 @@
 #pragma once
 // One editor per user: a lock file decides who is first; later starts hand their
-// files over through section "Soubory" and a message on a per-user local socket.
+// files over on a per-user local socket (and, as before, in section "Soubory").
+#include <QByteArray>
+#include <QList>
 #include <QLockFile>
 #include <QObject>
-#include <QStringList>
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 
 class JedinaInstance : public QObject {
     Q_OBJECT
@@ -15,24 +17,35 @@ public:
     explicit JedinaInstance(const QString& dir = QString());
     ~JedinaInstance() override;
 
+    // Why the folder cannot be used (empty when it can); zacni and predej refuse then.
+    QString chyba() const { return m_chyba; }
     // True when this process is the first instance (it now listens).
     bool zacni();
-    // Second instance: writes the hand-over into its own kalvo.ini and tells the first one.
-    // Returns false when no running instance could be reached.
-    bool predej(const QStringList& argumenty);
+    // Second instance: sends the command-line names (bytes as given) to the first one
+    // and writes them into its own kalvo.ini. False unless the first one confirmed.
+    bool predej(const QList<QByteArray>& argumenty);
 
     static QString nazev() { return QStringLiteral("Kalvo-Velkoranta"); }
 
 signals:
-    void obnovit();            // message 0: restore from the taskbar
-    void prevzit();            // message 1: restore, then open the files of section "Soubory"
+    // Restore the window, then open these names (absolute unless they were not UTF-8).
+    void prevzit(const QList<QByteArray>& jmena);
 
 private:
     void spojeni();
+    void cti(QLocalSocket* s);
+    QString m_chyba;   // before m_dir, which fills it
     QString m_dir;
     std::unique_ptr<QLockFile> m_zamek;
     QLocalServer* m_server = nullptr;
 };
 
-// The per-user folder for the lock and the socket (created 0700).
-QString AdresarInstance();
+// The per-user folder for the lock and the socket: XDG_RUNTIME_DIR, else
+// <temp>/kalvo-<uid>, created 0700 and used only when it is the user's own.
+// Empty, with the reason in chyba, when it cannot be used.
+QString AdresarInstance(QString& chyba);
+
+// The frame of one hand-over: the names, each length-prefixed; and its reading,
+// false when the bytes are no complete well-formed frame.
+QByteArray ZpravaPredani(const QList<QByteArray>& jmena);
+bool CtiPredani(const QByteArray& ramec, QList<QByteArray>& jmena);

@@ -1,3 +1,4 @@
+#include "common/zpravadlg.h"
 #include "shell/okno/jedina_instance.h"
 #include "shell/okno/tfh.h"
 
@@ -8,10 +9,11 @@
 
 int main(int argc, char** argv)
 {
-    // Every argument is a file name: Qt must not take "-style" or "-reverse" for its own.
-    QStringList argumenty;
+    // Every argument is a file name, kept as the bytes it is: Qt must not take
+    // "-style" or "-reverse" for its own, and a name need not be UTF-8.
+    QList<QByteArray> argumenty;
     for (int i = 1; i < argc; ++i)
-        argumenty << QString::fromLocal8Bit(argv[i]);
+        argumenty << QByteArray(argv[i]);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     // The application name stays the executable's: the instance lock compares the two.
@@ -19,10 +21,15 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("kalvo"));
 
     JedinaInstance instance;
+    if (!instance.chyba().isEmpty()) {
+        std::fprintf(stderr, "kalvo: %s\n", qPrintable(instance.chyba()));
+        ZpravaDlg(Druh::Chyba, instance.chyba(), TlOK);
+        return 2;
+    }
     if (!instance.zacni()) {
         if (instance.predej(argumenty))
             return 0;
-        std::fprintf(stderr, "kalvo: běžící instance neodpovídá\n");
+        std::fprintf(stderr, "kalvo: běžící instance nepotvrdila převzetí souborů\n");
         return 1;
     }
 
@@ -33,7 +40,6 @@ int main(int argc, char** argv)
         app.installTranslator(&qt);
 
     TFH fh;
-    QObject::connect(&instance, &JedinaInstance::obnovit, &fh, &TFH::Obnov);
     QObject::connect(&instance, &JedinaInstance::prevzit, &fh, &TFH::PrevzitSoubory);
     fh.NastavArgumenty(argumenty);
     fh.show();

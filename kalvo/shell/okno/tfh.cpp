@@ -6,6 +6,7 @@
 #include "settings/schema.h"
 #include "common/dejadresar.h"
 #include "shell/okno/menu_tabulka.h"
+#include "shell/okno/parametry.h"
 #include "shell/okno/umisteni.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/editor/tmedit.h"
@@ -632,41 +633,43 @@ void TFH::OtevriParamSoubor(const QString& jmeno)
 {
     if (jmeno.isEmpty())
         return;
-    QString cesta = jmeno;
-    if (QFileInfo(jmeno).fileName().compare(jmeno, Qt::CaseInsensitive) == 0) {
-        const QString zde = QDir::currentPath() + QLatin1Char('/') + jmeno;
-        cesta = QFileInfo::exists(zde) ? zde : m_adresar + QLatin1Char('/') + jmeno;
-    }
-    if (QFileInfo(cesta).isFile())
+    const QString cesta = CestaParametru(jmeno, m_adresar);
+    // A missing file is skipped silently; Otevri speaks about anything else.
+    if (QFileInfo::exists(cesta))
         Otevri(*this, cesta);
+}
+
+void TFH::OtevriParametry(const QList<QByteArray>& jmena)
+{
+    for (const QByteArray& b : jmena) {
+        QString j;
+        if (!JmenoUtf8(b, j)) {
+            ZpravaDlg(Druh::Informace,
+                      QStringLiteral("Název souboru není platný text v UTF-8, soubor nelze otevřít:\r")
+                          + UkazJmeno(b), TlOK);
+            continue;
+        }
+        // A refused settings write is reported and the next file still opens.
+        Chran([&] { OtevriParamSoubor(j); });
+    }
 }
 
 void TFH::OpenStartFile()
 {
-    if (!m_argumenty.isEmpty() || PocetMemo() > 0) {
-        for (const QString& a : std::as_const(m_argumenty))
-            OtevriParamSoubor(a);
-    } else if (DejPrazdny()) {
+    if (!m_argumenty.isEmpty() || PocetMemo() > 0)
+        OtevriParametry(m_argumenty);
+    else if (DejPrazdny())
         Spust(QStringLiteral("MSNovy"));
-    }
 }
 
-void TFH::PrevzitSoubory()
+void TFH::PrevzitSoubory(const QList<QByteArray>& jmena)
 {
-    // Read now, while the sender waits; open after it has been told the section is read.
-    QStringList jmena;
-    Chran([&] {
-        const IniDavka ini(IniSoubor());
-        const int pocet = ini.ctiCislo(Ini::Soubory, Ini::Pocet, 0);
-        for (int i = 1; i <= pocet && i <= 100000; ++i)
-            jmena << ini.cti(Ini::Soubory, QString::number(i), QString());
-    });
+    // Called while the sender waits for its answer: open after it has been given.
     QMetaObject::invokeMethod(
         this,
         [this, jmena] {
             Obnov();
-            for (const QString& j : jmena)
-                OtevriParamSoubor(j);
+            OtevriParametry(jmena);
         },
         Qt::QueuedConnection);
 }

@@ -58,10 +58,12 @@ public:
 
     // Start and hand-over.
     void OtevriParamSoubor(const QString& jmeno);
-    void NastavArgumenty(const QStringList& argumenty) { m_argumenty = argumenty; }
+    // Command-line names as bytes; the first showing opens them.
+    void NastavArgumenty(const QList<QByteArray>& argumenty) { m_argumenty = argumenty; }
     void OpenStartFile();
-    void PrevzitSoubory();                          // read section "Soubory" and open each file
+    void PrevzitSoubory(const QList<QByteArray>& jmena);   // a second start's names: restore, open each
     void Obnov();                                   // restore from the taskbar and raise
+    void Chran(const std::function<void()>& f) override;
 
     const Prikazy& prikazy() const { return m_prikazy; }
     QAction* tlacitko(const QString& jmeno) const;   // toolbar button by its SB name
@@ -94,8 +96,8 @@ private:
     bool klavesa(QKeyEvent* k);                     // shortcut dispatch; true when consumed
     void obnovCestu(QAction* a);                    // refresh every menu on the item's path
     void obnovJen(const QString& jmenoMenu);        // one menu's own refreshes
-    void Chran(const std::function<void()>& f);     // runs f, reporting a refused settings write
     void spustHooky(const QList<Akce>& hooky);
+    void OtevriParametry(const QList<QByteArray>& jmena);
     void SpustAkci(QAction* a);
     const Prikaz* prikazPolozky(QAction* a) const;
     bool maPrikaz(QAction* a) const;
@@ -103,7 +105,7 @@ private:
     void KontextMenu(const QPoint& kde);
 
     QString m_adresar;
-    QStringList m_argumenty;
+    QList<QByteArray> m_argumenty;
     QHash<int, QAction*> m_zkratky;               // key combination -> menu item
     QHash<QAction*, QAction*> m_tlacitkoAkce;     // toolbar action -> menu item it runs
     bool m_zobrazeno = false;

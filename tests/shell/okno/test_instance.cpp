@@ -6,11 +6,14 @@
 #include "shell/editor/tmedit.h"
 
 #include <QApplication>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QSet>
 #include <QtTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestInstance : public QObject {
     Q_OBJECT
@@ -39,8 +42,42 @@ class TestInstance : public QObject {
         QVERIFY(QFile::copy(QStringLiteral(KALVO_BIN), m_program));
     }
 
+    // Four second starts at once, each with a file of its own, while kalvo.ini is big:
+    // every file arrives. Returns the names that did not.
+    QStringList ctyriNaraz(const TestProstredi& prost, TFH& fh, int kolo)
+    {
+        QSet<QString> ocekavane;
+        QObject rodic;
+        QList<QProcess*> procesy;
+        for (int i = 0; i < 4; ++i) {
+            const QString jmeno = prost.dir.filePath(QStringLiteral("v%1_%2.txt").arg(kolo).arg(i));
+            QFile f(jmeno);
+            if (!f.open(QIODevice::WriteOnly))
+                return {jmeno};
+            f.write("obsah\r\n");
+            ocekavane.insert(QFileInfo(jmeno).canonicalFilePath());
+            procesy << spust({jmeno}, &rodic);
+        }
+        // The running instance answers from this event loop: wait in it.
+        for (QProcess* p : procesy)
+            if (!QTest::qWaitFor([p] { return p->state() == QProcess::NotRunning; }, 30000) || p->exitCode() != 0)
+                return {QStringLiteral("exit %1").arg(p->exitCode())};
+        if (!QTest::qWaitFor([&] { return fh.PocetMemo() >= 4; }, 10000))
+            qWarning("fewer than four tabs");
+        for (int i = 0; i < fh.PocetMemo(); ++i)
+            ocekavane.remove(QFileInfo(fh.DejMEdit(i)->FileName).canonicalFilePath());
+        while (fh.PocetMemo() > 0)
+            fh.ZrusMemo(fh.DejMEdit(0));
+        return ocekavane.values();
+    }
+
 private slots:
     void soucasneStarty();
+    void velkaIni();
+    void presnaJmena();
+    void nepotvrzeno();
+    void slozkaInstance_data();
+    void slozkaInstance();
     void padlaInstance();
 };
 
@@ -85,8 +122,8 @@ void TestInstance::soucasneStarty()
                 fh.ZrusMemo(fh.DejMEdit(0));
     }
 
-    // A copy in another folder hands over through its own settings file: the running
-    // instance reads its own section, whose files are open already, and opens nothing new.
+    // A copy in another folder hands its file over too (the names travel on the socket)
+    // and still writes them into its own settings file.
     QTemporaryDir jinde;
     const QString kopie = jinde.filePath(QStringLiteral("kalvo"));
     QVERIFY(QFile::copy(m_program, kopie));
@@ -97,11 +134,197 @@ void TestInstance::soucasneStarty()
     QProcess* p = spust({cizi}, &rodic);
     QTRY_VERIFY_WITH_TIMEOUT(p->state() == QProcess::NotRunning, 30000);
     QCOMPARE(p->exitCode(), 0);
-    QTest::qWait(300);
-    QCOMPARE(fh.PocetMemo(), Startu);
+    QTRY_COMPARE(fh.PocetMemo(), Startu + 1);
+    QCOMPARE(QFileInfo(fh.DejActMemo()->FileName).canonicalFilePath(), QFileInfo(cizi).canonicalFilePath());
     QFile jehoIni(jinde.filePath(QStringLiteral("kalvo.ini")));
     QVERIFY(jehoIni.open(QIODevice::ReadOnly));
     QVERIFY(jehoIni.readAll().contains(cizi.toUtf8()));
+}
+
+void TestInstance::velkaIni()
+{
+    TestProstredi prost;
+    QTemporaryDir beh;
+    priprav(prost, beh);
+    prost.bezPrazdneho();
+    {
+        // About 1.3 MB of history lines: every rewrite of the file takes a while.
+        QFile f(prost.ini());
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("[Archiv]\n");
+        for (int i = 0; i < 17000; ++i)
+            f.write(QStringLiteral("%1=/home/uzivatel/dokumenty/projekty/stary_soubor_%1_s_dlouhym_nazvem.txt\n")
+                        .arg(i).toUtf8());
+    }
+    QVERIFY(QFileInfo(prost.ini()).size() > 1300000);
+
+    JedinaInstance prvni(m_beh);
+    QVERIFY(prvni.zacni());
+    TFH fh;
+    connect(&prvni, &JedinaInstance::prevzit, &fh, &TFH::PrevzitSoubory);
+    fh.show();
+    for (int kolo = 0; kolo < 10; ++kolo)
+        QCOMPARE(ctyriNaraz(prost, fh, kolo), QStringList());
+}
+
+void TestInstance::presnaJmena()
+{
+    TestProstredi prost;
+    QTemporaryDir beh;
+    priprav(prost, beh);
+    prost.bezPrazdneho();
+    JedinaInstance prvni(m_beh);
+    QVERIFY(prvni.zacni());
+    TFH fh;
+    connect(&prvni, &JedinaInstance::prevzit, &fh, &TFH::PrevzitSoubory);
+    fh.show();
+
+    // Names that a line of section "Soubory" cannot carry as they are.
+    QString dlouha = prost.dir.path();
+    while (dlouha.size() < 1100) {
+        dlouha += QStringLiteral("/slozka_s_dlouhym_nazvem_%1").arg(dlouha.size());
+        QVERIFY(QDir().mkpath(dlouha));
+    }
+    const QStringList jmena = {prost.dir.filePath(QStringLiteral("konec.txt ")),
+                               prost.dir.filePath(QStringLiteral("radek\nzlom.txt")),
+                               prost.dir.filePath(QStringLiteral("navrat\rvoziku.txt")),
+                               dlouha + QStringLiteral("/soubor.txt")};
+    // Look-alikes that must stay closed.
+    const QStringList vedle = {prost.dir.filePath(QStringLiteral("konec.txt")),
+                               prost.dir.filePath(QStringLiteral("radek zlom.txt"))};
+    for (const QString& j : jmena + vedle) {
+        QFile f(j);
+        QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(j));
+        f.write(QFileInfo(j).fileName().toUtf8());
+    }
+    QObject rodic;
+    for (const QString& j : jmena) {
+        QProcess* p = spust({j}, &rodic);
+        QTRY_VERIFY_WITH_TIMEOUT(p->state() == QProcess::NotRunning, 30000);
+        QCOMPARE(p->exitCode(), 0);
+    }
+    // A relative name means the second start's own folder, not the running editor's.
+    QTemporaryDir jinde;
+    QFile(jinde.filePath(QStringLiteral("relativni.txt"))).open(QIODevice::WriteOnly);
+    {
+        QProcess* p = spust({}, &rodic);
+        QTRY_VERIFY_WITH_TIMEOUT(p->state() == QProcess::NotRunning, 30000);
+        p->setWorkingDirectory(jinde.path());
+        p->setArguments({QStringLiteral("relativni.txt")});
+        p->start();
+        QTRY_VERIFY_WITH_TIMEOUT(p->state() == QProcess::NotRunning, 30000);
+        QCOMPARE(p->exitCode(), 0);
+    }
+    QTRY_COMPARE(fh.PocetMemo(), int(jmena.size()) + 1);
+    QStringList otevrene;
+    for (int i = 0; i < fh.PocetMemo(); ++i)
+        otevrene << fh.DejMEdit(i)->FileName;
+    QCOMPARE(otevrene, jmena + QStringList{jinde.filePath(QStringLiteral("relativni.txt"))});
+    QCOMPARE(fh.DejMEdit(0)->text(), QStringLiteral("konec.txt "));
+
+    // A name that is not UTF-8 cannot be opened here, but it is named, not dropped.
+    const QByteArray cizi = QFile::encodeName(prost.dir.path()) + "/k\xF9\xF2.txt";
+    QVERIFY(QFile(QString::fromUtf8(cizi)).open(QIODevice::WriteOnly));   // any file, for the exit code
+    QProcess sh;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_beh);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    sh.setProcessEnvironment(env);
+    sh.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf '%1/k\\371\\362.txt')\"")
+                                                                .arg(prost.dir.path()), m_program});
+    QTRY_VERIFY_WITH_TIMEOUT(sh.state() == QProcess::NotRunning, 30000);
+    QCOMPARE(sh.exitCode(), 0);
+    QTRY_VERIFY(!ZpravaSeam::Zaznamy().isEmpty());
+    QVERIFY(ZpravaSeam::Zaznamy().last().text.endsWith(prost.dir.path() + QStringLiteral("/k\\xF9\\xF2.txt")));
+}
+
+void TestInstance::nepotvrzeno()
+{
+    TestProstredi prost;
+    QTemporaryDir beh;
+    priprav(prost, beh);
+    // Something holds the lock and the socket but never confirms (it drops each hand-over,
+    // or swallows it in silence): the second start must not claim success.
+    QLockFile zamek(m_beh + QStringLiteral("/Kalvo-Velkoranta.lock"));
+    QVERIFY(zamek.tryLock(0));
+    for (const bool zahodit : {true, false}) {
+        QLocalServer server;
+        QLocalServer::removeServer(m_beh + QStringLiteral("/Kalvo-Velkoranta"));
+        QVERIFY(server.listen(m_beh + QStringLiteral("/Kalvo-Velkoranta")));
+        QList<QLocalSocket*> drzene;
+        connect(&server, &QLocalServer::newConnection, this, [&] {
+            QLocalSocket* s = server.nextPendingConnection();
+            if (zahodit)
+                connect(s, &QLocalSocket::readyRead, s, [s] { s->abort(); });
+            drzene << s;
+        });
+        QObject rodic;
+        QProcess* p = spust({prost.dir.filePath(QStringLiteral("a.txt"))}, &rodic);
+        QTRY_VERIFY_WITH_TIMEOUT(p->state() == QProcess::NotRunning, 30000);
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QVERIFY(p->exitCode() != 0);
+    }
+}
+
+void TestInstance::slozkaInstance_data()
+{
+    QTest::addColumn<QString>("druh");
+    QTest::addColumn<bool>("prijata");
+    QTest::newRow("chybi") << "chybi" << true;
+    QTest::newRow("vlastni 0755") << "0755" << true;
+    QTest::newRow("cizi") << "cizi" << false;
+    QTest::newRow("odkaz") << "odkaz" << false;
+    QTest::newRow("zapisovatelna skupinou") << "0770" << false;
+    QTest::newRow("soubor") << "soubor" << false;
+}
+
+void TestInstance::slozkaInstance()
+{
+    QFETCH(QString, druh);
+    QFETCH(bool, prijata);
+    if (druh == QLatin1String("cizi") && ::geteuid() != 0)
+        QSKIP("making a folder another user's needs root");
+    // Without XDG_RUNTIME_DIR the folder lies in the shared temp folder.
+    QTemporaryDir tmp;
+    const QByteArray puvodniTmp = qgetenv("TMPDIR");
+    const QByteArray puvodniBeh = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString d = tmp.path() + QStringLiteral("/kalvo-%1").arg(::getuid());
+    const QByteArray c = QFile::encodeName(d);
+    if (druh == QLatin1String("0755") || druh == QLatin1String("0770") || druh == QLatin1String("cizi")) {
+        QVERIFY(::mkdir(c.constData(), 0700) == 0);
+        ::chmod(c.constData(), druh == QLatin1String("0770") ? 0770 : 0755);
+        if (druh == QLatin1String("cizi"))
+            QVERIFY(::chown(c.constData(), 65534, 65534) == 0);
+    } else if (druh == QLatin1String("odkaz")) {
+        QVERIFY(QDir().mkdir(tmp.filePath(QStringLiteral("cil"))));
+        QVERIFY(QFile::link(tmp.filePath(QStringLiteral("cil")), d));
+    } else if (druh == QLatin1String("soubor")) {
+        QVERIFY(QFile(d).open(QIODevice::WriteOnly));
+    }
+    QString chyba;
+    const QString vysledek = AdresarInstance(chyba);
+    JedinaInstance instance;
+    const bool zacala = instance.zacni();
+    qputenv("TMPDIR", puvodniTmp);
+    qputenv("XDG_RUNTIME_DIR", puvodniBeh);
+    if (puvodniBeh.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    if (prijata) {
+        QCOMPARE(vysledek, d);
+        QVERIFY(chyba.isEmpty());
+        struct stat st;
+        QVERIFY(::lstat(c.constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), 0700);
+        QVERIFY(zacala);
+    } else {
+        QVERIFY(vysledek.isEmpty());
+        QVERIFY2(chyba.contains(d), qPrintable(chyba));
+        QCOMPARE(instance.chyba(), chyba);
+        QVERIFY(!zacala);
+        QVERIFY(!instance.predej({}));
+    }
 }
 
 void TestInstance::padlaInstance()

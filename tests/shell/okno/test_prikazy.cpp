@@ -116,7 +116,7 @@ void TestPrikazy::hooky()
     };
     {
         TFH fh(nullptr, Subsystemy() << test);
-        fh.NastavArgumenty({soubor});
+        fh.NastavArgumenty({QFile::encodeName(soubor)});
         fh.show();
         // After the start files are open.
         QCOMPARE(beh.value(0), QStringLiteral("start 1"));

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
@@ -39,6 +40,7 @@ private slots:
     void umisteniOkna_data();
     void umisteniOkna();
     void predani();
+    void iniNelzeZapsat();
 };
 
 void TestTFH::tabulkaMenu()
@@ -285,20 +287,44 @@ void TestTFH::predani()
     QVERIFY(a.open(QIODevice::WriteOnly));
     a.write("alfa\r\n");
     a.close();
-    // A name without a folder is found in the program folder; a missing file is skipped silently.
-    PisIniCislo(p.ini(), QStringLiteral("Soubory"), QStringLiteral("pocet"), 3);
-    PisIniText(p.ini(), QStringLiteral("Soubory"), QStringLiteral("1"), QStringLiteral("a.txt"));
-    PisIniText(p.ini(), QStringLiteral("Soubory"), QStringLiteral("2"), p.dir.filePath(QStringLiteral("chybi.txt")));
-    PisIniText(p.ini(), QStringLiteral("Soubory"), QStringLiteral("3"), p.dir.path());
-    PisIniText(p.ini(), QStringLiteral("Soubory"), QStringLiteral("4"), p.dir.filePath(QStringLiteral("a.txt")));
     PisIniLog(p.ini(), QStringLiteral("Nastaveni"), QStringLiteral("Prazdny"), false);
     TFH fh;
     fh.show();
-    fh.PrevzitSoubory();
-    QTRY_COMPARE(fh.PocetMemo(), 1);
+    // A name without a folder is found in the program folder; a missing file is skipped
+    // silently; a folder is named in a message; the same file again is reported as open.
+    fh.PrevzitSoubory({"a.txt", QFile::encodeName(p.dir.filePath(QStringLiteral("chybi.txt"))),
+                       QFile::encodeName(p.dir.path()), QFile::encodeName(p.dir.filePath(QStringLiteral("a.txt")))});
+    QTRY_COMPARE(ZpravaSeam::Zaznamy().size(), 2);
+    QCOMPARE(fh.PocetMemo(), 1);
     QCOMPARE(QFileInfo(fh.DejActMemo()->FileName).canonicalFilePath(), QFileInfo(a).canonicalFilePath());
     QCOMPARE(fh.DejActMemo()->text(), QStringLiteral("alfa\r"));
-    QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
+    QVERIFY(ZpravaSeam::Zaznamy().at(0).text.contains(p.dir.path()));
+    QCOMPARE(ZpravaSeam::Zaznamy().at(1).text, QStringLiteral("Soubor je již otevřen"));
+}
+
+// A settings file that refuses every write: the start files and a hand-over still
+// open, each refused write is reported, and the window lives on.
+void TestTFH::iniNelzeZapsat()
+{
+    TestProstredi p;
+    QVERIFY(QDir().mkdir(p.ini()));
+    QList<QByteArray> jmena;
+    for (const char* j : {"a.txt", "b.txt", "c.txt"}) {
+        QFile f(p.dir.filePath(QString::fromLatin1(j)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(j);
+        jmena << QFile::encodeName(f.fileName());
+    }
+    TFH fh;
+    fh.NastavArgumenty(jmena.mid(0, 2));
+    fh.show();
+    QCOMPARE(fh.PocetMemo(), 2);
+    fh.PrevzitSoubory(jmena.mid(2));
+    QTRY_COMPARE(fh.PocetMemo(), 3);
+    QCOMPARE(fh.DejActMemo()->text(), QStringLiteral("c.txt"));
+    QVERIFY(!ZpravaSeam::Zaznamy().isEmpty());
+    for (const ZpravaSeam::Zaznam& z : ZpravaSeam::Zaznamy())
+        QCOMPARE(z.text, QStringLiteral("Unable to write to %1").arg(p.ini()));
 }
 
 int main(int argc, char** argv)

@@ -110,6 +110,63 @@ private slots:
         klavesnice.cislo = QStringLiteral("0405");
     }
 
+    // Only regular files open; a folder, pipe or device is named in a message, from the
+    // dialog as from a drop or a command line. A missing file stays silent.
+    void neniSoubor_data()
+    {
+        QTest::addColumn<QString>("druh");
+        QTest::addColumn<QString>("zprava");
+        QTest::newRow("slozka") << "slozka" << "je složka";
+        QTest::newRow("roura") << "roura" << "není obyčejný soubor";
+        QTest::newRow("zarizeni") << "/dev/null" << "není obyčejný soubor";
+        QTest::newRow("chybi") << "chybi" << "";
+    }
+    void neniSoubor()
+    {
+        QFETCH(QString, druh);
+        QFETCH(QString, zprava);
+        QString jmeno = druh.startsWith(QLatin1Char('/')) ? druh : cesta(druh);
+        if (druh == QLatin1String("slozka"))
+            QVERIFY(QDir().mkdir(jmeno));
+        else if (druh == QLatin1String("roura"))
+            QCOMPARE(::mkfifo(QFile::encodeName(jmeno).constData(), 0600), 0);
+        fh->OtevriParamSoubor(jmeno);
+        SouborDlgSeam::Skriptuj({{jmeno, 0}});
+        fh->Spust(QStringLiteral("MSOpen"));
+        QCOMPARE(fh->PocetMemo(), 0);
+        if (zprava.isEmpty()) {
+            QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
+            return;
+        }
+        QCOMPARE(ZpravaSeam::Zaznamy().size(), 2);
+        for (const ZpravaSeam::Zaznam& z : ZpravaSeam::Zaznamy()) {
+            QVERIFY2(z.text.contains(jmeno) && z.text.contains(zprava), qPrintable(z.text));
+            QCOMPARE(z.tlacitka, int(TlOK));
+        }
+    }
+
+    // A file larger than a quarter of the memory opens only on Yes (a sparse file: no disk used).
+    void velkySoubor()
+    {
+        const qint64 pamet = qint64(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGESIZE);
+        QFile f(cesta(QStringLiteral("velky.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (!f.resize(pamet / 4 + 1))
+            QSKIP("the file system cannot hold a sparse file of a quarter of the memory");
+        f.close();
+        ZpravaSeam::Skriptuj({TlNe});
+        Otevri(*fh, f.fileName());
+        QCOMPARE(fh->PocetMemo(), 0);
+        QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
+        QCOMPARE(ZpravaSeam::Zaznamy().at(0).tlacitka, int(TlAno | TlNe));
+        QVERIFY(ZpravaSeam::Zaznamy().at(0).text.contains(f.fileName()));
+        // Just under the limit nothing is asked.
+        QVERIFY(f.resize(qMin<qint64>(pamet / 4, 1 << 20)));
+        Otevri(*fh, f.fileName());
+        QCOMPARE(fh->PocetMemo(), 1);
+        QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
+    }
+
     // Open and save again: recognition, the text shown, and the bytes written.
     void otevritUlozit_data()
     {
@@ -410,7 +467,8 @@ private slots:
         else if (obsah != "<chybí>")
             pis(cesta(jmeno), obsah);
         OtevriDialogem(cesta(jmeno));
-        QVERIFY(texty().isEmpty());
+        // A folder is named in a message (see neniSoubor); the rest open or stay silent.
+        QCOMPARE(texty().size(), obsah == "<adresář>" ? 1 : 0);
         QCOMPARE(fh->PocetMemo(), otevren ? 1 : 0);
         if (!otevren)
             return;
@@ -426,7 +484,8 @@ private slots:
     }
 
     // A file that cannot be read: the message, the tab closed again, the name in
-    // the history. A FIFO would block a plain read for ever.
+    // the history. A FIFO, which would block a plain read for ever, is refused by
+    // name before any tab exists.
     void necitelny_data()
     {
         QTest::addColumn<bool>("fifo");
@@ -447,8 +506,14 @@ private slots:
         }
         ZpravaSeam::Skriptuj({TlOK});
         otevri(QStringLiteral("tajny.txt"));
-        QCOMPARE(texty(), QStringList{QStringLiteral("Soubor nelze otevřít")});
         QCOMPARE(fh->PocetMemo(), 0);
+        if (fifo) {
+            QCOMPARE(texty().size(), 1);
+            QVERIFY(texty().at(0).contains(cesta("tajny.txt")) && texty().at(0).contains(u"roura"_qs));
+            QCOMPARE(HistorieCti(ini(), Ini::Historie, 1), QString());
+            return;
+        }
+        QCOMPARE(texty(), QStringList{QStringLiteral("Soubor nelze otevřít")});
         QCOMPARE(HistorieCti(ini(), Ini::Historie, 1), cesta("tajny.txt"));
     }
 
@@ -508,7 +573,9 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(cesta("z.txt")).constData(), 0644), 0);
         ZpravaSeam::Skriptuj({TlAno, TlOK});
         fh->Spust(QStringLiteral("MSZnovu"));
-        QCOMPARE(texty(), (QStringList{QStringLiteral("Opravdu znovu otevřít?"), QStringLiteral("Soubor nelze otevřít")}));
+        QCOMPARE(texty().size(), 2);
+        QCOMPARE(texty().at(0), QStringLiteral("Opravdu znovu otevřít?"));
+        QVERIFY(texty().at(1).contains(cesta("z.txt")) && texty().at(1).contains(u"roura"_qs));
         QCOMPARE(fh->PocetMemo(), 1);
         QCOMPARE(m->text(), QStringLiteral("abcd"));
         QCOMPARE(m->DocState, 1);
