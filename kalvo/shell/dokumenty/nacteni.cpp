@@ -162,7 +162,7 @@ void prevedVse(const Dekoder& d, QByteArrayView bajty, Nacteni& v)
 }
 
 // Valid UTF-8: the bytes stay, only the line breaks are treated. Converts
-// [od, po) of the file into vystup, or with vystup null only counts.
+// [od, po) of the file into vystup; returns the length.
 qsizetype zlomyUtf8(const char* const soubor, qsizetype od, qsizetype po, char* vystup)
 {
     qsizetype o = 0;
@@ -171,42 +171,42 @@ qsizetype zlomyUtf8(const char* const soubor, qsizetype od, qsizetype po, char* 
     while (p < konec) {
         const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(konec - p)));
         const char* const kus = lf ? lf : konec;
-        if (vystup)
-            std::memcpy(vystup + o, p, size_t(kus - p));
+        std::memcpy(vystup + o, p, size_t(kus - p));
         o += kus - p;
         p = kus;
         if (lf) {
-            if ((lf > soubor ? lf[-1] : ' ') != '\r') {
-                if (vystup)
-                    vystup[o] = '\r';
-                ++o;
-            }
+            if ((lf > soubor ? lf[-1] : ' ') != '\r')
+                vystup[o++] = '\r';
             ++p;
         }
     }
     return o;
 }
 
-void prevedUtf8(QByteArrayView bajty, Nacteni& v)
+// overeno: recognition has just found the whole file valid.
+void prevedUtf8(QByteArrayView bajty, Nacteni& v, bool overeno)
 {
     v.bom = MaBomUtf8(bajty);
     if (v.bom)
         bajty = bajty.sliced(3);
-    if (JePlatneUtf8(bajty)) {
+    if ((overeno && !v.bom) || JePlatneUtf8(bajty)) {
         const char* const soubor = bajty.data();
         const qsizetype n = bajty.size();
         const int kusu = PocetKusu(n);
-        std::vector<qsizetype> od(kusu + 1), delka(kusu), kam(kusu);
+        std::vector<qsizetype> od(kusu + 1), delka(kusu);
         for (int i = 0; i <= kusu; ++i)
             od[i] = n * i / kusu;
-        PoKusech(kusu, [&](int i) { delka[i] = zlomyUtf8(soubor, od[i], od[i + 1], nullptr); });
+        // The text is never longer than the bytes: each piece is written at its
+        // own place, then the pieces are moved together.
+        v.text = QByteArray(n, Qt::Uninitialized);
+        char* const t = v.text.data();
+        PoKusech(kusu, [&](int i) { delka[i] = zlomyUtf8(soubor, od[i], od[i + 1], t + od[i]); });
         qsizetype celkem = 0;
         for (int i = 0; i < kusu; ++i) {
-            kam[i] = celkem;
+            std::memmove(t + celkem, t + od[i], size_t(delka[i]));
             celkem += delka[i];
         }
-        v.text = QByteArray(celkem, Qt::Uninitialized);
-        PoKusech(kusu, [&](int i) { zlomyUtf8(soubor, od[i], od[i + 1], v.text.data() + kam[i]); });
+        v.text.resize(celkem);
         return;
     }
     // Not UTF-8 throughout (chosen by hand): well-formed sequences stay, every
@@ -241,13 +241,14 @@ void prevedUtf8(QByteArrayView bajty, Nacteni& v)
 Nacteni PrevedNacteni(QByteArrayView bajty, int kod)
 {
     Nacteni v;
-    if (kod == KodRozpoznat)
+    const bool rozpoznat = kod == KodRozpoznat;
+    if (rozpoznat)
         kod = RozpoznejSoubor(bajty);
     if (!KodovaStrankaCislo(kod))
         kod = KodWin1250;
     v.kod = kod;
     if (kod == KodUtf8)
-        prevedUtf8(bajty, v);
+        prevedUtf8(bajty, v, rozpoznat);
     else
         prevedVse(dekoder(kod), bajty, v);
     return v;

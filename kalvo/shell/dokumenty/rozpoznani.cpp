@@ -69,6 +69,8 @@ bool win1250SInterpunkci(QByteArrayView t, const Cteni& c)
 {
     const auto& sada = sady().pripusti[0];
     bool otevreno[4] = {};   // „ ‚ “ ‘ seen as opening quotes
+    // “ and ‘ open a quotation only when its closing ” or ’ follows.
+    const qsizetype posledniZavirani[2] = {t.lastIndexOf('\x94'), t.lastIndexOf('\x92')};
     for (qsizetype k = 0; k < t.size(); ++k) {
         const auto b = std::uint8_t(t[k]);
         if (b < 0x80 || sada[b])
@@ -76,20 +78,24 @@ bool win1250SInterpunkci(QByteArrayView t, const Cteni& c)
         const size_t i = size_t(k) + 1;
         const Trida p = c.pred(i), n = c.po(i);
         const bool mezeraPred = p == Trida::Mezera, mezeraPo = n == Trida::Mezera;
-        const bool otevira = (mezeraPred || p == Trida::Znamenko) && (n == Trida::Pismeno || n == Trida::Cislice);
+        const bool otevira = (mezeraPred || p == Trida::Znamenko) && !mezeraPo;
         const bool zaviraMisto = !mezeraPred && (mezeraPo || n == Trida::Znamenko);
         bool ok = false;
         switch (c.z[i]) {
         case u'„': ok = otevira; otevreno[0] |= ok; break;
         case u'‚': ok = otevira; otevreno[1] |= ok; break;
-        case u'“':
-            ok = (zaviraMisto && otevreno[0]) || otevira;
-            otevreno[2] |= otevira;
+        case u'“': {
+            const bool oteviraZde = otevira && posledniZavirani[0] > k;
+            ok = (zaviraMisto && otevreno[0]) || oteviraZde;
+            otevreno[2] |= oteviraZde;
             break;
-        case u'‘':
-            ok = (zaviraMisto && otevreno[1]) || otevira;
-            otevreno[3] |= otevira;
+        }
+        case u'‘': {
+            const bool oteviraZde = otevira && posledniZavirani[1] > k;
+            ok = (zaviraMisto && otevreno[1]) || oteviraZde;
+            otevreno[3] |= oteviraZde;
             break;
+        }
         case u'”': ok = zaviraMisto && (otevreno[0] || otevreno[2]); break;
         case u'’': ok = zaviraMisto && (otevreno[1] || otevreno[3]); break;
         case u'–': ok = (mezeraPred && mezeraPo) || (p == Trida::Cislice && n == Trida::Cislice); break;
@@ -112,8 +118,10 @@ bool win1250SInterpunkci(QByteArrayView t, const Cteni& c)
 }
 
 // How Czech a reading looks: a Czech letter in a plausible place 2, any other
-// letter or a punctuation mark 1, anything else 0, summed over the bytes >= 0x80.
-int body(QByteArrayView t, const Cteni& c)
+// letter 1, a punctuation mark `znamenko` (Windows 1250 admits its punctuation
+// only in punctuation's places, so there it counts as a letter does), anything
+// else 0, summed over the bytes >= 0x80.
+int body(QByteArrayView t, const Cteni& c, int znamenko)
 {
     int v = 0;
     for (qsizetype k = 0; k < t.size(); ++k) {
@@ -128,11 +136,52 @@ int body(QByteArrayView t, const Cteni& c)
             if ((q.isUpper() && poMale) || ((z == u'ů' || z == u'ě') && naZacatku))
                 continue;
             v += 2;
-        } else if (q.isLetter() || trida(z) == Trida::Znamenko) {
+        } else if (q.isLetter()) {
             v += 1;
+        } else if (trida(z) == Trida::Znamenko) {
+            v += znamenko;
         }
     }
     return v;
+}
+
+// Well-formed UTF-8 throughout (no overlong forms, surrogates or values beyond
+// U+10FFFF); eight ASCII bytes at a time where they come in runs.
+bool platnyKus(const std::uint8_t* p, const std::uint8_t* const e)
+{
+    while (p < e) {
+        if (e - p >= 8) {
+            quint64 w;
+            std::memcpy(&w, p, 8);
+            if (!(w & 0x8080808080808080ULL)) {
+                p += 8;
+                continue;
+            }
+        }
+        const std::uint8_t b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        auto pokracovani = [&](qsizetype i) { return e - p > i && (p[i] & 0xC0) == 0x80; };
+        if (b >= 0xC2 && b <= 0xDF) {
+            if (!pokracovani(1))
+                return false;
+            p += 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            if (!pokracovani(1) || !pokracovani(2) || (b == 0xE0 && p[1] < 0xA0) || (b == 0xED && p[1] > 0x9F))
+                return false;
+            p += 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            if (!pokracovani(1) || !pokracovani(2) || !pokracovani(3) || (b == 0xF0 && p[1] < 0x90)
+                || (b == 0xF4 && p[1] > 0x8F))
+                return false;
+            p += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -153,7 +202,7 @@ int RozpoznejKod(QByteArrayView text)
     for (int k = 0; k < 3; ++k) {
         if (!pripusti[k])
             continue;
-        const int b = body(text, Cteni(text, k));
+        const int b = body(text, Cteni(text, k), k == KodWin1250 ? 2 : 1);
         if (b > nejvic) {
             nejvic = b;
             nejlepsi = k;
@@ -199,7 +248,7 @@ bool JePlatneUtf8(QByteArrayView bajty)
     }
     std::atomic<bool> platne{true};
     PoKusech(kusu, [&](int i) {
-        if (!bajty.sliced(od[i], od[i + 1] - od[i]).isValidUtf8())
+        if (!platnyKus(d + od[i], d + od[i + 1]))
             platne = false;
     });
     return platne;
