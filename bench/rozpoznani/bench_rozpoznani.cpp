@@ -5,10 +5,10 @@
 // prints, per page and size, how often the opened text is shown right: with the
 // rule before (first 1000 bytes, no UTF-8, no punctuation) and now.
 //   bench_rozpoznani [--priklady N]   also print N wrongly recognised samples per row
-#include "shell/kodovani.h"
-#include "shell/nacteni.h"
-#include "shell/rozpoznani.h"
-#include "shell/ulozeni.h"
+#include "shell/dokumenty/kodovani.h"
+#include "shell/dokumenty/nacteni.h"
+#include "shell/dokumenty/rozpoznani.h"
+#include "shell/dokumenty/ulozeni.h"
 
 #include <QCoreApplication>
 #include <QDir>
