@@ -3,7 +3,7 @@
 // pass and the save pass, against glibc iconv and memcpy on the same bytes, with
 // the peak memory of a fresh process per file.
 //   bench_soubory [--slozka DIR]             the whole table
-//   bench_soubory --vytvor FILE MB KOD [DELKA] write a test file (KOD 0, 1, 2)
+//   bench_soubory --vytvor FILE MB KOD [DELKA] write a test file (KOD 0, 1, 2, 4)
 //   bench_soubory --otevri FILE PROGRAM [ARG...]
 //       start PROGRAM FILE under a private Xvfb and time until a window whose
 //       title shows the file's name is mapped (xdotool search --name, asked
@@ -126,7 +126,7 @@ int jedenSoubor(const QString& cesta, int kod, const QString& popis)
 
     QByteArray cil(bajty.size() * 3 + 16, Qt::Uninitialized);
     const double kopie = medianSekund(5, [&] { std::memcpy(cil.data(), bajty.constData(), size_t(bajty.size())); });
-    const char* iconvKod = kod == KodLatin2 ? "IBM852" : "CP1250";
+    const char* iconvKod = kod == KodLatin2 ? "IBM852" : kod == KodUtf8 ? "UTF-8" : "CP1250";
     const double ic = medianSekund(3, [&] {
         iconv_t cd = iconv_open("UTF-8", iconvKod);
         char* in = const_cast<char*>(bajty.constData());
@@ -168,7 +168,7 @@ int tabulka(QString slozka)
     struct Pripad { int mb; int kod; int delka; const char* popis; };
     QList<Pripad> pripady;
     for (int mb : {10, 50, 200})
-        for (int kod = 0; kod < 3; ++kod)
+        for (int kod : {KodWin1250, KodKamenicky, KodLatin2, KodUtf8})
             pripady.append({mb, kod, 80, "80-char lines"});
     pripady.append({10, KodWin1250, 100 * 1024, "100 lines of 100K"});
     std::printf("peak RSS: VmHWM of a fresh process per file; \"open\" after reading and converting it, \"all\" after the rest (which holds its own copies)\n");

@@ -1,7 +1,8 @@
 #pragma once
-// Czech code pages. The text in memory is Unicode; bytes on disk meet it only
-// through the tables here: CzechCharTable relates the three 8-bit code pages,
-// and one Windows-1250 table joins bytes and Unicode.
+// Code pages of documents. The text in memory is Unicode; bytes on disk meet it
+// only through the tables here: CzechCharTable relates the three Czech 8-bit code
+// pages, each 8-bit page has its published byte-to-Unicode table, and UTF-8
+// needs no table.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -13,7 +14,9 @@
 enum : int { KolKamenicky = 0, KolWin1250 = 2, KolLatin2 = 4, KolBezDiakritiky = 6 };
 
 // Code-page numbers of the menus, LoadCodePage, SaveCodePage and "autosave".
-enum : int { KodWin1250 = 0, KodKamenicky = 1, KodLatin2 = 2, KodRozpoznat = 3 };
+// 3 means "recognise" for loading and "none" for "autosave"; the pages added
+// later take the numbers after it, so stored values keep their meaning.
+enum : int { KodWin1250 = 0, KodKamenicky = 1, KodLatin2 = 2, KodRozpoznat = 3, KodUtf8 = 4, KodIso88592 = 5 };
 
 // 127 positions, one for each Kamenický byte k = 0x80..0xFE, at index k - 0x80;
 // the second index is the column number / 2 (columns 0, 2, 4, 6).
@@ -24,12 +27,34 @@ extern const std::uint8_t CzechCharTable[CzechPozic][4];
 struct KodovaStranka {
     int cislo;            // value of the menu items and of the document fields
     const char* nazev;    // name as the menus show it (UTF-8)
-    int sloupec;          // its column of CzechCharTable
+    int sloupec;          // its column of CzechCharTable, -1 for a page outside it
 };
-// Every code page, in the order of their numbers.
+// Every code page, in the order the menus list them (the Czech pages first).
 QList<KodovaStranka> KodoveStranky();
 // The code page numbered cislo, or nullptr (3 and anything unknown).
 const KodovaStranka* KodovaStrankaCislo(int cislo);
+bool JeOsmibitova(int kod);   // one byte per character (every page but UTF-8)
+
+// The character byte b stands for in the 8-bit page kod, by its published table
+// (Kamenický: its letters, the rest as code page 437). Bytes < 0x80 are ASCII.
+char16_t ZnakStranky(int kod, std::uint8_t b);
+// What loading shows for byte b of page kod: the Czech pages convert through
+// CzechCharTable (look-alikes for box-drawing and the like), bytes outside their
+// column and the other pages give ZnakStranky.
+char16_t NactenyZnak(int kod, std::uint8_t b);
+// The byte of the 8-bit page kod that stands for c, or -1 when the page has none.
+int BajtStranky(int kod, char32_t c);
+// What a save writes for a character the page has no byte for: „ “ ” as ",
+// – — as -, … as ..., a no-break space as a space, anything else as ?.
+QByteArray NahradaZnaku(char32_t c);
+
+// One UTF-8 sequence at p (p < e): its code point and length, or U+FFFD and 1
+// where the bytes are no well-formed sequence (overlong, surrogate, cut short).
+struct Utf8Znak {
+    char32_t c;
+    int delka;
+};
+Utf8Znak DalsiUtf8Znak(const std::uint8_t* p, const std::uint8_t* e);
 
 // Bytes: each byte >= 0x80 found in column `from` (first position wins) becomes
 // the byte of column `to` at that position; all others stay. Length unchanged.
@@ -48,7 +73,4 @@ QString PrevedText(QStringView text, int from, int to, int posledni = 0xFE);
 char16_t Win1250NaUnicode(std::uint8_t b);
 int UnicodeNaWin1250(char32_t c);   // the byte, or -1 when Windows 1250 lacks it
 
-// The code page (0, 1 or 2) of a text of raw bytes, normally the first block of a
-// file after the line-break treatment: the first of 1250, Kamenický, Latin 2 whose
-// round trip through column 2 gives the text back, else 1250.
-int RozpoznejKod(QByteArrayView text);
+

@@ -80,7 +80,7 @@ void ObnovVzhledKody(Hostitel& fh)
     if (TMEdit* m = fh.DejActMemo())
         zaskrtni(fh, QStringLiteral("MVUloz%1").arg(m->SaveCodePage));
     int kod = CtiIniCislo(fh.IniSoubor(), Ini::Vzhled, Ini::Autosave, KodRozpoznat);
-    if (kod < KodWin1250 || kod > KodRozpoznat)
+    if (!KodovaStrankaCislo(kod))
         kod = KodRozpoznat;
     zaskrtni(fh, QStringLiteral("MVImpl%1").arg(kod));
 }

@@ -2,6 +2,7 @@
 
 #include "shell/dokumenty/kodovani.h"
 #include "shell/dokumenty/po_kusech.h"
+#include "shell/dokumenty/rozpoznani.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -27,18 +28,17 @@ namespace {
 struct Dekoder {
     std::array<quint64, 256> znak{};
     std::vector<quint64> dvojice;
-    explicit Dekoder(int sloupec) : dvojice(65536)
+    explicit Dekoder(int kod) : dvojice(65536)
     {
         for (int b = 0; b < 256; ++b) {
             const auto bajt = static_cast<std::uint8_t>(b);
-            const std::uint8_t w = PrevedBajt(bajt, sloupec, KolWin1250);
-            const char16_t u = b == '\n' ? u'\r' : Win1250NaUnicode(w);   // an LF is written as a CR
+            const char16_t u = b == '\n' ? u'\r' : NactenyZnak(kod, bajt);   // an LF is written as a CR
             const QByteArray s = QString(QChar(u)).toUtf8();
             quint64 x = 0;
             for (int i = 0; i < s.size(); ++i)
                 x |= quint64(std::uint8_t(s[i])) << (8 * i);
             x |= quint64(s.size()) << 32;
-            x |= quint64(PrevedBajt(w, KolWin1250, sloupec) != bajt) << 40;
+            x |= quint64(b != '\n' && BajtStranky(kod, u) != b) << 40;
             znak[b] = x;
         }
         // Little-endian order of the two bytes as they lie in the file.
@@ -51,26 +51,13 @@ struct Dekoder {
     }
 };
 
+// For the 8-bit pages (numbers up to KodIso88592).
 const Dekoder& dekoder(int kod)
 {
-    static std::once_flag hotovo[3];
-    static std::unique_ptr<const Dekoder> d[3];
-    std::call_once(hotovo[kod], [kod] { d[kod] = std::make_unique<const Dekoder>(KodovaStrankaCislo(kod)->sloupec); });
+    static std::once_flag hotovo[KodIso88592 + 1];
+    static std::unique_ptr<const Dekoder> d[KodIso88592 + 1];
+    std::call_once(hotovo[kod], [kod] { d[kod] = std::make_unique<const Dekoder>(kod); });
     return *d[kod];
-}
-
-// The line-break treatment alone, on raw bytes: CR LF -> CR, a lone LF -> CR.
-QByteArray jenZlomy(QByteArrayView b)
-{
-    QByteArray v;
-    v.reserve(b.size());
-    for (qsizetype i = 0; i < b.size(); ++i) {
-        if (b[i] != '\n')
-            v += b[i];
-        else if ((i ? b[i - 1] : ' ') != '\r')
-            v += '\r';
-    }
-    return v;
 }
 
 constexpr quint64 kJednicky = 0x0101010101010101ULL;
@@ -174,17 +161,96 @@ void prevedVse(const Dekoder& d, QByteArrayView bajty, Nacteni& v)
     v.zmeneno = std::accumulate(zmeneno.begin(), zmeneno.end(), qint64(0));
 }
 
+// Valid UTF-8: the bytes stay, only the line breaks are treated. Converts
+// [od, po) of the file into vystup; returns the length.
+qsizetype zlomyUtf8(const char* const soubor, qsizetype od, qsizetype po, char* vystup)
+{
+    qsizetype o = 0;
+    const char* p = soubor + od;
+    const char* const konec = soubor + po;
+    while (p < konec) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(konec - p)));
+        const char* const kus = lf ? lf : konec;
+        std::memcpy(vystup + o, p, size_t(kus - p));
+        o += kus - p;
+        p = kus;
+        if (lf) {
+            if ((lf > soubor ? lf[-1] : ' ') != '\r')
+                vystup[o++] = '\r';
+            ++p;
+        }
+    }
+    return o;
+}
+
+// overeno: recognition has just found the whole file valid.
+void prevedUtf8(QByteArrayView bajty, Nacteni& v, bool overeno)
+{
+    v.bom = MaBomUtf8(bajty);
+    if (v.bom)
+        bajty = bajty.sliced(3);
+    if ((overeno && !v.bom) || JePlatneUtf8(bajty)) {
+        const char* const soubor = bajty.data();
+        const qsizetype n = bajty.size();
+        const int kusu = PocetKusu(n);
+        std::vector<qsizetype> od(kusu + 1), delka(kusu);
+        for (int i = 0; i <= kusu; ++i)
+            od[i] = n * i / kusu;
+        // The text is never longer than the bytes: each piece is written at its
+        // own place, then the pieces are moved together.
+        v.text = QByteArray(n, Qt::Uninitialized);
+        char* const t = v.text.data();
+        PoKusech(kusu, [&](int i) { delka[i] = zlomyUtf8(soubor, od[i], od[i + 1], t + od[i]); });
+        qsizetype celkem = 0;
+        for (int i = 0; i < kusu; ++i) {
+            std::memmove(t + celkem, t + od[i], size_t(delka[i]));
+            celkem += delka[i];
+        }
+        v.text.resize(celkem);
+        return;
+    }
+    // Not UTF-8 throughout (chosen by hand): well-formed sequences stay, every
+    // other byte shows as its Windows-1250 character.
+    const auto* const zacatek = reinterpret_cast<const std::uint8_t*>(bajty.data());
+    const auto* const e = zacatek + bajty.size();
+    QByteArray t;
+    t.reserve(bajty.size() + bajty.size() / 2);
+    for (const std::uint8_t* p = zacatek; p < e;) {
+        if (*p < 0x80) {
+            if (*p != '\n')
+                t += char(*p);
+            else if ((p > zacatek ? p[-1] : ' ') != '\r')
+                t += '\r';
+            ++p;
+            continue;
+        }
+        const Utf8Znak z = DalsiUtf8Znak(p, e);
+        if (z.c == 0xFFFD && z.delka == 1) {
+            t += QString(QChar(Win1250NaUnicode(*p))).toUtf8();
+            ++v.neplatne;
+        } else {
+            t.append(reinterpret_cast<const char*>(p), z.delka);
+        }
+        p += z.delka;
+    }
+    v.text = t;
+}
+
 } // namespace
 
 Nacteni PrevedNacteni(QByteArrayView bajty, int kod)
 {
     Nacteni v;
-    if (kod == KodRozpoznat)
-        kod = RozpoznejKod(jenZlomy(bajty.first(qMin<qsizetype>(bajty.size(), NacteniBlok))));
+    const bool rozpoznat = kod == KodRozpoznat;
+    if (rozpoznat)
+        kod = RozpoznejSoubor(bajty);
     if (!KodovaStrankaCislo(kod))
         kod = KodWin1250;
     v.kod = kod;
-    prevedVse(dekoder(kod), bajty, v);
+    if (kod == KodUtf8)
+        prevedUtf8(bajty, v, rozpoznat);
+    else
+        prevedVse(dekoder(kod), bajty, v);
     return v;
 }
 

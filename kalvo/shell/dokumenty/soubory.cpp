@@ -81,13 +81,16 @@ bool velikostPovolena(const QString& cesta)
            == TlAno;
 }
 
-// Once per load: the look-alikes the code page put in place of what it cannot show.
+// Once per load: the look-alikes the code page put in place of what it cannot
+// show, or the bytes that were no UTF-8.
 void ohlasZmeneneZnaky(Hostitel& fh, const Nacteni& n)
 {
-    if (n.zmeneno <= 0)
-        return;
-    fh.Napoveda(QStringLiteral("Znaky nahrazené při načtení podobnými (rámečky, řecká a "
-                               "matematická písmena): %1. Uložení je nevrátí.").arg(n.zmeneno));
+    if (n.zmeneno > 0)
+        fh.Napoveda(QStringLiteral("Znaky nahrazené při načtení podobnými (rámečky, řecká a "
+                                   "matematická písmena): %1. Uložení je nevrátí.").arg(n.zmeneno));
+    else if (n.neplatne > 0)
+        fh.Napoveda(QStringLiteral("Bajty, které nejsou UTF-8, zobrazeny jako znaky Windows 1250: "
+                                   "%1. Uložení v UTF-8 je nevrátí.").arg(n.neplatne));
 }
 
 // A save that was cut off (crash, power loss) left the file half written and its
@@ -137,6 +140,7 @@ bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
     }
     if (kodStr == KodRozpoznat)
         m->LoadCodePage = m->SaveCodePage = n.kod;
+    m->Utf8Bom = n.bom;
     m->odpojZmeny();
     m->setUtf8(n.text);
     m->setSel(0, 0);

@@ -14,7 +14,7 @@ int JizOtevren(const Hostitel& fh, const QString& jmeno); // tab of the same fil
 void OtevriDialog(Hostitel& fh);                          // "Otevři.."
 void OtevriZnovu(Hostitel& fh);                           // "Otevři znovu"
 
-// Replaces the editor's text with the file's; code page 0..2, or 3 to recognise it.
+// Replaces the editor's text with the file's; code page 0..2, 4, 5, or 3 to recognise it.
 bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr);
 
 bool CloseAktS(Hostitel& fh);                             // close the active tab with its prompts

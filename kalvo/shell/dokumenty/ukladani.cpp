@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <sys/stat.h>
 
 namespace {
@@ -32,11 +33,19 @@ void aktivuj(Hostitel& fh, TMEdit* m)
         }
 }
 
-// A long list of missing characters is cut, the question must stay readable.
+// Each missing character with what is written instead; a long list is cut, the
+// question must stay readable.
 QString ukazka(const QString& znaky)
 {
-    constexpr int Nejvic = 40;
-    return znaky.size() <= Nejvic ? znaky : znaky.left(Nejvic) + QStringLiteral("…");
+    constexpr int Nejvic = 20;
+    QStringList v;
+    const QList<uint> z = znaky.toUcs4();
+    for (qsizetype i = 0; i < z.size() && i < Nejvic; ++i)
+        v << QString::fromUcs4(reinterpret_cast<const char32_t*>(&z[i]), 1) + QStringLiteral(" → ")
+                 + QString::fromLatin1(NahradaZnaku(z[i]));
+    if (z.size() > Nejvic)
+        v << QStringLiteral("…");
+    return v.join(QStringLiteral(", "));
 }
 
 QList<SouborFiltr> filtryUlozeni(const QString& pripona)
@@ -70,13 +79,13 @@ bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
             return false;
         presOchranu = true;
     }
-    const Ulozeni u = PrevedUlozeni(m->utf8(), kodStr);
+    const Ulozeni u = PrevedUlozeni(m->utf8(), kodStr, kodStr == KodUtf8 && m->Utf8Bom);
     if (!u.chybi.isEmpty()) {
         const KodovaStranka* ks = KodovaStrankaCislo(kodStr);
         const QString nazev = ks ? QString::fromUtf8(ks->nazev).simplified() : QString();
         if (ZpravaDlg(Druh::Potvrzeni,
                       QStringLiteral("Kódová stránka ") + nazev + QStringLiteral(" nemá tyto znaky:\r") + ukazka(u.chybi) +
-                          QStringLiteral("\rUložit místo nich otazník (?)?"),
+                          QStringLiteral("\rUložit je takto nahrazené?"),
                       TlAno | TlNe) != TlAno)
             return false;
     }

@@ -3,6 +3,7 @@
 
 #include "shell/dokumenty/kodovani.h"
 #include "shell/dokumenty/po_kusech.h"
+#include "shell/dokumenty/rozpoznani.h"
 
 #include <QList>
 #include <QSet>
@@ -22,20 +23,19 @@ constexpr quint64 kHorni = 0x8080808080808080ULL;
 // the byte before it and itself, so that a byte costs one load and no branch. A
 // two-byte character is written at its second byte. Bits 0-15: up to two bytes
 // to write, 24-26: their count; bit 27: left to the slow path (three or four byte
-// characters, one the code page cannot hold, anything malformed).
+// characters, one the code page has no byte for, anything malformed).
 constexpr std::uint32_t kPomalu = 1u << 27;
 bool jeVedouci2(int b) { return b >= 0xC2 && b <= 0xDF; }
 
 struct Kodovac {
-    std::array<std::uint8_t, 256> bajt{};    // Windows-1250 byte -> code page byte
+    int kod;
     // Only whether the byte before is a two-byte lead, and which, matters: row 0
     // for any other byte, rows 1-30 for the leads C2-DF, 256 entries each.
     std::array<std::uint16_t, 256> radek{};
     std::vector<std::uint32_t> dvojice;
-    explicit Kodovac(int sloupec) : dvojice(31 * 256)
+    explicit Kodovac(int k) : kod(k), dvojice(31 * 256)
     {
         for (int b = 0; b < 256; ++b) {
-            bajt[b] = PrevedBajt(std::uint8_t(b), KolWin1250, sloupec);
             radek[b] = std::uint16_t(jeVedouci2(b) ? (b - 0xC1) * 256 : 0);
         }
         for (int r = 0; r < 31; ++r)
@@ -49,8 +49,8 @@ struct Kodovac {
         if (vedouci != pokracovani)
             return kPomalu;   // malformed: the slow path writes and reports it
         if (pokracovani) {
-            const int w = UnicodeNaWin1250(char32_t((pred & 0x1F) << 6 | (b & 0x3F)));
-            return w < 0 ? kPomalu : bajt[w] | 1u << 24;
+            const int w = BajtStranky(kod, char32_t((pred & 0x1F) << 6 | (b & 0x3F)));
+            return w < 0 ? kPomalu : std::uint32_t(w) | 1u << 24;
         }
         if (b == '\r')
             return '\r' | '\n' << 8 | 2u << 24;
@@ -60,55 +60,25 @@ struct Kodovac {
     }
 };
 
+// For the 8-bit pages (numbers up to KodIso88592).
 const Kodovac& kodovac(int kod)
 {
-    static std::once_flag hotovo[3];
-    static std::unique_ptr<const Kodovac> k[3];
-    std::call_once(hotovo[kod], [kod] { k[kod] = std::make_unique<const Kodovac>(KodovaStrankaCislo(kod)->sloupec); });
+    static std::once_flag hotovo[KodIso88592 + 1];
+    static std::unique_ptr<const Kodovac> k[KodIso88592 + 1];
+    std::call_once(hotovo[kod], [kod] { k[kod] = std::make_unique<const Kodovac>(kod); });
     return *k[kod];
-}
-
-// One UTF-8 sequence at p (p < e): its code point and length, or U+FFFD and 1
-// for a malformed sequence.
-struct Znak {
-    char32_t c;
-    int delka;
-};
-Znak dalsiZnak(const std::uint8_t* p, const std::uint8_t* e)
-{
-    const std::uint8_t b = *p;
-    int n = 0;
-    char32_t c = 0, min = 0;
-    if (b >= 0xC2 && b <= 0xDF) {
-        n = 1; c = b & 0x1F; min = 0x80;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        n = 2; c = b & 0x0F; min = 0x800;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        n = 3; c = b & 0x07; min = 0x10000;
-    }
-    if (n == 0 || e - p <= n)
-        return {0xFFFD, 1};
-    for (int i = 1; i <= n; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return {0xFFFD, 1};
-        c = (c << 6) | (p[i] & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return {0xFFFD, 1};
-    return {c, n + 1};
 }
 
 // Characters a piece could not write, each once, in the order they occur.
 struct Chybejici {
     QSet<char32_t> mnozina;
     QList<char32_t> poradi;
-    char pridej(char32_t c)
+    void pridej(char32_t c)
     {
         if (!mnozina.contains(c)) {
             mnozina.insert(c);
             poradi.append(c);
         }
-        return '?';
     }
 };
 
@@ -125,24 +95,31 @@ qsizetype prevedKus(const Kodovac& k, QByteArrayView utf8, qsizetype od, qsizety
     const auto* const zacatek = reinterpret_cast<const std::uint8_t*>(utf8.data());
     const auto* const e = zacatek + utf8.size();
     const auto* const konec = zacatek + po;
-    auto znak = [&](char32_t c) -> char {
-        const int w = UnicodeNaWin1250(c);
-        if (w >= 0)
-            return char(k.bajt[w]);
-        return Zapis ? chybi->pridej(c) : '?';
+    // One character into z at n: its byte, or its stand-in, reported.
+    auto znak = [&](char32_t c, char* z, int& n) {
+        const int w = BajtStranky(k.kod, c);
+        if (w >= 0) {
+            z[n++] = char(w);
+            return;
+        }
+        if constexpr (Zapis)
+            chybi->pridej(c);
+        const QByteArray nahrada = NahradaZnaku(c);
+        std::memcpy(z + n, nahrada.constData(), size_t(nahrada.size()));
+        n += int(nahrada.size());
     };
-    // The slow path at p: writes at most three bytes at offset o; returns how many
+    // The slow path at p: writes at most six bytes at offset o; returns how many
     // and how many bytes of the text it took. Malformed bytes are written and
     // reported as U+FFFD.
     auto pomalu = [&](const std::uint8_t* p, qsizetype o) -> std::pair<int, int> {
-        char z[3];
+        char z[8];
         int n = 0;
         int vzato = 1;
         if (p > zacatek && jeVedouci2(p[-1]) && (p[0] & 0xC0) == 0x80) {
-            z[n++] = znak(char32_t((p[-1] & 0x1F) << 6 | (p[0] & 0x3F)));   // a two-byte character the code page lacks
+            znak(char32_t((p[-1] & 0x1F) << 6 | (p[0] & 0x3F)), z, n);   // a two-byte character the code page lacks
         } else {
             if (p > zacatek && jeVedouci2(p[-1]))
-                z[n++] = znak(0xFFFD);   // the lead byte before had no continuation
+                znak(0xFFFD, z, n);   // the lead byte before had no continuation
             if (jeVedouci2(p[0])) {
                 // this lead is decided at the next byte, as any other
             } else if (p[0] < 0x80) {
@@ -150,8 +127,8 @@ qsizetype prevedKus(const Kodovac& k, QByteArrayView utf8, qsizetype od, qsizety
                 if (p[0] == '\r')
                     z[n++] = '\n';
             } else {
-                const Znak c = dalsiZnak(p, e);
-                z[n++] = znak(c.c);
+                const Utf8Znak c = DalsiUtf8Znak(p, e);
+                znak(c.c, z, n);
                 vzato = c.delka;
             }
         }
@@ -196,20 +173,96 @@ qsizetype prevedKus(const Kodovac& k, QByteArrayView utf8, qsizetype od, qsizety
         }
     }
     if (po == utf8.size() && p > zacatek && jeVedouci2(p[-1])) {
-        const char z = Zapis ? chybi->pridej(0xFFFD) : '?';   // the text ends inside a character
-        if constexpr (Zapis)
-            vystup[o] = z;
+        if constexpr (Zapis) {
+            chybi->pridej(0xFFFD);   // the text ends inside a character
+            vystup[o] = '?';
+        }
         ++o;
     }
     return o;
 }
 
+// Valid UTF-8 into UTF-8: each CR becomes CR LF, in pieces side by side.
+qsizetype crlfUtf8(QByteArrayView t, char* vystup)
+{
+    qsizetype o = 0;
+    const char* p = t.data();
+    const char* const konec = p + t.size();
+    while (p < konec) {
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(konec - p)));
+        const char* const kus = cr ? cr + 1 : konec;
+        if (vystup)
+            std::memcpy(vystup + o, p, size_t(kus - p));
+        o += kus - p;
+        if (cr) {
+            if (vystup)
+                vystup[o] = '\n';
+            ++o;
+        }
+        p = kus;
+    }
+    return o;
+}
+
+Ulozeni ulozUtf8(QByteArrayView utf8, bool bom)
+{
+    const qsizetype n = utf8.size();
+    const int kusu = PocetKusu(n);
+    std::vector<qsizetype> od(kusu + 1), delka(kusu), kam(kusu);
+    for (int i = 0; i <= kusu; ++i)
+        od[i] = n * i / kusu;
+    auto kus = [&](int i) { return utf8.sliced(od[i], od[i + 1] - od[i]); };
+    PoKusech(kusu, [&](int i) { delka[i] = crlfUtf8(kus(i), nullptr); });
+    qsizetype celkem = bom ? 3 : 0;
+    for (int i = 0; i < kusu; ++i) {
+        kam[i] = celkem;
+        celkem += delka[i];
+    }
+    Ulozeni v;
+    v.bajty = QByteArray(celkem, Qt::Uninitialized);
+    if (bom)
+        std::memcpy(v.bajty.data(), "\xEF\xBB\xBF", 3);
+    PoKusech(kusu, [&](int i) { crlfUtf8(kus(i), v.bajty.data() + kam[i]); });
+    return v;
+}
+
+// Malformed text (never made by the editor): each bad byte is written as '?' and
+// reported as U+FFFD, every well-formed character as itself.
+Ulozeni ulozChybneUtf8(QByteArrayView utf8, bool bom)
+{
+    Ulozeni v;
+    if (bom)
+        v.bajty = "\xEF\xBB\xBF";
+    const auto* p = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const auto* const e = p + utf8.size();
+    bool chybne = false;
+    while (p < e) {
+        const Utf8Znak z = DalsiUtf8Znak(p, e);
+        if (*p < 0x80) {
+            v.bajty += char(*p);
+            if (*p == '\r')
+                v.bajty += '\n';
+        } else if (z.c == 0xFFFD && z.delka == 1) {
+            v.bajty += '?';
+            chybne = true;
+        } else {
+            v.bajty.append(reinterpret_cast<const char*>(p), z.delka);
+        }
+        p += *p < 0x80 ? 1 : z.delka;
+    }
+    if (chybne)
+        v.chybi = QString(QChar(0xFFFD));
+    return v;
+}
+
 } // namespace
 
-Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod)
+Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod, bool bom)
 {
     if (!KodovaStrankaCislo(kod))
         kod = KodWin1250;
+    if (kod == KodUtf8)
+        return JePlatneUtf8(utf8) ? ulozUtf8(utf8, bom) : ulozChybneUtf8(utf8, bom);
     const Kodovac& k = kodovac(kod);
     const auto* const zacatek = reinterpret_cast<const std::uint8_t*>(utf8.data());
     const qsizetype n = utf8.size();

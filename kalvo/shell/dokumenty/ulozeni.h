@@ -7,10 +7,14 @@
 
 struct Ulozeni {
     QByteArray bajty;     // the file's new contents, ready to write
-    QString chybi;        // characters the code page cannot hold, each once, in the
-                          // order they first occur; in bajty each is written as '?'
+    QString chybi;        // characters the code page has no byte for, each once, in
+                          // the order they first occur; in bajty each is written as
+                          // NahradaZnaku gives it
 };
 
 // Converts the editor's text (UTF-8, '\r' line breaks, as TMEdit::utf8 gives it)
-// into code page kod (0, 1, 2). Ask the user before writing when chybi is not empty.
-Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod);
+// into code page kod (0, 1, 2, 4, 5); UTF-8 starts with the byte-order mark when
+// bom is set. A character is written as the byte that stands for it in the page,
+// never as a byte that means another character there. Ask the user before
+// writing when chybi is not empty.
+Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod, bool bom = false);

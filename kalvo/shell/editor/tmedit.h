@@ -21,6 +21,7 @@ public:
     int DocState = 2;       // 0 saved, 1 modified, 2 new, 3 new modified, 4 discard
     int LoadCodePage = 0;
     int SaveCodePage = 0;
+    bool Utf8Bom = false;   // the file was loaded as UTF-8 with a byte-order mark; a UTF-8 save keeps it
 
     // Whole text.
     QString text() const;

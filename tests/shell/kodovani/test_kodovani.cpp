@@ -1,7 +1,9 @@
 // The code-page table against the published mappings (glibc iconv as the
 // reference), PrevedText and the recognition rule.
 #include "shell/dokumenty/kodovani.h"
+#include "shell/dokumenty/rozpoznani.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 #include <iconv.h>
 
@@ -148,7 +150,8 @@ private slots:
     }
 
     // Single bytes against the rule's own summary: 53 Windows-1250 characters of
-    // column 2 (and 0xFF) pass the first test, the listed bytes the second.
+    // column 2 (and 0xFF) pass the first test, the listed bytes the second; where
+    // Latin 2 admits such a byte too, the more Czech reading wins.
     void rozpoznaniJednohoBajtu()
     {
         const QList<int> kamenicke = {0xAE, 0xAF, 0xE1, 0xEB, 0xF1, 0xF6, 0xF8, 0xF9, 0xFA, 0xFF};
@@ -162,11 +165,33 @@ private slots:
             if (veSloupci2 || b == 0xFF)
                 QCOMPARE(kod, 0);
             else if (b <= 0xAB || kamenicke.contains(b))
-                QCOMPARE(kod, 1);
+                // alone, – — … § © stand between spaces as punctuation does
+                QVERIFY2(kod == 1 || kod == 2 || (kod == 0 && QByteArray("\x85\x96\x97\xA7\xA9").contains(char(b))),
+                         qPrintable(QString::number(b, 16)));
             else
                 QVERIFY(kod != 1);
         }
         QCOMPARE(win, 53);
+    }
+
+    // The whole-file UTF-8 check against Qt's decoder, on random byte strings of
+    // leads, continuations and ASCII, short and long enough to be checked in pieces.
+    void platneUtf8()
+    {
+        const char abeceda[] = {'a', '\n', char(0x80), char(0x9F), char(0xA0), char(0xBF), char(0xC2), char(0xC4), char(0xC0),
+                                char(0xE0), char(0xED), char(0xEF), char(0xF0), char(0xF4), char(0xF5), char(0xFF)};
+        const QList<QByteArray> platne = {"\xC4\x8D", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xED\x9F\xBF", "\xF4\x8F\xBF\xBF"};
+        QRandomGenerator rng(8);
+        for (int pokus = 0; pokus < 3000; ++pokus) {
+            QByteArray b;
+            const int delka = pokus % 100 == 0 ? (3 << 20) : rng.bounded(12);
+            while (b.size() < delka)
+                b += rng.bounded(3) ? platne[rng.bounded(int(platne.size()))] : QByteArray(1, abeceda[rng.bounded(16)]);
+            QCOMPARE(JePlatneUtf8(b), QByteArrayView(b).isValidUtf8());
+        }
+        for (const char* spatne : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC4"})
+            QVERIFY(!JePlatneUtf8(QByteArray(2 << 20, 'a') + spatne));
+        QVERIFY(JePlatneUtf8(QByteArray(2 << 20, 'a') + "\xC4\x8D"));
     }
 };
 

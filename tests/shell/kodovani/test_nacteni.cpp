@@ -2,6 +2,7 @@
 // the line-break cases and the code pages as the user sees them.
 #include "shell/dokumenty/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
+#include "shell/dokumenty/rozpoznani.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -10,15 +11,32 @@
 
 namespace {
 
+constexpr int Blok = 1000;
+
+// What a byte of page kod shows: a Czech page converts what its column holds to
+// Windows 1250; any other byte is the page's own character.
+QString znak(int kod, std::uint8_t b)
+{
+    const int sloupec = KodovaStrankaCislo(kod)->sloupec;
+    if (kod != KodWin1250 && sloupec >= 0 && b >= 0x80)
+        for (int p = 0; p < CzechPozic; ++p)
+            if (CzechCharTable[p][sloupec / 2] == b)
+                return QChar(Win1250NaUnicode(CzechCharTable[p][KolWin1250 / 2]));
+    return QChar(ZnakStranky(kod, b));
+}
+
 // The block algorithm, block by block, with the NUL rule mended (a NUL is an
-// ordinary byte) and bytes turned into Unicode through Windows 1250 at the end.
+// ordinary byte) and bytes turned into Unicode by their page at the end; a file
+// recognised as UTF-8 keeps its bytes.
 QByteArray blokovyModel(const QByteArray& soubor, int kod, int* rozpoznano)
 {
-    QByteArray text;   // Windows-1250 bytes
+    if (kod == KodRozpoznat)
+        kod = RozpoznejSoubor(soubor);
+    QByteArray text;   // the file's bytes, line breaks treated
     QByteArray prenos;
     char predchozi = ' ';
-    for (qsizetype od = 0; od < soubor.size(); od += NacteniBlok) {
-        const QByteArray cteno = soubor.mid(od, NacteniBlok);
+    for (qsizetype od = 0; od < soubor.size(); od += Blok) {
+        const QByteArray cteno = soubor.mid(od, Blok);
         QByteArray blok;
         for (qsizetype i = 0; i < cteno.size(); ++i) {
             const char pred = i ? cteno[i - 1] : predchozi;
@@ -28,12 +46,6 @@ QByteArray blokovyModel(const QByteArray& soubor, int kod, int* rozpoznano)
                 blok += '\r';
         }
         predchozi = cteno.back();
-        if (kod == KodRozpoznat)
-            kod = RozpoznejKod(blok);
-        if (kod == KodKamenicky)
-            blok = PrevedText(blok, KolKamenicky, KolWin1250);
-        else if (kod == KodLatin2)
-            blok = PrevedText(blok, KolLatin2, KolWin1250);
         blok.prepend(prenos);
         qsizetype k = blok.size();
         while (k > 0 && blok[k - 1] == '\r')
@@ -43,10 +55,12 @@ QByteArray blokovyModel(const QByteArray& soubor, int kod, int* rozpoznano)
     }
     text += prenos;
     if (rozpoznano)
-        *rozpoznano = kod == KodRozpoznat ? KodWin1250 : kod;
+        *rozpoznano = kod;
+    if (kod == KodUtf8)
+        return text;
     QString u;
     for (char c : text)
-        u += QChar(Win1250NaUnicode(std::uint8_t(c)));
+        u += znak(kod, std::uint8_t(c));
     return u.toUtf8();
 }
 
@@ -104,12 +118,16 @@ private slots:
         QTest::newRow("kamenicky as 1250") << k << 0 << 0 << kJako1250;
         QTest::newRow("forced kamenicky") << k << 1 << 1 << cz;
         QTest::newRow("ascii recognised") << QByteArray("abc\r\n") << 3 << 0 << u"abc\r"_qs;
-        QTest::newRow("latin 2 other letters raw") << QByteArray("\xA5\xA7") << 2 << 2 << u"Ąž"_qs;
+        QTest::newRow("latin 2 letters outside the table") << QByteArray("\xA5\xA7\x88\xE4") << 2 << 2 << u"ąžłń"_qs;
+        QTest::newRow("kamenicky no-break space") << QByteArray("a\xFF" "b") << 1 << 1 << u"a\u00A0b"_qs;
+        QTest::newRow("iso 8859-2") << QByteArray("\xB9\xE8\xBE\xF8\x8A") << 5 << 5 << u"ščžř\u008A"_qs;
         QTest::newRow("undefined 1250 bytes") << QByteArray("\x81\x83\x88\x90\x98") << 0 << 0 << u"\u0081\u0083\u0088\u0090\u0098"_qs;
-        // Recognition looks at the first 1000 bytes only.
+        // Recognition looks at the first block that holds a byte >= 0x80.
         QTest::newRow("kamenicky at byte 1000") << x(999) + k << 3 << 1 << QString(x(999)) + cz;
-        QTest::newRow("kamenicky from byte 1001") << x(1000) + k << 3 << 0
-                                                  << QString(x(1000)) + kJako1250;
+        QTest::newRow("kamenicky from byte 100001") << x(100000) + k << 3 << 1 << QString(x(100000)) + cz;
+        QTest::newRow("ascii but the last byte") << x(5000) + "\xE8" << 3 << 0 << QString(x(5000)) + u"č"_qs;
+        QTest::newRow("kamenicky, more after the block") << k + x(2000) + "\x87" << 3 << 1
+                                                         << cz + QString(x(2000)) + u"č"_qs;
     }
     void kodoveStranky()
     {

@@ -121,11 +121,13 @@ QByteArray jednoduse(const QString& text, int kod)
 {
     QByteArray v;
     for (char32_t c : text.toUcs4()) {
-        const int w = UnicodeNaWin1250(c);
+        const int w = BajtStranky(kod, c);
         if (c == '\r')
             v += "\r\n";
+        else if (kod == KodUtf8)
+            v += c == 0xFFFD ? QByteArray("?") : QString::fromUcs4(&c, 1).toUtf8();
         else
-            v += w < 0 ? '?' : char(PrevedBajt(std::uint8_t(w), KolWin1250, KodovaStrankaCislo(kod)->sloupec));
+            v += w < 0 ? NahradaZnaku(c) : QByteArray(1, char(w));
     }
     return v;
 }
@@ -186,7 +188,15 @@ private slots:
         QTest::newRow("kamenicky sample") << cz << 1 << QByteArray("\x88\xA8\x87\xA9\x91\x98\xA0\xA1\x82") << QString();
         QTest::newRow("latin 2 sample") << cz << 2 << QByteArray("\xD8\xE7\x9F\xFD\xA7\xEC\xA0\xA1\x82") << QString();
         QTest::newRow("c caron in kamenicky") << u"č"_qs << 1 << QByteArray("\x87") << QString();
-        QTest::newRow("a ogonek in latin 2") << u"ą"_qs << 2 << QByteArray("\xB9") << QString();
+        // Each character as its own byte of the page, never as one that means another.
+        QTest::newRow("a ogonek in latin 2") << u"ą"_qs << 2 << QByteArray("\xA5") << QString();
+        QTest::newRow("box drawing kept") << u"─║"_qs << 2 << QByteArray("\xC4\xBA") << QString();
+        QTest::newRow("no-break space in kamenicky") << u"a\u00A0b"_qs << 1 << QByteArray("a\xFF" "b") << QString();
+        QTest::newRow("punctuation latin 2 lacks") << u"„Ano“ – …ß"_qs << 2 << QByteArray("\"Ano\" - ...\xE1")
+                                                   << u"„“–…"_qs;
+        QTest::newRow("what kamenicky lacks") << u"ą—”€"_qs << 1 << QByteArray("?-\"?") << u"ą—”€"_qs;
+        QTest::newRow("iso 8859-2") << u"šťž„"_qs << 5 << QByteArray("\xB9\xBB\xBE\"") << u"„"_qs;
+        QTest::newRow("utf-8") << u"č\r😀"_qs << 4 << QByteArray("\xC4\x8D\r\n\xF0\x9F\x98\x80") << QString();
         QTest::newRow("line breaks") << u"a\rb\r\r"_qs << 0 << QByteArray("a\r\nb\r\n\r\n") << QString();
         QTest::newRow("NUL") << QString::fromUtf16(u"a\0b", 3) << 0 << QByteArray("a\0b", 3) << QString();
         QTest::newRow("outside 1250") << u"a→b😀→\rč"_qs << 1 << QByteArray("a?b??\r\n\x87") << u"→😀"_qs;
@@ -217,7 +227,7 @@ private slots:
                     --k;
                 t += znaky.mid(k, znaky[k].isHighSurrogate() ? 2 : 1);
             }
-            for (int kod = 0; kod < 3; ++kod)
+            for (int kod : {0, 1, 2, 4, 5})
                 QCOMPARE(PrevedUlozeni(t.toUtf8(), kod).bajty, jednoduse(t, kod));
         }
     }
@@ -244,7 +254,7 @@ private slots:
             QByteArray b;
             for (int i = nejmene + rng.bounded(nejvice - nejmene); i > 0; --i)
                 b += kusy[rng.bounded(int(kusy.size()))];
-            for (int kod = 0; kod < 3; ++kod) {
+            for (int kod : {0, 1, 2, 4, 5}) {
                 const Ulozeni u = PrevedUlozeni(b, kod);
                 QVERIFY2(u.bajty == jednoduseBajty(b, kod), b.left(200).toHex().constData());
                 QCOMPARE(u.chybi.isEmpty(), !u.bajty.contains('?'));
@@ -291,6 +301,9 @@ private slots:
         QTest::newRow("kamenicky letters") << "Dobry den\r\n" + kam + "\r\n" << 1;
         QTest::newRow("latin 2 letters") << lat + "\r\n\r\n" << 2;
         QTest::newRow("NUL and breaks") << QByteArray("\0\r\n\0x\r\n\r\n", 9) << 0;
+        QTest::newRow("utf-8") << QByteArray("P\xC5\x99\xC3\xADli\xC5\xA1\r\n\xF0\x9F\x98\x80\r\n") << 4;
+        QTest::newRow("utf-8 with BOM") << QByteArray("\xEF\xBB\xBF\xC4\x8D\r\n") << 4;
+        QTest::newRow("BOM alone") << QByteArray("\xEF\xBB\xBF") << 4;
         QTest::newRow("empty") << QByteArray() << 0;
     }
     void tamAZpet()
@@ -300,9 +313,44 @@ private slots:
         const Nacteni n = PrevedNacteni(soubor, KodRozpoznat);
         QCOMPARE(n.kod, kod);
         QCOMPARE(n.zmeneno, 0);
-        const Ulozeni u = PrevedUlozeni(n.text, n.kod);
+        const Ulozeni u = PrevedUlozeni(n.text, n.kod, n.bom);
         QCOMPARE(u.bajty, soubor);
         QVERIFY(u.chybi.isEmpty());
+    }
+
+    // Every byte of a page chosen by hand comes back from open and save, unless
+    // the loader showed it as a look-alike and said so.
+    void tamAZpetKazdyBajt_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<int>("podobnych");   // bytes the loader shows as look-alikes
+        QTest::newRow("1250") << 0 << 0;
+        // AC-FE but « » ß ± ÷ °
+        QTest::newRow("kamenicky") << 1 << 77;
+        // box-drawing, Greek and the diacritics the table maps to look-alikes
+        QTest::newRow("latin 2") << 2 << 31;
+        QTest::newRow("iso 8859-2") << 5 << 0;
+    }
+    void tamAZpetKazdyBajt()
+    {
+        QFETCH(int, kod);
+        QFETCH(int, podobnych);
+        QByteArray vse;
+        int jinych = 0;
+        for (int b = 0; b < 256; ++b) {
+            if (b == '\r' || b == '\n')
+                continue;
+            const QByteArray jeden(1, char(b));
+            if (PrevedNacteni(jeden, kod).zmeneno == 0) {
+                QCOMPARE(PrevedUlozeni(PrevedNacteni(jeden, kod).text, kod).bajty, jeden);
+                vse += jeden;
+            } else {
+                ++jinych;
+            }
+        }
+        QCOMPARE(jinych, podobnych);
+        const Nacteni n = PrevedNacteni(vse + "\r\n", kod);
+        QCOMPARE(PrevedUlozeni(n.text, kod).bajty, vse + "\r\n");
     }
 
     // Saves that succeed keep what the file was: its links, mode, owner, group and

@@ -667,23 +667,77 @@ private slots:
         QCOMPARE(cti(cesta("k.txt")), CeskyW);
     }
 
-    // The save code page marks the document modified and decides the bytes.
+    // The save code page marks the document modified and decides the bytes; the
+    // question names exactly the characters the page has no byte for, with what
+    // is written instead.
+    void kodUlozeni_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("pripsano");
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<QString>("otazka");   // its list of characters, empty: no question
+        QTest::newRow("kamenicky, a ogonek missing") << 1 << u"ą"_qs << QByteArray("\x87?") << u"ą → ?"_qs;
+        QTest::newRow("latin 2 has a ogonek and box drawing") << 2 << u"ą─"_qs << QByteArray("\x9F\xA5\xC4") << QString();
+        QTest::newRow("latin 2, typographic punctuation") << 2 << u"„a“ – b…\u00A0"_qs
+                                                           << QByteArray("\x9F\"a\" - b...\xFF") << u"„ → \", “ → \", – → -, … → ..."_qs;
+        QTest::newRow("utf-8 holds everything") << 4 << u"ą→😀"_qs << QByteArray("\xC4\x8D\xC4\x85\xE2\x86\x92\xF0\x9F\x98\x80")
+                                                << QString();
+        QTest::newRow("iso 8859-2") << 5 << u"š…"_qs << QByteArray("\xE8\xB9...") << u"… → ..."_qs;
+    }
     void kodUlozeni()
     {
+        QFETCH(int, kod);
+        QFETCH(QString, pripsano);
+        QFETCH(QByteArray, bajty);
+        QFETCH(QString, otazka);
         pis(cesta("w.txt"), "\xE8");   // č
         TMEdit* m = otevri(QStringLiteral("w.txt"));
         QCOMPARE(m->DocState, 0);
-        fh->Spust(QStringLiteral("MVUloz1"));
-        QCOMPARE(m->SaveCodePage, 1);
+        fh->Spust(QStringLiteral("MVUloz%1").arg(kod));
+        QCOMPARE(m->SaveCodePage, kod);
         QCOMPARE(m->DocState, 1);
-        pripis(m, QStringLiteral("ą"));
+        pripis(m, pripsano);
         fh->ObnovMenu(QStringLiteral("MVzhled"));
-        QVERIFY(fh->akce(QStringLiteral("MVUloz1"))->isChecked());
+        QVERIFY(fh->akce(QStringLiteral("MVUloz%1").arg(kod))->isChecked());
+        ZpravaSeam::Skriptuj({TlAno});
         QVERIFY(Uloz(*fh));
-        QCOMPARE(cti(cesta("w.txt")), QByteArray("\x87\xB9"));   // ą has no Kamenický byte
-        fh->Spust(QStringLiteral("MVUloz2"));
+        QCOMPARE(cti(cesta("w.txt")), bajty);
+        if (otazka.isEmpty()) {
+            QVERIFY(texty().isEmpty());
+        } else {
+            QCOMPARE(texty().size(), 1);
+            QVERIFY2(texty().at(0).contains(QStringLiteral("nemá tyto znaky:\r") + otazka + QLatin1Char('\r')),
+                     qPrintable(texty().at(0)));
+        }
+    }
+
+    // A UTF-8 file keeps its byte-order mark, or its lack of one, through an
+    // edit and a save; a Windows-1250 file saved as UTF-8 gets none.
+    void utf8Ulozeni_data()
+    {
+        QTest::addColumn<QByteArray>("soubor");
+        QTest::addColumn<int>("ulozit");
+        QTest::addColumn<QByteArray>("ulozeno");
+        QTest::newRow("with BOM") << QByteArray("\xEF\xBB\xBF\xC5\x99\n") << -1 << QByteArray("\xEF\xBB\xBF\xC5\x99\r\n\xC4\x8D");
+        QTest::newRow("without BOM") << QByteArray("\xC5\x99\r\n") << -1 << QByteArray("\xC5\x99\r\n\xC4\x8D");
+        QTest::newRow("1250 saved as utf-8") << QByteArray("\xF8\r\n") << 4 << QByteArray("\xC5\x99\r\n\xC4\x8D");
+        QTest::newRow("utf-8 saved as 1250") << QByteArray("\xEF\xBB\xBF\xC5\x99\n") << 0 << QByteArray("\xF8\r\n\xE8");
+    }
+    void utf8Ulozeni()
+    {
+        QFETCH(QByteArray, soubor);
+        QFETCH(int, ulozit);
+        QFETCH(QByteArray, ulozeno);
+        pis(cesta("u.txt"), soubor);
+        TMEdit* m = otevri(QStringLiteral("u.txt"));
+        QCOMPARE(m->LoadCodePage, ulozit == 4 ? 0 : 4);
+        QVERIFY(!m->text().contains(QChar(0xFEFF)));
+        if (ulozit >= 0)
+            fh->Spust(QStringLiteral("MVUloz%1").arg(ulozit));
+        pripis(m, u"č"_qs);
         QVERIFY(Uloz(*fh));
-        QCOMPARE(cti(cesta("w.txt")), QByteArray("\x9F\xB9"));
+        QCOMPARE(cti(cesta("u.txt")), ulozeno);
+        QVERIFY(texty().isEmpty());
     }
 
     void zmeneneZnakyOhlaseny()
