@@ -125,7 +125,8 @@ PridaniZaznamu PridejZaznam(const QString& adresar, QByteArrayView utf8)
         return v;
     const QString prvni = SouborSchranky(adresar, 1);
     struct stat st;
-    if (::stat(QFile::encodeName(prvni).constData(), &st) == 0 && muzeBytStejny(st.st_size, utf8.size())) {
+    if (::stat(QFile::encodeName(prvni).constData(), &st) == 0
+        && (!S_ISREG(st.st_mode) || muzeBytStejny(st.st_size, utf8.size()))) {
         QByteArray stary;
         v.chybaCteni = CtiZaznam(prvni, stary);
         if (v.chybaCteni == 0 && stejneBezVelikosti(stary, utf8))
@@ -138,6 +139,8 @@ PridaniZaznamu PridejZaznam(const QString& adresar, QByteArrayView utf8)
     for (int n = SchrankaKapacita - 1; n >= 1; --n)
         posunNahoru(adresar, n);
     if (::rename(nova.constData(), jmeno(adresar, 1).constData()) != 0) {
+        // The text is not in the history: said like a failed write.
+        v.chybaZapisu = errno;
         ::unlink(nova.constData());
         return v;
     }

@@ -22,7 +22,7 @@ int CtiZaznam(const QString& cesta, QByteArray& utf8);
 struct PridaniZaznamu {
     bool pridano = false;
     int chybaCteni = 0;     // entry 1 existed but could not be read: compared as different
-    int chybaZapisu = 0;    // nothing changed
+    int chybaZapisu = 0;    // the text is not in the history
 };
 
 // Adds a text as entry 1 unless it is empty or equals entry 1 (a-z folded). The new
