@@ -1,13 +1,39 @@
 #include "clipboard/schranka.h"
 
+#include "clipboard/tfschranka.h"
+#include "clipboard/zaznamy.h"
+#include "shell/okno/dialogy.h"
+#include "common/dejadresar.h"
+#include "shell/okno/prikazy.h"
+#include "shell/okno/hostitel.h"
+#include "common/zpravadlg.h"
+
 namespace {
 bool nepridavat = false;
-}
 
-void SchrankaPridej(const QString&)
+void MINSchrClick(Hostitel& fh)
 {
-    // The history store is not built yet: nothing is kept.
+    {
+        TFSchranka d(fh);
+        SpustDialog(d);
+    }
+    fh.FocusAkt();
+}
+}  // namespace
+
+void SchrankaPridej(const QString& text)
+{
+    const PridaniZaznamu p = PridejZaznam(DejAdresar(), text.toUtf8());
+    if (p.chybaCteni != 0)
+        ZpravaDlg(Druh::Informace, QStringLiteral("Soubor nelze otevřít"), TlOK);
+    if (p.chybaZapisu != 0)
+        ZpravaDlg(Druh::Chyba, QStringLiteral("I/O error ") + QString::number(p.chybaZapisu), TlOK);
 }
 
 bool NepridavatDoSchranky() { return nepridavat; }
 void NastavNepridavatDoSchranky(bool ano) { nepridavat = ano; }
+
+void RegistrujSchranku(Prikazy& p)
+{
+    p.prikaz(QStringLiteral("MINSchr"), MINSchrClick);
+}

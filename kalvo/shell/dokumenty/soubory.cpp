@@ -209,10 +209,11 @@ bool Otevri(Hostitel& fh, const QString& jmeno)
     return JizOtevren(fh, jmeno) >= 0;
 }
 
-void OtevriDialog(Hostitel& fh)
+void OtevriDialog(Hostitel& fh, const QString& adresar)
 {
     SouborDlg d;
     d.filtry = filtryOtevreni();
+    d.adresar = adresar;
     QString jmeno;
     int filtr = 0;
     if (ZobrazSouborDlg(d, jmeno, filtr))
@@ -316,7 +317,7 @@ void RegistrujSoubory(Prikazy& p)
         return [podminka](Hostitel& fh) { return podminka(fh.DejActMemo()->DocState); };
     };
     p.prikaz(QStringLiteral("MSNovy"), Novy);
-    p.prikaz(QStringLiteral("MSOpen"), OtevriDialog);
+    p.prikaz(QStringLiteral("MSOpen"), [](Hostitel& fh) { OtevriDialog(fh); });
     p.prikaz(QStringLiteral("MSZnovu"), OtevriZnovu, d, stav([](int s) { return s != 2 && s != 3; }));
     p.prikaz(QStringLiteral("MSUloz"), [](Hostitel& fh) { Uloz(fh); }, d, stav([](int s) { return s == 1 || s == 3; }));
     p.prikaz(QStringLiteral("MSUlozVse"), [](Hostitel& fh) { SaveAll(fh); }, d);

@@ -11,7 +11,7 @@ bool Otevri(Hostitel& fh, const QString& jmeno);          // open a file in a ta
 // The body of Otevri (znovu false) and of "Otevři znovu" (znovu true, jmeno the active FileName).
 void OtevriVychozi(Hostitel& fh, const QString& jmeno, bool znovu);
 int JizOtevren(const Hostitel& fh, const QString& jmeno); // tab of the same file, or -1
-void OtevriDialog(Hostitel& fh);                          // "Otevři.."
+void OtevriDialog(Hostitel& fh, const QString& adresar = QString());   // "Otevři..", optionally starting in a folder
 void OtevriZnovu(Hostitel& fh);                           // "Otevři znovu"
 
 // Replaces the editor's text with the file's; code page 0..2, 4, 5, or 3 to recognise it.

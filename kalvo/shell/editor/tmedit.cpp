@@ -485,6 +485,9 @@ void TMEdit::setWrap(bool on)
 
 bool TMEdit::wrap() const { return m_wrap; }
 
+void TMEdit::setReadOnly(bool on) { m_sci->setReadOnly(on); }
+bool TMEdit::isReadOnly() const { return m_sci->isReadOnly(); }
+
 void TMEdit::setEditorFont(const QString& name, int size)
 {
     QFont f(name, size > 0 ? size : 10);

@@ -69,6 +69,8 @@ public:
 
     void setWrap(bool on);
     bool wrap() const;
+    void setReadOnly(bool on);            // a viewer: the user cannot change the text
+    bool isReadOnly() const;
     void setEditorFont(const QString& name, int size);
     QString fontName() const;
     int fontSize() const;

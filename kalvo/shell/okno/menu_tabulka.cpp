@@ -25,14 +25,14 @@ const QVector<MenuRadek> pred = {
     {0, "MSoubor", "&Soubor", "F5", "", 0, MpZadny},
     {1, "MSNovy", "Nový", "Ctrl+N", "Vytvoří nový soubor", 0, MpZadny},
     {1, "MSOpen", "Otevři..", "Ctrl+O", "Otevře soubor", 0, MpZadny},
-    {1, "MSOpenZ", "Otevři z použ. ..", "F11", "Otevře soubor z použitého adresáře", 100, MpNehotovo},
-    {1, "MSOpenZF", "Otevři z oblíb. ..", "F12", "Otevře soubor z oblíbeného adresáře", 101, MpNehotovo},
+    {1, "MSOpenZ", "Otevři z použ. ..", "F11", "Otevře soubor z použitého adresáře", 100, MpZadny},
+    {1, "MSOpenZF", "Otevři z oblíb. ..", "F12", "Otevře soubor z oblíbeného adresáře", 101, MpZadny},
     {1, "MSZnovu", "Otevři znovu", "Ctrl+Q", "Znovu otevře soubor", 0, MpZadny},
     {1, "MSUloz", "Ulož", "Ctrl+S", "Uloží změny v aktivním souboru", 0, MpZadny},
     {1, "MSUlozVse", "Ulož vše", "Alt+Shift+S", "Uloží změny ve všech souborech", 0, MpZadny},
     {1, "MSUlozJako", "Ulož jako..", "Ctrl+Shift+S", "Uloží soubor pod jiným názvem", 0, MpZadny},
-    {1, "MSSaveTo", "Ulož do použ. ..", "Ctrl+F11", "Uloží soubor pod jiným názvem do použitého adresáře", 200, MpNehotovo},
-    {1, "MSSaveToF", "Ulož do oblíb. ..", "Ctrl+F12", "Uloží soubor pod jiným názvem do oblíbeného adresáře", 201, MpNehotovo},
+    {1, "MSSaveTo", "Ulož do použ. ..", "Ctrl+F11", "Uloží soubor pod jiným názvem do použitého adresáře", 200, MpZadny},
+    {1, "MSSaveToF", "Ulož do oblíb. ..", "Ctrl+F12", "Uloží soubor pod jiným názvem do oblíbeného adresáře", 201, MpZadny},
     {1, "MSTisk", "Tisk", "Ctrl+P", "Vytiskne aktivní soubor", 0, MpZadny},
     {1, "", "-", "", "", 0, MpZadny},
     {1, "MSZavrit", "Zavřít", "Ctrl+F4", "Zavře aktivní soubor", 0, MpZadny},
@@ -74,7 +74,7 @@ const QVector<MenuRadek> pred = {
     {1, "MIDatum", "&Datum", "Ctrl+D", "Vloží do souboru aktuální datum", 0, MpZadny},
     {1, "MICas", "Ča&s", "Ctrl+T", "Vloží do souboru aktuální čas", 0, MpZadny},
     {1, "", "-", "", "", 0, MpZadny},
-    {1, "MINSchr", "Z &kalvo schránky", "Alt+R", "Výběr posledních 50 textů vložených do a z schránky (clipboard)", 0, MpNehotovo},
+    {1, "MINSchr", "Z &kalvo schránky", "Alt+R", "Výběr posledních 50 textů vložených do a z schránky (clipboard)", 0, MpZadny},
     {1, "MINSNe", "&Nepřidávat do k.schr.", "Alt+Shift+R", "Kopírovaný nebo vkládaný text nebude přidáván do Kalvo schránky", 0, Z},
     {1, "", "-", "", "", 0, MpZadny},
     {1, "MIUser", "&Vlastní - úprava..", "Ctrl+0", "Zobrazí dialog pro zadávaní a úpravu vlastních textů pro vložení", 0, MpNehotovo},
@@ -147,7 +147,7 @@ QVector<MenuRadek> historie()
                                     "MH11", "MH12", "MH13", "MH14", "MH15", "MH16", "MH17", "MH18", "MH19", "MH20"};
     QVector<MenuRadek> r;
     for (int i = 0; i < 20; ++i)
-        r.append({1, jmena[i], jmena[i] + 2, "", "", i + 1, MpNehotovo});
+        r.append({1, jmena[i], jmena[i] + 2, "", "", i + 1, MpZadny});
     return r;
 }
 }  // namespace

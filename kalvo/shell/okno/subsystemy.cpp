@@ -9,6 +9,8 @@ void RegistrujEditaci(Prikazy& p);    // editing/edit_prikazy.cpp
 void RegistrujHledani(Prikazy& p);    // editing/hledani/hled_prikazy.cpp (find, replace, go to)
 void RegistrujHtml(Prikazy& p);       // html/html_prikazy.cpp
 void RegistrujPravopis(Prikazy& p);   // spelling/pravopis_prikazy.cpp
+void RegistrujNedavne(Prikazy& p);    // shell/nedavne/nedavne.cpp (recent files, folders)
+void RegistrujSchranku(Prikazy& p);   // clipboard/schranka.cpp (clipboard history)
 
 QList<Registrace> Subsystemy()
 {
@@ -21,5 +23,7 @@ QList<Registrace> Subsystemy()
         RegistrujHledani,
         RegistrujHtml,
         RegistrujPravopis,
+        RegistrujNedavne,
+        RegistrujSchranku,
     };
 }

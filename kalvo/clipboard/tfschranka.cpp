@@ -1,0 +1,169 @@
+#include "clipboard/tfschranka.h"
+
+#include "clipboard/zaznamy.h"
+#include "shell/okno/dialogy.h"
+#include "settings/nastaveni.h"
+#include "common/dejadresar.h"
+#include "shell/okno/hostitel.h"
+#include "shell/editor/tmedit.h"
+#include "common/zpravadlg.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QString& titulek, const QString& napoveda)
+{
+    auto* b = new QPushButton(titulek, rodic);
+    b->setObjectName(QLatin1String(jmeno));
+    b->setToolTip(napoveda);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QToolButton* sipka(QWidget* rodic, const char* jmeno, Qt::ArrowType smer, const QString& napoveda)
+{
+    auto* b = new QToolButton(rodic);
+    b->setObjectName(QLatin1String(jmeno));
+    b->setArrowType(smer);
+    b->setToolTip(napoveda);
+    b->setAutoRaise(true);
+    return b;
+}
+}  // namespace
+
+TFSchranka::TFSchranka(Hostitel& fh) : QDialog(fh.okno()), m_fh(fh), m_adresar(DejAdresar())
+{
+    setObjectName(QStringLiteral("TFSchranka"));
+    setWindowTitle(QStringLiteral("Kalvo - schránka"));
+
+    MSchrMEdit = new TMEdit(this);
+    MSchrMEdit->setObjectName(QStringLiteral("MSchrMEdit"));
+    const int velikost = DejFontVelikost();
+    MSchrMEdit->setEditorFont(DejFontJmeno(), velikost > 0 ? qMax(1, velikost * 4 / 5) : 0);
+    MSchrMEdit->setWrap(false);
+    MSchrMEdit->setReadOnly(true);
+    MSchrMEdit->setFocusPolicy(Qt::StrongFocus);
+    // The arrows page through the history instead of moving the caret.
+    MSchrMEdit->uvolniKlavesy({Qt::Key_Left, Qt::Key_Right});
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(35);
+    SBPred = sipka(Panel1, "SBPred", Qt::LeftArrow, QStringLiteral("Zobrazí předchozí text ve schránce"));
+    SBDal = sipka(Panel1, "SBDal", Qt::RightArrow, QStringLiteral("Zobrazí další text ve schránce"));
+    ECislo = new QLineEdit(QStringLiteral("0"), Panel1);
+    ECislo->setObjectName(QStringLiteral("ECislo"));
+    ECislo->setReadOnly(true);
+    ECislo->setFixedWidth(28);
+    ECislo->setToolTip(QStringLiteral("Číslo textu ve schránce"));
+    BV = tlacitko(Panel1, "BV", QStringLiteral("&Vložit"), QStringLiteral("Vloží vybraný nebo celý text"));
+    BVS = tlacitko(Panel1, "BVS", QStringLiteral("Vložit+sch&ránka"),
+                   QStringLiteral("Vloží vybraný nebo celý text do souboru i do schránky"));
+    BCancel = tlacitko(Panel1, "BCancel", QStringLiteral("Zruš"), QStringLiteral("Ukončení Kalvo schránky"));
+    BV->setDefault(true);
+
+    auto* p = new QHBoxLayout(Panel1);
+    p->setContentsMargins(4, 4, 4, 4);
+    p->setSpacing(3);
+    p->addWidget(SBPred);
+    p->addWidget(SBDal);
+    p->addWidget(ECislo);
+    p->addStretch(1);
+    p->addWidget(BV);
+    p->addWidget(BVS);
+    p->addWidget(BCancel);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(MSchrMEdit, 1);
+    l->addWidget(Panel1);
+
+    // Never shown: it only carries the shortcuts.
+    PMenu = new QMenu(this);
+    PMenu->setObjectName(QStringLiteral("PMenu"));
+    const struct { const char* jmeno; Qt::Key klavesa; int krok; } polozky[] = {
+        {"dalsi", Qt::Key_Right, 1}, {"predchozi", Qt::Key_Left, -1}, {"konec", Qt::Key_Escape, 0}};
+    for (const auto& pol : polozky) {
+        QAction* a = PMenu->addAction(QLatin1String(pol.jmeno));
+        a->setObjectName(QLatin1String(pol.jmeno));
+        a->setShortcut(QKeySequence(pol.klavesa));
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        const int krok = pol.krok;
+        connect(a, &QAction::triggered, this, [this, krok] {
+            if (krok == 0)
+                BCancel->click();
+            else
+                PredDalsi(krok);
+        });
+    }
+
+    connect(SBDal, &QToolButton::clicked, this, [this] { PredDalsi(1); });
+    connect(SBPred, &QToolButton::clicked, this, [this] { PredDalsi(-1); });
+    connect(BV, &QPushButton::clicked, this, [this] { Vloz(false); });
+    connect(BVS, &QPushButton::clicked, this, [this] { Vloz(true); });
+    connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    setFixedSize(272, 179);
+    UmistiVpravoNahoru(*this, *fh.okno());
+}
+
+void TFSchranka::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_zobrazen)
+        return;
+    m_zobrazen = true;
+    PredDalsi(1);
+    MSchrMEdit->setFocus();
+}
+
+void TFSchranka::PredDalsi(int krok)
+{
+    const int dalsi = m_n + krok;
+    if (dalsi >= 1 && dalsi <= SchrankaKapacita) {
+        const QString soubor = SouborSchranky(m_adresar, dalsi);
+        if (QFileInfo::exists(soubor)) {
+            QByteArray text;
+            if (CtiZaznam(soubor, text) == 0) {
+                MSchrMEdit->setReadOnly(false);
+                MSchrMEdit->setUtf8(text);
+                MSchrMEdit->setReadOnly(true);
+                m_n = dalsi;
+            } else {
+                // The number stays with the text still shown.
+                ZpravaDlg(Druh::Informace, QStringLiteral("Soubor nelze otevřít"), TlOK);
+            }
+        }
+    }
+    MSchrMEdit->selectAll();
+    ECislo->setText(QString::number(m_n));
+    const bool prazdna = m_n == 0;
+    for (QWidget* w : {static_cast<QWidget*>(SBPred), static_cast<QWidget*>(SBDal), static_cast<QWidget*>(BV),
+                       static_cast<QWidget*>(BVS), static_cast<QWidget*>(ECislo)})
+        w->setVisible(!prazdna);
+}
+
+void TFSchranka::Vloz(bool doSchranky)
+{
+    TMEdit* m = m_fh.DejActMemo();
+    if (m && m_n > 0) {
+        if (MSchrMEdit->selLength() == 0)
+            MSchrMEdit->selectAll();
+        const QString text = MSchrMEdit->selText();
+        m->beginUndoGroup();
+        m->replaceSel(text);
+        m->endUndoGroup();
+        if (doSchranky)
+            MSchrMEdit->copy();
+        PresunZaznamNaVrch(m_adresar, m_n);
+    }
+    accept();
+}

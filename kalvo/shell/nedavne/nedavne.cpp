@@ -1,0 +1,141 @@
+#include "shell/nedavne/nedavne.h"
+
+#include "settings/historie.h"
+#include "shell/nedavne/zkrat_cestu.h"
+#include "shell/okno/prikazy.h"
+#include "shell/dokumenty/soubory.h"
+#include "shell/dokumenty/ukladani.h"
+#include "shell/okno/hostitel.h"
+#include "common/zpravadlg.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+constexpr int SirkaMenu = 256;
+constexpr int PolozekMP = 10;
+
+enum : int { OtevritPouzity = 100, OtevritOblibeny = 101, UlozitPouzity = 200, UlozitOblibeny = 201 };
+
+// A caption shows an '&' of a path as itself, not as an accelerator mark.
+QString titulek(const QString& t)
+{
+    QString v = t;
+    return v.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void MH1Click(Hostitel& fh, int tag)
+{
+    const QString jmeno = HistorieCti(fh.IniSoubor(), Ini::Historie, tag);
+    if (jmeno.isEmpty())
+        return;
+    if (QFileInfo::exists(jmeno)) {
+        Otevri(fh, jmeno);
+        return;
+    }
+    ZpravaDlg(Druh::Informace, QStringLiteral("Soubor již neexistuje\rodstraňuji z historie"), TlOK);
+    HistorieSmaz(fh.IniSoubor(), Ini::Historie, tag);
+    fh.FocusAkt();
+}
+
+// The folder of an MP item, or empty after telling the user that it is gone.
+QString adresar(Hostitel& fh, const Ini::Seznam& seznam, int tag)
+{
+    const QString a = HistorieCti(fh.IniSoubor(), seznam, tag);
+    if (!a.isEmpty() && QFileInfo(a).isDir())
+        return a;
+    ZpravaDlg(Druh::Informace, QStringLiteral("Adresář již neexistuje"), TlOK);
+    fh.FocusAkt();
+    return QString();
+}
+
+void MOFOZClik(Hostitel& fh, const Ini::Seznam& seznam, int tag)
+{
+    const QString a = adresar(fh, seznam, tag);
+    if (!a.isEmpty())
+        OtevriDialog(fh, a);
+}
+
+void MSFSTClik(Hostitel& fh, const Ini::Seznam& seznam, int tag)
+{
+    const QString a = adresar(fh, seznam, tag);
+    if (!a.isEmpty())
+        AktSaveAs(fh, a);
+}
+
+// The pop-up menu of the folder commands, made once for the window.
+QMenu* menuMP(Hostitel& fh)
+{
+    QWidget* okno = fh.okno();
+    if (auto* mp = okno->findChild<QMenu*>(QStringLiteral("MP"), Qt::FindDirectChildrenOnly))
+        return mp;
+    auto* mp = new QMenu(okno);
+    mp->setObjectName(QStringLiteral("MP"));
+    for (int i = 1; i <= PolozekMP; ++i) {
+        QAction* a = mp->addAction(QString::number(i));
+        a->setObjectName(QStringLiteral("MP%1").arg(i));
+        a->setData(i);
+    }
+    return mp;
+}
+
+void MSOblPouzClick(Hostitel& fh, int tag)
+{
+    const bool oblibene = tag == OtevritOblibeny || tag == UlozitOblibeny;
+    const Ini::Seznam& seznam = oblibene ? Ini::OblibeneAdr : Ini::HistorieAdr;
+    QMenu* mp = menuMP(fh);
+    HistorieDoMenu(fh.IniSoubor(), seznam, SirkaMenu, mp, 1);
+    QAction* a = mp->exec(QCursor::pos());
+    if (!a)
+        return;
+    if (tag == OtevritPouzity || tag == OtevritOblibeny)
+        MOFOZClik(fh, seznam, a->data().toInt());
+    else
+        MSFSTClik(fh, seznam, a->data().toInt());
+}
+}  // namespace
+
+void HistorieDoMenu(const QString& ini, const Ini::Seznam& seznam, int sirka, QMenu* menu, int prvni)
+{
+    if (!menu)
+        return;
+    const QList<QAction*> polozky = menu->actions();
+    if (polozky.size() <= 1 || prvni > polozky.size() + 1)
+        return;
+    sirka = qMax(sirka, 20);
+    for (int i = 0; i < polozky.size(); ++i) {
+        const QString zaznam = HistorieCti(ini, seznam, prvni + i);
+        if (!zaznam.isEmpty())
+            polozky[i]->setText(titulek(ZkratCestu(sirka, zaznam)));
+        polozky[i]->setVisible(!zaznam.isEmpty());
+    }
+}
+
+void RegistrujNedavne(Prikazy& p)
+{
+    p.obnova(QStringLiteral("MHistorie"), [](Hostitel& fh) {
+        HistorieDoMenu(fh.IniSoubor(), Ini::Historie, SirkaMenu, fh.menu(QStringLiteral("MHistorie")), 1);
+    });
+    for (int k = 1; k <= Ini::Historie.kapacita; ++k) {
+        const QString jmeno = QStringLiteral("MH%1").arg(k);
+        p.prikaz(jmeno, [jmeno](Hostitel& fh) {
+            if (QAction* a = fh.akce(jmeno))
+                MH1Click(fh, a->data().toInt());
+        });
+    }
+    const struct { const char* jmeno; Potreba potreba; } slozky[] = {
+        {"MSOpenZ", Potreba::Nic}, {"MSOpenZF", Potreba::Nic},
+        {"MSSaveTo", Potreba::Dokument}, {"MSSaveToF", Potreba::Dokument}};
+    for (const auto& s : slozky) {
+        const QString jmeno = QString::fromLatin1(s.jmeno);
+        p.prikaz(
+            jmeno,
+            [jmeno](Hostitel& fh) {
+                if (QAction* a = fh.akce(jmeno))
+                    MSOblPouzClick(fh, a->data().toInt());
+            },
+            s.potreba);
+    }
+}

@@ -1,0 +1,179 @@
+// The entry files of the clipboard history: names, file form, adding and rotation,
+// moving an entry to the top.
+#include "zaznamy_pomoc.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QByteArray bajty(const QString& cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<chybí>");
+}
+
+PridaniZaznamu pridej(const QString& adresar, const QString& t) { return PridejZaznam(adresar, t.toUtf8()); }
+}  // namespace
+
+class TestZaznamy : public QObject {
+    Q_OBJECT
+    QTemporaryDir* m_dir = nullptr;
+    QString d() const { return m_dir->path(); }
+
+private slots:
+    void init() { m_dir = new QTemporaryDir; }
+    void cleanup() { delete m_dir; }
+
+    void jmena_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("jmeno");
+        QTest::newRow("temporary") << 0 << "kalvo_su.00";
+        QTest::newRow("1") << 1 << "kalvo_su.01";
+        QTest::newRow("9") << 9 << "kalvo_su.09";
+        QTest::newRow("10") << 10 << "kalvo_su.010";
+        QTest::newRow("50") << 50 << "kalvo_su.050";
+    }
+    void jmena()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, jmeno);
+        QCOMPARE(SouborSchranky(QStringLiteral("/x/y"), n), QStringLiteral("/x/y/") + jmeno);
+    }
+
+    // What is added after what: only entry 1 is compared, a-z folded.
+    void pridani_data()
+    {
+        QTest::addColumn<QStringList>("pred");
+        QTest::addColumn<QStringList>("texty");
+        QTest::addColumn<QStringList>("po");
+        QTest::newRow("empty history") << QStringList{} << QStringList{"abc"} << QStringList{"abc"};
+        QTest::newRow("same twice") << QStringList{} << QStringList{"abc", "abc"} << QStringList{"abc"};
+        QTest::newRow("other capitals") << QStringList{} << QStringList{"abc", "ABC"} << QStringList{"abc"};
+        QTest::newRow("accents compare exactly")
+            << QStringList{} << QStringList{u"čí"_qs, u"ČÍ"_qs} << QStringList{u"ČÍ"_qs, u"čí"_qs};
+        QTest::newRow("A B A") << QStringList{} << QStringList{"A", "B", "A"} << QStringList{"A", "B", "A"};
+        QTest::newRow("empty text") << QStringList{"x"} << QStringList{""} << QStringList{"x"};
+        QTest::newRow("a gap moves up") << QStringList{"a", "-", "c"} << QStringList{"n"}
+                                        << QStringList{"n", "a", "-", "c"};
+        QTest::newRow("entry 1 missing") << QStringList{"-", "b"} << QStringList{"n"}
+                                         << QStringList{"n", "-", "b"};
+        QTest::newRow("50 rotate") << Cisla(1, 50) << QStringList{"nový"} << QStringList{"nový"} + Cisla(1, 49);
+        QTest::newRow("49 keep all") << Cisla(1, 49) << QStringList{"nový"} << QStringList{"nový"} + Cisla(1, 49);
+        QTest::newRow("50 with a gap at 49")
+            << Cisla(1, 48) + QStringList{"-", "t50"} << QStringList{"nový"} << QStringList{"nový"} + Cisla(1, 48);
+    }
+    void pridani()
+    {
+        QFETCH(QStringList, pred);
+        QFETCH(QStringList, texty);
+        QFETCH(QStringList, po);
+        QVERIFY(NaplnHistorii(d(), pred));
+        for (const QString& t : texty)
+            QCOMPARE(pridej(d(), t).chybaZapisu, 0);
+        QCOMPARE(Historie(d()), po);
+        // Nothing is left beside the entries.
+        for (const QString& s : SouboryHistorie(d()))
+            QVERIFY2(QRegularExpression(QStringLiteral("^kalvo_su\\.0([1-9]|[1-4][0-9]|50)$")).match(s).hasMatch(),
+                     qPrintable(s));
+    }
+
+    // On disk: Windows 1250 with CR LF; back the same text. A text Windows 1250
+    // cannot hold, or whose bytes would begin as the UTF-8 mark, goes in UTF-8.
+    void tvar_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("soubor");
+        QTest::newRow("lines") << u"řádek 1\rdruhý\r\rkonec\r"_qs
+                               << QByteArray("\xF8\xE1" "dek 1\r\ndruh\xFD\r\n\r\nkonec\r\n");
+        QTest::newRow("undefined byte") << u"\u0081x"_qs << QByteArray("\x81x");
+        QTest::newRow("NUL") << QString(QChar(0)) + u"a"_qs << QByteArray("\0a", 2);
+        QTest::newRow("not in 1250") << u"€ a ✓\r😀"_qs << QByteArray("\xEF\xBB\xBF€ a ✓\r\n😀");
+        QTest::newRow("begins as the mark") << u"ď»żx"_qs << QByteArray("\xEF\xBB\xBFď»żx");
+    }
+    void tvar()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, soubor);
+        QVERIFY(pridej(d(), text).pridano);
+        QCOMPARE(bajty(SouborSchranky(d(), 1)), soubor);
+        QByteArray zpet;
+        QCOMPARE(CtiZaznam(SouborSchranky(d(), 1), zpet), 0);
+        QCOMPARE(QString::fromUtf8(zpet), text);
+        // The same text again is recognised as entry 1.
+        QVERIFY(!pridej(d(), text).pridano);
+    }
+
+    // Files written elsewhere: any line breaks read as one, a damaged UTF-8 body
+    // gives replacement characters, not a failure; an equal text is still a repeat.
+    void cizi_data()
+    {
+        QTest::addColumn<QByteArray>("soubor");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LF and CR") << QByteArray("a\nb\rc\r\n") << u"a\rb\rc\r"_qs;
+        QTest::newRow("damaged UTF-8") << QByteArray("\xEF\xBB\xBF" "a\xC3") << u"a\uFFFD"_qs;
+        QTest::newRow("empty") << QByteArray() << QString();
+    }
+    void cizi()
+    {
+        QFETCH(QByteArray, soubor);
+        QFETCH(QString, text);
+        QFile f(SouborSchranky(d(), 1));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(soubor);
+        f.close();
+        QByteArray t;
+        QCOMPARE(CtiZaznam(f.fileName(), t), 0);
+        QCOMPARE(QString::fromUtf8(t), text);
+        if (!text.isEmpty())
+            QVERIFY(!pridej(d(), text.toUpper()).pridano);
+    }
+
+    void nelzeZapsat()
+    {
+        const QString nikde = d() + QStringLiteral("/neni");
+        const PridaniZaznamu p = pridej(nikde, QStringLiteral("x"));
+        QVERIFY(!p.pridano);
+        QCOMPARE(p.chybaZapisu, ENOENT);
+    }
+
+    // Entry 1 that cannot be read is no repeat: the text is added and the old file kept.
+    void necitelnyPrvni()
+    {
+        QVERIFY(QDir(d()).mkdir(QStringLiteral("kalvo_su.01")));
+        const PridaniZaznamu p = pridej(d(), QStringLiteral("x"));
+        QCOMPARE(p.chybaCteni, EISDIR);
+        QVERIFY(p.pridano);
+        QVERIFY(QFileInfo(SouborSchranky(d(), 2)).isDir());
+    }
+
+    void naVrch_data()
+    {
+        QTest::addColumn<QStringList>("pred");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QStringList>("po");
+        QTest::newRow("entry 3") << QStringList{"a", "b", "c", "d"} << 3 << QStringList{"c", "a", "b", "d"};
+        QTest::newRow("entry 1") << QStringList{"a", "b"} << 1 << QStringList{"a", "b"};
+        QTest::newRow("entry 50") << Cisla(1, 50) << 50 << QStringList{"t50"} + Cisla(1, 49);
+        QTest::newRow("gap below") << QStringList{"a", "-", "c", "d"} << 3 << QStringList{"c", "a", "-", "d"};
+        QTest::newRow("missing entry") << QStringList{"a", "b"} << 3 << QStringList{"a", "b"};
+    }
+    void naVrch()
+    {
+        QFETCH(QStringList, pred);
+        QFETCH(int, n);
+        QFETCH(QStringList, po);
+        QVERIFY(NaplnHistorii(d(), pred));
+        // A temporary file left by an earlier crash is never put at the top.
+        QFile stary(SouborSchranky(d(), 0));
+        QVERIFY(stary.open(QIODevice::WriteOnly));
+        stary.write("stale");
+        stary.close();
+        PresunZaznamNaVrch(d(), n);
+        QCOMPARE(Historie(d()), po);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZaznamy)
+#include "test_zaznamy.moc"

@@ -1,0 +1,351 @@
+// Recent files and folder lists on the real main window: what closing and opening
+// record, the menu "&Historie", and the commands on F11, F12, Ctrl+F11, Ctrl+F12
+// with their pop-up menu, answered through the message-box and file-dialog seams.
+#include "kalvotest.h"
+#include "settings/historie.h"
+#include "settings/ini.h"
+#include "settings/schema.h"
+#include "shell/dokumenty/soubor_dlg.h"
+#include "shell/dokumenty/soubory.h"
+#include "shell/dokumenty/ukladani.h"
+#include "shell/okno/tfh.h"
+#include "shell/editor/tmedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QMenu>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+void pis(const QString& cesta, const QByteArray& obsah = "x")
+{
+    QDir().mkpath(QFileInfo(cesta).absolutePath());
+    QFile f(cesta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(obsah);
+}
+
+QStringList seznam(const QString& ini, const Ini::Seznam& s)
+{
+    QStringList v;
+    for (int k = 1; k <= s.kapacita; ++k)
+        v << HistorieCti(ini, s, k);
+    while (!v.isEmpty() && v.last().isEmpty())
+        v.removeLast();
+    return v;
+}
+
+void napln(const QString& ini, const Ini::Seznam& s, const QStringList& hodnoty)
+{
+    IniDavka d(ini);
+    for (int k = 0; k < hodnoty.size(); ++k)
+        d.pis(s.sekce, QString::number(k + 1), hodnoty.at(k));
+    d.uloz();
+}
+
+QStringList texty()
+{
+    QStringList t;
+    for (const ZpravaSeam::Zaznam& z : ZpravaSeam::Zaznamy())
+        t << z.text;
+    return t;
+}
+
+QStringList viditelne(const QMenu* m)
+{
+    QStringList v;
+    for (const QAction* a : m->actions())
+        if (a->isVisible())
+            v << a->objectName() + QLatin1Char('=') + a->text();
+    return v;
+}
+}  // namespace
+
+class NedavneTest : public QObject {
+    Q_OBJECT
+    SkriptKlavesnice m_klav;
+    std::unique_ptr<TestProstredi> m_prost;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<TFH> m_fh;
+
+    QString ini() const { return m_fh->IniSoubor(); }
+    QString cesta(const QString& jmeno) const { return m_data->filePath(jmeno); }
+    QString adr(const QString& jmeno = QString()) const
+    {
+        return jmeno.isEmpty() ? m_data->path() + QLatin1Char('/') : m_data->filePath(jmeno) + QLatin1Char('/');
+    }
+    TMEdit* otevri(const QString& jmeno)
+    {
+        Otevri(*m_fh, cesta(jmeno));
+        return m_fh->DejActMemo();
+    }
+    void zavri(const QString& jmeno)
+    {
+        pis(cesta(jmeno));
+        QVERIFY(otevri(jmeno));
+        QVERIFY(CloseAktS(*m_fh));
+    }
+
+    // Runs a folder command; inside its pop-up menu records the visible items and
+    // chooses item MP<vyber> (0: closes the menu).
+    QStringList vyberZMP(const std::function<void()>& prikaz, int vyber, QPoint* kde = nullptr)
+    {
+        QStringList v;
+        QTimer::singleShot(0, [&] {
+            auto* mp = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!mp)
+                return;
+            v = viditelne(mp);
+            if (kde)
+                *kde = mp->pos();
+            QAction* a = vyber ? mp->findChild<QAction*>(QStringLiteral("MP%1").arg(vyber)) : nullptr;
+            if (a)
+                QTest::mouseClick(mp, Qt::LeftButton, {}, mp->actionGeometry(a).center());
+            else
+                mp->close();
+        });
+        prikaz();
+        return v;
+    }
+
+private slots:
+    void init()
+    {
+        NastavPlatformuKlavesnice(&m_klav);
+        m_prost = std::make_unique<TestProstredi>();
+        m_prost->bezPrazdneho();
+        m_data = std::make_unique<QTemporaryDir>();
+        SouborDlgSeam::Skriptuj({});
+        m_fh = std::make_unique<TFH>();
+        m_fh->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_fh.get()));
+    }
+    void cleanup()
+    {
+        KonecBezUlozeni(*m_fh);
+        m_fh.reset();
+        SouborDlgSeam::Konec();
+        m_data.reset();
+        m_prost.reset();
+    }
+
+    // The same path in other capitals (a-z folded) is the same entry.
+    void jinakNapsany()
+    {
+        zavri(QStringLiteral("texty/a.txt"));
+        zavri(QStringLiteral("texty/b.txt"));
+        zavri(QStringLiteral("TEXTY/A.TXT"));
+        QCOMPARE(seznam(ini(), Ini::Historie), (QStringList{cesta("TEXTY/A.TXT"), cesta("texty/b.txt")}));
+    }
+
+    // 21 files closed from 11 folders: the oldest of each list is gone.
+    void kapacita()
+    {
+        QStringList soubory, adresare;
+        for (int i = 1; i <= 21; ++i) {
+            const QString s = QStringLiteral("d%1/f%2.txt").arg(qMin(i, 11)).arg(i);
+            zavri(s);
+            soubory.prepend(cesta(s));
+            if (i <= 11)
+                adresare.prepend(adr(QStringLiteral("d%1").arg(i)));
+        }
+        QCOMPARE(seznam(ini(), Ini::Historie), soubory.mid(0, 20));
+        QCOMPARE(seznam(ini(), Ini::HistorieAdr), adresare.mid(0, 10));
+    }
+
+    void jedenAdresar()
+    {
+        pis(cesta("p.txt"));
+        pis(cesta("q.txt"));
+        otevri(QStringLiteral("p.txt"));
+        otevri(QStringLiteral("q.txt"));
+        QCOMPARE(seznam(ini(), Ini::HistorieAdr), QStringList{adr()});
+    }
+
+    // Closing by the document's state and the answers to its prompts.
+    void zavreni_data()
+    {
+        QTest::addColumn<int>("stav");
+        QTest::addColumn<int>("odpoved");       // to "Uložit změny?" / "Uložit soubor?"
+        QTest::addColumn<QString>("ulozitJako"); // save-dialog answer, "" cancels
+        QTest::addColumn<bool>("zavreno");
+        QTest::addColumn<QString>("zapsano");   // name recorded, "" none
+        QTest::newRow("0") << 0 << 0 << "" << true << "s.txt";
+        QTest::newRow("1 Yes") << 1 << int(TlAno) << "" << true << "s.txt";
+        QTest::newRow("1 No") << 1 << int(TlNe) << "" << true << "s.txt";
+        QTest::newRow("1 Cancel") << 1 << int(TlZrus) << "" << false << "";
+        QTest::newRow("1 failed save") << 1 << int(TlAno) << "<chráněn>" << false << "";
+        QTest::newRow("2") << 2 << 0 << "" << true << "";
+        QTest::newRow("3 Yes, saved") << 3 << int(TlAno) << "x/nový.txt" << true << "x/nový.txt";
+        QTest::newRow("3 Yes, dialog cancelled") << 3 << int(TlAno) << "" << false << "";
+        QTest::newRow("3 No") << 3 << int(TlNe) << "" << true << "";
+        QTest::newRow("4") << 4 << 0 << "" << true << "";
+    }
+    void zavreni()
+    {
+        QFETCH(int, stav);
+        QFETCH(int, odpoved);
+        QFETCH(QString, ulozitJako);
+        QFETCH(bool, zavreno);
+        QFETCH(QString, zapsano);
+        TMEdit* m;
+        if (stav <= 1 || stav == 4) {
+            pis(cesta("s.txt"));
+            m = otevri(QStringLiteral("s.txt"));
+            if (stav != 0)
+                m->setText(QStringLiteral("změna"));
+            if (stav == 4)
+                m->DocState = 4;
+        } else {
+            m = m_fh->NewMemo(QStringLiteral("new.txt"));
+            if (stav == 3)
+                m->setText(QStringLiteral("nový text"));
+        }
+        QCOMPARE(m->DocState, stav);
+        napln(ini(), Ini::Historie, {QStringLiteral("/starší.txt")});
+        QList<int> odpovedi{odpoved};
+        if (ulozitJako == u"<chráněn>"_qs) {
+            QCOMPARE(::chmod(QFile::encodeName(cesta("s.txt")).constData(), 0444), 0);
+            odpovedi << TlNe;   // "... je chráněn proti zápisu, přesto uložit změny?"
+        } else if (!ulozitJako.isEmpty()) {
+            QDir().mkpath(cesta("x"));
+            SouborDlgSeam::Skriptuj({{cesta(ulozitJako)}});
+        } else if (stav == 3) {
+            SouborDlgSeam::Skriptuj({{}});
+        }
+        ZpravaSeam::Skriptuj(odpovedi);
+        QCOMPARE(CloseAktS(*m_fh), zavreno);
+        QCOMPARE(m_fh->PocetMemo(), zavreno ? 0 : 1);
+        const QStringList ocekavano = zapsano.isEmpty() ? QStringList{QStringLiteral("/starší.txt")}
+                                                        : QStringList{cesta(zapsano), QStringLiteral("/starší.txt")};
+        QCOMPARE(seznam(ini(), Ini::Historie), ocekavano);
+    }
+
+    // The menu shows what the list holds, whole at its width of 256, and nothing else.
+    void menuHistorie()
+    {
+        const QString dlouha = QStringLiteral("/") + QString(300, QLatin1Char('d')) + QStringLiteral("/a.txt");
+        napln(ini(), Ini::Historie, {"/a/prvni.txt", "/b/druhý & třetí.txt", dlouha});
+        QMenu* mh = m_fh->menu(QStringLiteral("MHistorie"));
+        QCOMPARE(mh->actions().size(), 20);
+        QMetaObject::invokeMethod(mh, "aboutToShow");
+        QCOMPARE(viditelne(mh), (QStringList{"MH1=/a/prvni.txt", "MH2=/b/druhý && třetí.txt", "MH3=/dd../a.txt"}));
+        for (int k = 1; k <= 3; ++k)
+            QVERIFY(m_fh->akce(QStringLiteral("MH%1").arg(k))->isEnabled());
+        napln(ini(), Ini::Historie, {"/a/prvni.txt", "", ""});
+        QMetaObject::invokeMethod(mh, "aboutToShow");
+        QCOMPARE(viditelne(mh), QStringList{"MH1=/a/prvni.txt"});
+    }
+
+    void otevritZHistorie()
+    {
+        pis(cesta("h.txt"), "obsah");
+        napln(ini(), Ini::Historie, {"/jiný.txt", cesta("h.txt")});
+        QVERIFY(m_fh->Spust(QStringLiteral("MH2")));
+        QVERIFY(m_fh->DejActMemo());
+        QCOMPARE(m_fh->DejActMemo()->FileName, cesta("h.txt"));
+        QCOMPARE(m_fh->DejActMemo()->text(), QStringLiteral("obsah"));
+        QVERIFY(texty().isEmpty());
+    }
+
+    // A deleted file: reported once, removed, the later entries move up.
+    void zmizelySoubor()
+    {
+        pis(cesta("zustava.txt"));
+        napln(ini(), Ini::Historie, {"/a.txt", cesta("pryc.txt"), cesta("zustava.txt"), "/d.txt"});
+        QVERIFY(otevri(QStringLiteral("zustava.txt")));
+        ZpravaSeam::Skriptuj({TlOK});
+        QVERIFY(m_fh->Spust(QStringLiteral("MH2")));
+        QCOMPARE(texty(), QStringList{u"Soubor již neexistuje\rodstraňuji z historie"_qs});
+        QCOMPARE(ZpravaSeam::Zaznamy().first().druh, Druh::Informace);
+        QCOMPARE(seznam(ini(), Ini::Historie), (QStringList{"/a.txt", cesta("zustava.txt"), "/d.txt"}));
+        QCOMPARE(m_fh->PocetMemo(), 1);
+        QCOMPARE(m_fh->focusWidget(), m_fh->DejActMemo()->sciWidget());
+        QMetaObject::invokeMethod(m_fh->menu(QStringLiteral("MHistorie")), "aboutToShow");
+        QCOMPARE(viditelne(m_fh->menu(QStringLiteral("MHistorie"))),
+                 (QStringList{"MH1=/a.txt", "MH2=" + cesta("zustava.txt"), "MH3=/d.txt"}));
+    }
+
+    // Each folder command takes its own list; a bare drive is shown with a separator.
+    void seznamyMP_data()
+    {
+        QTest::addColumn<QString>("prikaz");
+        QTest::addColumn<QStringList>("ocekavano");
+        QTest::newRow("used, open") << "MSOpenZ" << QStringList{"MP1=/pouzity/", "MP2=/druhy/"};
+        QTest::newRow("used, save") << "MSSaveTo" << QStringList{"MP1=/pouzity/", "MP2=/druhy/"};
+        QTest::newRow("favourite, open") << "MSOpenZF" << QStringList{"MP1=C:/", "MP2=/oblibeny/"};
+        QTest::newRow("favourite, save") << "MSSaveToF" << QStringList{"MP1=C:/", "MP2=/oblibeny/"};
+    }
+    void seznamyMP()
+    {
+        QFETCH(QString, prikaz);
+        QFETCH(QStringList, ocekavano);
+        m_fh->NewMemo(QStringLiteral("new.txt"));
+        napln(ini(), Ini::HistorieAdr, {"/pouzity/", "/druhy/"});
+        napln(ini(), Ini::OblibeneAdr, {"C:", "/oblibeny/"});
+        QCursor::setPos(m_fh->geometry().center());
+        QPoint kde;
+        QCOMPARE(vyberZMP([&] { QVERIFY(m_fh->Spust(prikaz)); }, 0, &kde), ocekavano);
+        QCOMPARE(kde, QCursor::pos());
+        QVERIFY(SouborDlgSeam::Zaznamy().isEmpty());
+    }
+
+    // Open from and save into a folder: the dialog starts there; F11 and Ctrl+F12 reach
+    // the commands from the keyboard.
+    void otevritUlozitDo()
+    {
+        pis(cesta("pouzity/v.txt"), "v");
+        QDir().mkpath(cesta("oblibeny"));
+        napln(ini(), Ini::HistorieAdr, {"/jinam/", adr("pouzity")});
+        napln(ini(), Ini::OblibeneAdr, {adr("oblibeny")});
+        SouborDlgSeam::Skriptuj({{cesta("pouzity/v.txt")}});
+        vyberZMP([&] { QTest::keyClick(m_fh.get(), Qt::Key_F11); }, 2);
+        QCOMPARE(SouborDlgSeam::Zaznamy().size(), 1);
+        QCOMPARE(SouborDlgSeam::Zaznamy().first().adresar, adr("pouzity"));
+        QVERIFY(!SouborDlgSeam::Zaznamy().first().ulozit);
+        TMEdit* m = m_fh->DejActMemo();
+        QVERIFY(m);
+        QCOMPARE(m->FileName, cesta("pouzity/v.txt"));
+
+        m->setText(QStringLiteral("w"));
+        SouborDlgSeam::Zaznamy().clear();
+        SouborDlgSeam::Skriptuj({{cesta("oblibeny/w.txt")}});
+        vyberZMP([&] { QTest::keyClick(m_fh.get(), Qt::Key_F12, Qt::ControlModifier); }, 1);
+        QCOMPARE(SouborDlgSeam::Zaznamy().size(), 1);
+        QCOMPARE(SouborDlgSeam::Zaznamy().first().adresar, adr("oblibeny"));
+        QVERIFY(SouborDlgSeam::Zaznamy().first().ulozit);
+        QCOMPARE(m->FileName, cesta("oblibeny/w.txt"));
+        QFile f(cesta("oblibeny/w.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("w"));
+        QVERIFY(texty().isEmpty());
+    }
+
+    // A folder that is gone: reported, no dialog, the entry stays.
+    void zmizelyAdresar_data()
+    {
+        QTest::addColumn<QString>("prikaz");
+        QTest::newRow("open") << "MSOpenZF";
+        QTest::newRow("save") << "MSSaveToF";
+    }
+    void zmizelyAdresar()
+    {
+        QFETCH(QString, prikaz);
+        pis(cesta("d.txt"));
+        QVERIFY(otevri(QStringLiteral("d.txt")));
+        napln(ini(), Ini::OblibeneAdr, {adr("pryc")});
+        ZpravaSeam::Skriptuj({TlOK});
+        vyberZMP([&] { QVERIFY(m_fh->Spust(prikaz)); }, 1);
+        QCOMPARE(texty(), QStringList{u"Adresář již neexistuje"_qs});
+        QVERIFY(SouborDlgSeam::Zaznamy().isEmpty());
+        QCOMPARE(seznam(ini(), Ini::OblibeneAdr), QStringList{adr("pryc")});
+        QCOMPARE(m_fh->focusWidget(), m_fh->DejActMemo()->sciWidget());
+    }
+};
+
+QTEST_MAIN(NedavneTest)
+#include "nedavne_test.moc"
