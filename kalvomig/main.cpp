@@ -1,7 +1,7 @@
 // Converts the previous version's user texts in the program folder, then ends.
 #include "prevod.h"
 
-#include "shell/dejadresar.h"
+#include "common/dejadresar.h"
 
 #include <QApplication>
 

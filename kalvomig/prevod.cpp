@@ -1,6 +1,6 @@
 #include "prevod.h"
 
-#include "shell/zpravadlg.h"
+#include "common/zpravadlg.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // must be read from its own bytes only, every record read must store again and read
 // back the same, and a write must keep the whole records it does not touch.
 // Input: the file's bytes.
-#include "shell/zpravadlg.h"
+#include "common/zpravadlg.h"
 #include "usertexts/zaznam.h"
 
 #include <QFile>
