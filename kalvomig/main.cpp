@@ -5,9 +5,8 @@
 
 #include <QApplication>
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    (void)argc;
     // The program takes no arguments, not even Qt's own.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
