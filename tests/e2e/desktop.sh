@@ -1,11 +1,12 @@
 #!/bin/bash
-# The installed tree: program, a valid desktop entry and the icon.
+# The installed tree: the editor and the converter beside it, a valid desktop entry and the icon.
 set -eu
 BUILD=$1
 DEST=$(mktemp -d)
 trap 'rm -rf "$DEST"' EXIT
 cmake --install "$BUILD" --prefix "$DEST/usr" >/dev/null
 test -x "$DEST/usr/bin/kalvo" || { echo "FAIL: program not installed"; exit 1; }
+test -x "$DEST/usr/bin/kalvomig" || { echo "FAIL: converter not installed beside the program"; exit 1; }
 desktop-file-validate "$DEST/usr/share/applications/kalvo.desktop"
 test -s "$DEST/usr/share/icons/hicolor/64x64/apps/kalvo.png" || { echo "FAIL: icon not installed"; exit 1; }
 echo "1 passed, 0 failed"
