@@ -1,6 +1,7 @@
 #include "usertexts/zaznam.h"
 
 #include "shell/dokumenty/kodovani.h"
+#include "shell/dokumenty/posix_io.h"
 #include "shell/dokumenty/zapis.h"
 #include "common/zpravadlg.h"
 
@@ -48,26 +49,6 @@ void hlasChybu(int chyba)
     ZpravaDlg(Druh::Chyba, QStringLiteral("I/O error ") + QString::number(chyba), TlOK);
 }
 
-// Bytes [od, od + n) of an open file; fewer at its end.
-int prectiRozsah(int fd, qint64 od, qint64 n, QByteArray& obsah)
-{
-    obsah = QByteArray(qsizetype(n), Qt::Uninitialized);
-    qsizetype hotovo = 0;
-    while (hotovo < obsah.size()) {
-        const ssize_t r = ::pread(fd, obsah.data() + hotovo, size_t(obsah.size() - hotovo), off_t(od + hotovo));
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (r == 0)
-            break;
-        hotovo += r;
-    }
-    obsah.resize(hotovo);
-    return 0;
-}
-
 // Opens the file for reading; 0 with fd = -1 when it does not exist.
 int otevri(const QString& cesta, int& fd, qint64& velikost)
 {
@@ -99,7 +80,7 @@ int prectiZaznamy(const QString& cesta, QByteArray& obsah)
     int chyba = otevri(cesta, fd, velikost);
     if (chyba || fd < 0)
         return chyba;
-    chyba = prectiRozsah(fd, 0, velikost / Velikost * Velikost, obsah);
+    chyba = PrectiRozsah(fd, 0, velikost / Velikost * Velikost, obsah);
     ::close(fd);
     obsah.resize(obsah.size() / Velikost * Velikost);
     return chyba;
@@ -217,7 +198,7 @@ bool CtiZaznam(int& pozice, const QString& cesta, TVlastniZaznam& z)
         pozice = 1;
     if (!chyba && fd >= 0 && pocet > 0) {
         QByteArray b;
-        chyba = prectiRozsah(fd, qint64(pozice - 1) * Velikost, Velikost, b);
+        chyba = PrectiRozsah(fd, qint64(pozice - 1) * Velikost, Velikost, b);
         if (!chyba)
             z = ZaznamZBajtu(b);
     }

@@ -64,15 +64,12 @@ int ZapisVse(int fd, QByteArrayView d, off_t od)
     return 0;
 }
 
-int PrectiVse(int fd, QByteArray& obsah)
+int PrectiRozsah(int fd, qint64 od, qint64 n, QByteArray& obsah)
 {
-    struct stat st;
-    if (::fstat(fd, &st) != 0)
-        return errno;
-    obsah = QByteArray(qsizetype(st.st_size), Qt::Uninitialized);
-    qsizetype n = 0;
-    while (n < obsah.size()) {
-        const ssize_t r = ::pread(fd, obsah.data() + n, size_t(obsah.size() - n), off_t(n));
+    obsah = QByteArray(qsizetype(n), Qt::Uninitialized);
+    qsizetype hotovo = 0;
+    while (hotovo < obsah.size()) {
+        const ssize_t r = ::pread(fd, obsah.data() + hotovo, size_t(obsah.size() - hotovo), off_t(od + hotovo));
         if (r < 0) {
             if (errno == EINTR)
                 continue;
@@ -80,10 +77,18 @@ int PrectiVse(int fd, QByteArray& obsah)
         }
         if (r == 0)
             break;
-        n += r;
+        hotovo += r;
     }
-    obsah.resize(n);
+    obsah.resize(hotovo);
     return 0;
+}
+
+int PrectiVse(int fd, QByteArray& obsah)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    return PrectiRozsah(fd, 0, st.st_size, obsah);
 }
 
 int Synchronizuj(int fd)

@@ -1,5 +1,5 @@
 #pragma once
-// Low-level file work shared by safe writing and its journal: whole-buffer reads
+// Low-level file work shared by safe writing, its journal and the record files: whole-buffer reads
 // and writes, syncing, and temporary files that name their owner so that those
 // left by a crash can be told from those still being written.
 #include <QByteArray>
@@ -10,6 +10,8 @@
 int ZapisVse(int fd, QByteArrayView d, off_t od = 0);
 // Reads the whole file behind fd (by its size now); 0 or errno.
 int PrectiVse(int fd, QByteArray& obsah);
+// Reads bytes [od, od + n), fewer at the file's end; 0 or errno.
+int PrectiRozsah(int fd, qint64 od, qint64 n, QByteArray& obsah);
 // Overwrites the file with bajty from its start, cuts it there and syncs it.
 int Prepis(int fd, QByteArrayView bajty);
 int Synchronizuj(int fd);
