@@ -348,6 +348,13 @@ void StromTest::dvojklik()
     Nastav(m2, pred);
     QVERIFY(fh->Spust(akce));
     QCOMPARE(SVyberem(m2), po);
+    // Enter on the node, from the keyboard, too.
+    TMEdit* m3 = fh->NewMemo(QStringLiteral("c.htm"));
+    Nastav(m3, pred);
+    t->setCurrentItem(u);
+    t->setFocus();
+    QTest::keyClick(t, Qt::Key_Return);
+    QCOMPARE(SVyberem(m3), po);
 }
 
 void StromTest::dvojklikBezDokumentu()
