@@ -3,14 +3,14 @@
 #include "html/html_menu.h"
 #include "html/katalog.h"
 #include "html/vlozeni.h"
-#include "settings/ini.h"
-#include "settings/schema.h"
 #include "shell/okno/prikazy.h"
 #include "shell/okno/hostitel.h"
 #include "shell/editor/tmedit.h"
 
 #include <QAction>
 #include <QMenu>
+
+void RegistrujStrom(Prikazy& p);   // html/strom.cpp (the tree panel)
 
 void VlozHTML(Hostitel& fh, int kod)
 {
@@ -65,11 +65,7 @@ void RegistrujHtml(Prikazy& p)
         if (QAction* a = fh.akce(QStringLiteral("MTInfoAnoNE")))
             a->setChecked(popis);
     });
-    // The tree panel's state outlives the window: width kept, shown only while visible.
-    p.priZavreni([](Hostitel& fh) {
-        IniDavka ini(fh.IniSoubor());
-        ini.pisCislo(Ini::HTMLStrom, Ini::Width, ini.ctiCislo(Ini::HTMLStrom, Ini::Width, 190));
-        ini.pisLog(Ini::HTMLStrom, Ini::Poslanone, false);
-        ini.uloz();
-    });
+    p.prikaz(QStringLiteral("MTBarva"), MTColorClick, Potreba::Dokument);
+    p.prikaz(QStringLiteral("MTZavorky"), MTZavPrycClick, Potreba::Dokument);
+    RegistrujStrom(p);
 }

@@ -15,3 +15,7 @@ void NovyHTML(Hostitel& fh);
 void MTViewClick(Hostitel& fh);
 // Enables the menu's items while a document is open.
 void MHtmlClick(Hostitel& fh);
+// Replaces the selection by the colour chosen in the colour dialog, as six hex digits.
+void MTColorClick(Hostitel& fh);
+// Removes the brackets of optional attributes inside the selection.
+void MTZavPrycClick(Hostitel& fh);

@@ -16,7 +16,8 @@ const QStringList hostitel = {"shell/okno/hostitel.h", "shell/okno/prikazy.h", "
 // What a feature may include of another feature.
 const QStringList verejne = {"clipboard/schranka.h", "settings/ini.h",       "settings/schema.h",
                              "settings/historie.h",  "settings/klavesnice.h", "settings/nastaveni.h",
-                             "html/html_prikazy.h",  "usertexts/zaznam.h"};
+                             "html/html_prikazy.h",  "html/strom.h",
+                             "editing/zamena.h",     "usertexts/zaznam.h"};
 
 // Code-page logic: the tables, loading and saving passes, safe writing and its journal.
 bool jeKodovaLogika(const QString& soubor)
@@ -81,6 +82,8 @@ void TestZavislosti::pravidla_data()
     QTest::newRow("feature -> host") << "spelling/kontrola.cpp" << "shell/okno/hostitel.h" << true;
     QTest::newRow("feature -> other's internals") << "html/strom.cpp" << "editing/hledani/hledani.h" << false;
     QTest::newRow("feature -> other's entry") << "editing/edit_prikazy.cpp" << "clipboard/schranka.h" << true;
+    QTest::newRow("html -> replace loop") << "html/nastroje.cpp" << "editing/zamena.h" << true;
+    QTest::newRow("user texts -> tree mark") << "usertexts/menu.cpp" << "html/strom.h" << true;
     QTest::newRow("feature -> own") << "editing/hledani/hled.cpp" << "editing/hledani/hledani.h" << true;
 }
 

@@ -111,7 +111,7 @@ void HtmlPrikazyTest::obnovaMenu()
         return sub ? sub->menuAction() : m_fh->akce(jmeno);
     };
     const QList<const char*> sDokumentem = {"MTVlastni", "MTBody", "MTHr", "MTTable", "MTP", "MTPoznamka",
-                                            "MTInfoAnoNE"};
+                                            "MTBarva", "MTZavorky", "MTInfoAnoNE"};
     m_fh->ObnovMenu("MHtml");
     for (const char* j : sDokumentem)
         QVERIFY2(!polozka(j)->isEnabled(), j);
@@ -122,9 +122,6 @@ void HtmlPrikazyTest::obnovaMenu()
     m_fh->ObnovMenu("MHtml");
     for (const char* j : sDokumentem)
         QVERIFY2(polozka(j)->isEnabled(), j);
-    // Not built yet: they stay visibly inert.
-    QVERIFY(!polozka("MTBarva")->isEnabled());
-    QVERIFY(!polozka("MTZavorky")->isEnabled());
 }
 
 void HtmlPrikazyTest::vlozeni_data()

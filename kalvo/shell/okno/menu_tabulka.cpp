@@ -113,7 +113,7 @@ const QVector<MenuRadek> pred = {
 
 const QVector<MenuRadek> po = {
     {0, "MPomucky", "&Pomůcky", "", "", 0, MpZadny},
-    {1, "MPHTMLTree", "Zobraz HTML &strom", "Ctrl+F9", "Zobrazí nebo skryje strom s HTML kódy", 0, MpNehotovo},
+    {1, "MPHTMLTree", "Zobraz HTML &strom", "Ctrl+F9", "Zobrazí nebo skryje strom s HTML kódy", 0, MpZadny},
     {1, "MPHTMLUser", "HTML - vlastní", "Ctrl+F8", "Zobrazí dialog pro zadávaní a úpravu vlastních HTML kódů", 0, MpNehotovo},
     {1, "", "-", "", "", 0, MpZadny},
     {1, "MPPravopis", "Kontrola &pravopisu", "F7", "", 0, MpZadny},
