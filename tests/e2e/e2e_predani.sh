@@ -16,7 +16,7 @@ answer_boxes() {
   for _ in $(seq 30); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
     if [ -n "$id" ]; then
-      xdotool windowactivate --sync "$id" 2>/dev/null; xdotool key --window "$id" Return
+      xdotool windowfocus --sync "$id" 2>/dev/null; xdotool key Return
       n=$((n + 1)); sleep 0.3
     else
       sleep 0.1
@@ -29,7 +29,7 @@ answer_boxes() {
 tab_titles() {
   local i
   for i in $(seq "$2"); do
-    xdotool windowactivate --sync "$1" 2>/dev/null; xdotool key "alt+$i"; sleep 0.3
+    xdotool windowfocus --sync "$1" 2>/dev/null; xdotool key "alt+$i"; sleep 0.3
     xdotool getwindowname "$1"
   done
 }
@@ -64,7 +64,7 @@ names_and_crowd() {
   printf 'x\r\n' >"$E2E_TMP/trail.txt"; printf 'y\r\n' >"$E2E_TMP/trail.txt "
   timeout 20 "$prog/kalvo" "$E2E_TMP/trail.txt " || { echo "hand-over not confirmed" >&2; return 1; }
   wait_title '^Kalvo: .*/trail\.txt $' >/dev/null || { echo "'trail.txt ' did not arrive as itself" >&2; return 1; }
-  xdotool windowactivate --sync "$win" 2>/dev/null; xdotool key ctrl+F4
+  xdotool windowfocus --sync "$win" 2>/dev/null; xdotool key ctrl+F4
   wait_title '^Kalvo$' >/dev/null || return 1
   for round in 1 2 3; do
     local pids=()
@@ -77,7 +77,7 @@ names_and_crowd() {
     titles=$(tab_titles "$win" 4)
     got=$(echo "$titles" | sed -n "s|^Kalvo: .*/\(r${round}_[1-4]\.txt\)$|\1|p" | sort -u | wc -l)
     [ "$got" -eq 4 ] || { echo "round $round: $got of 4 files arrived: $titles" >&2; return 1; }
-    for i in 1 2 3 4; do xdotool windowactivate --sync "$win" 2>/dev/null; xdotool key ctrl+F4; sleep 0.2; done
+    for i in 1 2 3 4; do xdotool windowfocus --sync "$win" 2>/dev/null; xdotool key ctrl+F4; sleep 0.2; done
   done
 }
 
