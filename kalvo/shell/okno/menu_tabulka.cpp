@@ -179,8 +179,8 @@ const QVector<TlacitkoRadek>& TlacitkaTabulka()
         {"SBNajit", "edit-find", "Najít..|Hledání textu", "MFFind", 2},
         {"SBZamenit", "edit-find-replace", "Zaměnit..|Záměna textu", "MFZamena", 2},
         {"SBPravopis", "tools-check-spelling", "Kontrola pravopisu|Kontrola pravopisu", "MPPravopis", 3},
-        {"SBProhlizec", "web-browser", "Zobrazit v prohlížeči|Zobrazí HTML dokument v prohlížeči (předtím provede jeho uložení)", "MTView", 4},
-        {"SBZavrit", "window-close", "Zavřít|Zavře aktivní soubor", "MSZavrit", 5},
+        {"SBProhlizec", "web-browser internet-web-browser", "Zobrazit v prohlížeči|Zobrazí HTML dokument v prohlížeči (předtím provede jeho uložení)", "MTView", 4},
+        {"SBZavrit", "document-close", "Zavřít|Zavře aktivní soubor", "MSZavrit", 5},
         {"SBKonecBez", "process-stop", "Konec bez uložení|Konec programu bez uložením případných změn", "MSKonecBez", 5},
         {"SBKonecUloz", "application-exit", "Konec s uložením|Konec programu s uložením všech změn", "MSKonecUloz", 5},
     };
