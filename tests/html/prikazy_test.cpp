@@ -110,7 +110,7 @@ void HtmlPrikazyTest::obnovaMenu()
         QMenu* sub = m_fh->menu(jmeno);
         return sub ? sub->menuAction() : m_fh->akce(jmeno);
     };
-    const QList<const char*> sDokumentem = {"MTVlastni", "MTBody", "MTHr", "MTTable", "MTP", "MTPoznamka",
+    const QList<const char*> sDokumentem = {"MTBody", "MTHr", "MTTable", "MTP", "MTPoznamka",
                                             "MTInfoAnoNE"};
     m_fh->ObnovMenu("MHtml");
     for (const char* j : sDokumentem)
@@ -123,6 +123,7 @@ void HtmlPrikazyTest::obnovaMenu()
     for (const char* j : sDokumentem)
         QVERIFY2(polozka(j)->isEnabled(), j);
     // Not built yet: they stay visibly inert.
+    QVERIFY(!polozka("MTVlastni")->isEnabled());
     QVERIFY(!polozka("MTBarva")->isEnabled());
     QVERIFY(!polozka("MTZavorky")->isEnabled());
 }

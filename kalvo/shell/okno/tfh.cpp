@@ -184,6 +184,7 @@ void TFH::postavMenu()
         a->setData(r.tag);
         a->setProperty("html", (r.priznaky & MpHtmlS) ? 2 : (r.priznaky & MpHtmlB) ? 1 : 0);
         a->setVisible(!(r.priznaky & MpSkryty));
+        a->setProperty("nehotovo", bool(r.priznaky & MpNehotovo));
         if (r.priznaky & MpZaskrt) {
             a->setCheckable(true);
             a->setChecked(r.priznaky & MpZaskrtnuto);
@@ -338,7 +339,10 @@ void TFH::ObnovMenu(const QString& jmenoMenu)
     Chran([&] { obnovJen(jmenoMenu); });
     for (auto it = m_menuAkce.constBegin(); it != m_menuAkce.constEnd(); ++it) {
         QAction* a = it.key();
-        if (it.value() == jmenoMenu && !a->menu() && !a->isSeparator() && !maPrikaz(a))
+        if (it.value() != jmenoMenu || a->isSeparator())
+            continue;
+        // A submenu whose feature is not built yet stays shut, whatever the refreshes say.
+        if (a->menu() ? a->property("nehotovo").toBool() : !maPrikaz(a))
             a->setEnabled(false);
     }
 }
