@@ -592,6 +592,10 @@ void TMEdit::setObarveni(Obarveni o)
         SCI(QsciScintillaBase::SCI_SETSEL, od, po);
         m_pripojeno = pripojeno;
     }
+    // A big page is coloured in the idle moments after what is shown, so that a later
+    // jump into it finds the work done instead of colouring everything before at once.
+    SCI(QsciScintillaBase::SCI_SETIDLESTYLING, o == Obarveni::Zadne ? QsciScintillaBase::SC_IDLESTYLING_NONE
+                                                                     : QsciScintillaBase::SC_IDLESTYLING_ALL);
     switch (o) {
     case Obarveni::Zadne: break;
     case Obarveni::Html: m_lexer = new QsciLexerHTML(this); break;
