@@ -299,20 +299,14 @@ void TMEdit::setUtf8(const QByteArray& t)
     // text, so a plain text keeps no style byte per character.
     const bool styly = obarveniPodleJmena(FileName) != Obarveni::Zadne;
     if (styly != maStyly()) {
-        const Obarveni o = styly ? m_obarveni : Obarveni::Zadne;
-        m_sci->setLexer(nullptr);
-        delete m_lexer;
-        m_lexer = nullptr;
-        m_obarveni = Obarveni::Zadne;
+        setObarveni(Obarveni::Zadne);
         novyDokument(styly);
-        if (o != Obarveni::Zadne)
-            setObarveni(o);
-        else
-            setEditorFont(m_font.family(), m_font.pointSize());
     }
     // A load is no edit: without undo collection the text is not kept a second time.
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     SCI(QsciScintillaBase::SCI_CLEARALL);
+    // Attached to a text already there, a lexer would colour all of it at once.
+    setObarveni(styly && m_obarvovat ? obarveniPodleJmena(FileName) : Obarveni::Zadne);
     SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(t.size()), t.constData());
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
     SCI(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);

@@ -73,6 +73,9 @@ public:
     enum class Obarveni { Zadne, Html, Davka, Nastaveni };
     static Obarveni obarveniPodleJmena(const QString& fileName);   // by its extension
     void setObarveni(Obarveni o);
+    // Whether a load colours the text by its file name (on until told otherwise): the
+    // lexer is attached before the text arrives, which costs nothing.
+    void setObarvovatPriNacteni(bool on) { m_obarvovat = on; }
     Obarveni obarveni() const { return m_obarveni; }
     bool maStyly() const;                 // the document keeps a style per character
     int stylZnaku(int p) const;           // the style the lexer gave the character at p
@@ -124,6 +127,7 @@ private:
     QsciLexer* m_lexer = nullptr;
     Obarveni m_obarveni = Obarveni::Zadne;
     bool m_cisla = false;
+    bool m_obarvovat = true;
     int m_cislic = 0;                     // digits the number margin is sized for
     QFont m_font;
     bool m_pripojeno = true;

@@ -36,6 +36,7 @@ void Pouzij(Hostitel& fh)
     for (int i = 0; i < fh.PocetMemo(); ++i) {
         TMEdit* m = fh.DejMEdit(i);
         m->setCislaRadek(s.cisla);
+        m->setObarvovatPriNacteni(s.obarveni);
         m->setObarveni(s.obarveni ? TMEdit::obarveniPodleJmena(m->FileName) : TMEdit::Obarveni::Zadne);
     }
 }
