@@ -8,6 +8,7 @@ KALVO_BUILD_PACKAGES=(
   libenchant-2-dev hunspell-cs hunspell-sk hunspell-de-de hunspell-en-gb hunspell-en-us
   libx11-dev
   qt6-translations-l10n
+  breeze-icon-theme libqt6svg6   # scalable toolbar icons on a bare session (Qt's SVG icon engine)
   fonts-liberation fonts-dejavu-core
   xdg-utils
 )

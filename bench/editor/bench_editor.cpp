@@ -1,13 +1,17 @@
 // Cost of one keystroke and the repaint after it, at several places of a big text,
-// then a key typed into the main window with the command-state refresh it causes.
+// then a key typed into the main window with the command-state refresh it causes, then
+// the same text as a page and as a plain text opened from disk: open to first paint, the
+// jump to its end (the page coloured up to there) and keys typed at the end.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/editor/bench_editor [MiB]
 #include "common/dejadresar.h"
+#include "shell/dokumenty/soubory.h"
 #include "shell/editor/tmedit.h"
 #include "shell/okno/hostitel.h"
 #include "shell/okno/tfh.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -77,6 +81,58 @@ int main(int argc, char** argv)
     std::printf("window end: typed key to screen median %8.0f us, command-state refreshes per key %.1f\n",
                 klavesy[kolik / 2], double(stavu) / kolik);
     d->DocState = 0;   // no question on closing
+
+    // A page and a plain text of the same size from disk, coloured as the menu leaves it.
+    QByteArray stranka;
+    stranka.reserve(t.size() + 100);
+    stranka += "<html><body>\r\n";
+    while (stranka.size() < (qsizetype(mib) << 20))
+        stranka += "<p class=\"a\">Příliš <b>žluťoučký</b> kůň <a href=\"x.html\">úpěl</a> ódy</p>\r\n";
+    for (const char* pripona : {"html", "txt"}) {
+        const QString cesta = adresar.filePath(QStringLiteral("bench.") + QLatin1String(pripona));
+        QFile f(cesta);
+        if (!f.open(QIODevice::WriteOnly) || f.write(stranka) != stranka.size())
+            return 1;
+        f.close();
+        e.restart();
+        Otevri(fh, cesta);
+        app.processEvents();
+        const qint64 otevreni = e.elapsed();
+        TMEdit* s = fh.DejActMemo();
+        // Typing near the start while the rest is coloured in idle time.
+        std::vector<double> z;
+        for (int i = 0; i < kolik; ++i) {
+            e.restart();
+            QKeyEvent stisk(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QApplication::sendEvent(s->sciWidget(), &stisk);
+            app.processEvents();
+            z.push_back(e.nsecsElapsed() / 1000.0);
+        }
+        std::sort(z.begin(), z.end());
+        std::printf(".%-4s typed key at start, max %8.0f us\n", pripona, z.back());
+        // Idle time passes, as it does while the user reads.
+        e.restart();
+        while (e.elapsed() < 3000)
+            app.processEvents();
+        e.restart();
+        s->setSel(s->length(), 0);
+        app.processEvents();
+        const qint64 konec = e.elapsed();
+        std::vector<double> k;
+        for (int i = 0; i < kolik; ++i) {
+            e.restart();
+            QKeyEvent stisk(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QKeyEvent uvolneni(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QApplication::sendEvent(s->sciWidget(), &stisk);
+            QApplication::sendEvent(s->sciWidget(), &uvolneni);
+            app.processEvents();
+            k.push_back(e.nsecsElapsed() / 1000.0);
+        }
+        std::sort(k.begin(), k.end());
+        std::printf(".%-4s %d MiB: open to first paint %lld ms, jump to end %lld ms, typed key at end median %8.0f us\n",
+                    pripona, mib, otevreni, konec, k[kolik / 2]);
+        s->DocState = 0;
+    }
     NastavAdresar(QString());
     return 0;
 }

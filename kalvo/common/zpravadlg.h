@@ -23,7 +23,8 @@ struct ZpravaVolba {
     QPoint pozice;                  // global position of the box's top-left corner
 };
 
-// Shows the box modally, centred over the active window; returns the button pressed
+// Shows the box modally, centred over the dialog that asks, else the active window, else
+// the main window, and at least as wide as its caption; returns the button pressed
 // (TlZrus when the box is closed without a button).
 int ZpravaDlg(Druh druh, const QString& text, int tlacitka, const ZpravaVolba& volba = {});
 

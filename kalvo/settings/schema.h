@@ -19,6 +19,8 @@ inline const QString Vzhled = QStringLiteral("Vzhled");
 inline const QString Panel = QStringLiteral("panel");
 inline const QString Autoload = QStringLiteral("autoload");
 inline const QString Autosave = QStringLiteral("autosave");
+inline const QString CislaRadek = QStringLiteral("cislaradek");
+inline const QString Obarveni = QStringLiteral("obarveni");
 
 inline const QString HTMLStrom = QStringLiteral("HTMLStrom");
 inline const QString Anone = QStringLiteral("anone");

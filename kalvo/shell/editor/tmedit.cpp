@@ -2,6 +2,9 @@
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
+#include <Qsci/qscilexerbatch.h>
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qscilexerproperties.h>
 #include <Qsci/qsciscintilla.h>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -169,13 +172,13 @@ TMEdit::TMEdit(QWidget* parent) : QFrame(parent), m_sci(new KalvoSci(this))
     setFocusProxy(m_sci);
 
     m_sci->setUtf8(true);
-    m_sci->setEolMode(QsciScintilla::EolMac);
     SCI(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1);
-    SCI(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, U16);
     for (int i = 0; i < 5; ++i)
         m_sci->setMarginWidth(i, 0);
-    m_sci->setIndentationsUseTabs(true);
-    m_sci->setTabWidth(8);
+    m_sci->setMarginType(0, QsciScintilla::NumberMargin);
+    // A new document starts with style memory: typing makes it small, and saving it as a
+    // page keeps its undo history. A loaded plain text gets a document without (setUtf8).
+    nastavDokument();
     m_sci->setAutoIndent(false);
     m_sci->setWrapMode(QsciScintilla::WrapNone);
     SCI(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
@@ -267,15 +270,48 @@ QByteArray TMEdit::utf8() const
     return QByteArray(p, n);
 }
 
+void TMEdit::novyDokument(bool styly)
+{
+    const long volby = styly ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+    const long doc = SCI(QsciScintillaBase::SCI_CREATEDOCUMENT, 0UL, volby);
+    // The view takes its own reference; ours goes.
+    SCI(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL, doc);
+    SCI(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, doc);
+    nastavDokument();
+}
+
+void TMEdit::nastavDokument()
+{
+    m_sci->setEolMode(QsciScintilla::EolMac);
+    SCI(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, U16);
+    m_sci->setIndentationsUseTabs(true);
+    m_sci->setTabWidth(8);
+}
+
+bool TMEdit::maStyly() const
+{
+    return !(SCI(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS) & QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE);
+}
+
 void TMEdit::setUtf8(const QByteArray& t)
 {
+    // A load replaces the whole document: the one that suits the file's kind takes the
+    // text, so a plain text keeps no style byte per character.
+    const bool styly = obarveniPodleJmena(FileName) != Obarveni::Zadne;
+    if (styly != maStyly()) {
+        setObarveni(Obarveni::Zadne);
+        novyDokument(styly);
+    }
     // A load is no edit: without undo collection the text is not kept a second time.
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     SCI(QsciScintillaBase::SCI_CLEARALL);
+    // Attached to a text already there, a lexer would colour all of it at once.
+    setObarveni(styly && m_obarvovat ? obarveniPodleJmena(FileName) : Obarveni::Zadne);
     SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(t.size()), t.constData());
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
     SCI(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     SCI(QsciScintillaBase::SCI_GOTOPOS, 0L);
+    obnovOkrajCisel();
 }
 
 QString TMEdit::text() const { return QString::fromUtf8(utf8()); }
@@ -492,11 +528,105 @@ void TMEdit::setEditorFont(const QString& name, int size)
 {
     QFont f(name, size > 0 ? size : 10);
     f.setStyleHint(QFont::TypeWriter);
-    m_sci->setFont(f);
+    m_font = f;
+    if (m_lexer) {
+        // Every style of the lexer in the user's one font; the lexer keeps its colours.
+        m_lexer->setDefaultFont(f);
+        m_lexer->setFont(f, -1);
+        m_sci->setLexer(m_lexer);
+    } else {
+        m_sci->setFont(f);
+    }
+    m_sci->setMarginsFont(f);
+    m_cislic = 0;
+    obnovOkrajCisel();
 }
 
-QString TMEdit::fontName() const { return m_sci->font().family(); }
-int TMEdit::fontSize() const { return m_sci->font().pointSize(); }
+QString TMEdit::fontName() const { return m_font.family(); }
+int TMEdit::fontSize() const { return m_font.pointSize(); }
+
+TMEdit::Obarveni TMEdit::obarveniPodleJmena(const QString& fileName)
+{
+    const int tecka = int(fileName.lastIndexOf(QLatin1Char('.')));
+    if (tecka < 0 || fileName.indexOf(QLatin1Char('/'), tecka) >= 0)
+        return Obarveni::Zadne;
+    const QString pripona = fileName.mid(tecka + 1).toLower();
+    static const QStringList html{"html", "htm", "shtml", "xhtml"};
+    static const QStringList davka{"bat", "cmd"};
+    static const QStringList nastaveni{"ini", "inf", "cfg", "conf", "properties"};
+    if (html.contains(pripona))
+        return Obarveni::Html;
+    if (davka.contains(pripona))
+        return Obarveni::Davka;
+    if (nastaveni.contains(pripona))
+        return Obarveni::Nastaveni;
+    return Obarveni::Zadne;
+}
+
+void TMEdit::setObarveni(Obarveni o)
+{
+    if (o == m_obarveni)
+        return;
+    m_obarveni = o;
+    m_sci->setLexer(nullptr);
+    delete m_lexer;
+    m_lexer = nullptr;
+    if (o != Obarveni::Zadne && !maStyly()) {
+        // A document without style memory (a plain text saved under another name) moves
+        // into one that has it; the text stays, its undo history does not.
+        const QByteArray t = utf8();
+        const long od = SCI(QsciScintillaBase::SCI_GETSELECTIONSTART);
+        const long po = SCI(QsciScintillaBase::SCI_GETSELECTIONEND);
+        const bool pripojeno = m_pripojeno;
+        m_pripojeno = false;
+        novyDokument(true);
+        SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+        SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(t.size()), t.constData());
+        SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
+        SCI(QsciScintillaBase::SCI_SETSEL, od, po);
+        m_pripojeno = pripojeno;
+    }
+    // A big page is coloured in the idle moments after what is shown, so that a later
+    // jump into it finds the work done instead of colouring everything before at once.
+    SCI(QsciScintillaBase::SCI_SETIDLESTYLING, o == Obarveni::Zadne ? QsciScintillaBase::SC_IDLESTYLING_NONE
+                                                                     : QsciScintillaBase::SC_IDLESTYLING_ALL);
+    switch (o) {
+    case Obarveni::Zadne: break;
+    case Obarveni::Html: m_lexer = new QsciLexerHTML(this); break;
+    case Obarveni::Davka: m_lexer = new QsciLexerBatch(this); break;
+    case Obarveni::Nastaveni: m_lexer = new QsciLexerProperties(this); break;
+    }
+    setEditorFont(m_font.family(), m_font.pointSize());
+    m_sci->setSelectionBackgroundColor(palette().color(QPalette::Highlight));
+    m_sci->setSelectionForegroundColor(palette().color(QPalette::HighlightedText));
+}
+
+int TMEdit::stylZnaku(int p) const { return int(SCI(QsciScintillaBase::SCI_GETSTYLEAT, bajt(p))); }
+
+int TMEdit::sirkaCisel() const { return m_sci->marginWidth(0); }
+
+void TMEdit::setCislaRadek(bool on)
+{
+    if (on == m_cisla)
+        return;
+    m_cisla = on;
+    m_cislic = 0;
+    obnovOkrajCisel();
+}
+
+void TMEdit::obnovOkrajCisel()
+{
+    if (!m_cisla) {
+        m_sci->setMarginWidth(0, 0);
+        return;
+    }
+    // Resized only when the highest number gains or loses a digit.
+    const int cislic = qMax(2, int(QString::number(lineCount()).size()));
+    if (cislic == m_cislic)
+        return;
+    m_cislic = cislic;
+    m_sci->setMarginWidth(0, QString(cislic + 1, QLatin1Char('9')));
+}
 
 void TMEdit::odpojZmeny() { m_pripojeno = false; }
 void TMEdit::pripojZmeny() { m_pripojeno = true; }
@@ -516,6 +646,7 @@ void TMEdit::ohlasPoZmene()
         this,
         [this] {
             m_poZmeneCeka = false;
+            obnovOkrajCisel();
             emit poZmene();
         },
         Qt::QueuedConnection);

@@ -2,6 +2,7 @@
 // The editor control of one document. Positions are character positions as QString
 // counts them (UTF-16 units), with exactly one character, '\r', per line break.
 // Nothing outside this class talks to Scintilla.
+#include <QFont>
 #include <QFrame>
 #include <QPoint>
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 class KalvoSci;
+class QsciLexer;
 
 class TMEdit : public QFrame {
     Q_OBJECT
@@ -67,6 +69,21 @@ public:
     void emptyUndo();
     void setSavePoint();                  // the text now equals the file
 
+    // Colouring by the kind of file; plain text has neither lexer nor style memory.
+    enum class Obarveni { Zadne, Html, Davka, Nastaveni };
+    static Obarveni obarveniPodleJmena(const QString& fileName);   // by its extension
+    void setObarveni(Obarveni o);
+    // Whether a load colours the text by its file name (on until told otherwise): the
+    // lexer is attached before the text arrives, which costs nothing.
+    void setObarvovatPriNacteni(bool on) { m_obarvovat = on; }
+    Obarveni obarveni() const { return m_obarveni; }
+    bool maStyly() const;                 // the document keeps a style per character
+    int stylZnaku(int p) const;           // the style the lexer gave the character at p
+    int sirkaCisel() const;               // width of the line-number margin, 0 when off
+    // Line numbers in a margin as wide as the highest number.
+    void setCislaRadek(bool on);
+    bool cislaRadek() const { return m_cisla; }
+
     void setWrap(bool on);
     bool wrap() const;
     void setReadOnly(bool on);            // a viewer: the user cannot change the text
@@ -103,7 +120,16 @@ private:
     long bajt(int p) const;               // character position -> Scintilla byte position
     int znak(long b) const;               // Scintilla byte position -> character position
     void ohlasPoZmene();
+    void novyDokument(bool styly);        // an empty document of the given kind
+    void nastavDokument();                // what Scintilla keeps per document
+    void obnovOkrajCisel();
     KalvoSci* m_sci;
+    QsciLexer* m_lexer = nullptr;
+    Obarveni m_obarveni = Obarveni::Zadne;
+    bool m_cisla = false;
+    bool m_obarvovat = true;
+    int m_cislic = 0;                     // digits the number margin is sized for
+    QFont m_font;
     bool m_pripojeno = true;
     bool m_poZmeneCeka = false;
     bool m_wrap = false;

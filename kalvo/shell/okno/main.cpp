@@ -40,6 +40,7 @@ int main(int argc, char** argv)
         app.installTranslator(&qt);
 
     TFH fh;
+    QApplication::setWindowIcon(fh.windowIcon());
     QObject::connect(&instance, &JedinaInstance::prevzit, &fh, &TFH::PrevzitSoubory);
     fh.NastavArgumenty(argumenty);
     fh.show();

@@ -11,7 +11,7 @@ enum MenuPriznak : unsigned {
     MpHtmlB = 16,        // Html catalogue item, plain: inserts its code
     MpHtmlS = 32,        // Html catalogue item, parametrised: code + 1 while descriptions are on
     MpSkryteMenu = 64,   // top-level menu that never pops up (hidden keyboard commands)
-    MpNehotovo = 128,    // its command is not built yet: shown disabled
+    MpNehotovo = 128,    // its command (a submenu: its feature) is not built yet: shown disabled
 };
 
 struct MenuRadek {

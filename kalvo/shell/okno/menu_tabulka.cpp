@@ -9,7 +9,7 @@
 //            MEDelete MEInsert MEselAll MERadkapryc MERadkaPrycKdyz MEPrazdnRadkPryc
 //  "H&ledání" MHled: MFFind MFFindNext MFZamena MFRadka
 //  "Vlož&it" MVlozit: MIDatum MICas MINSchr MINSNe MIUser MIUserSep (snippets follow it)
-//  "&Vzhled" MVzhled: MVPanel MVZalom MVNacti(MVNacti0..2,4,5) MVUloz(MVUloz0..2,4,5)
+//  "&Vzhled" MVzhled: MVPanel MVZalom MVCisla MVBarvy MVNacti(MVNacti0..2,4,5) MVUloz(MVUloz0..2,4,5)
 //            MVImpl(MVImpl0..5) MVAuto
 //  "&Historie" MHistorie: MH1..MH20
 //  "H&tml" MHtml: see html/html_menu.cpp
@@ -85,6 +85,8 @@ const QVector<MenuRadek> pred = {
     {1, "MVPanel", "Zobrazit panel nástrojů", "", "Umožňuje zapnout/vypnout panel nástrojů (toolbar)", 0, ZZ},
     {1, "", "-", "", "", 0, MpZadny},
     {1, "MVZalom", "Zalamovat", "Ctrl+W", "Zapnutí/vypnutí lámání řádek", 0, ZZ},
+    {1, "MVCisla", "Čísla řá&dek", "", "Zapnutí/vypnutí čísel řádek na levém okraji", 0, Z},
+    {1, "MVBarvy", "&Barevné zvýraznění", "", "Obarvení HTML, dávkových a konfiguračních souborů podle přípony", 0, ZZ},
     {1, "", "-", "", "", 0, MpZadny},
     {1, "MVNacti", "Česká kód. str.-načtení", "", "znovu načtení souboru s převodem textu z určené české kódové stránky", 0, MpZadny},
     {2, "MVNacti0", "Windows  (1250)", "Ctrl+Shift+W", "znovu načte soubor a převede text z určené kódové stránky", 0, MpZadny},
@@ -179,8 +181,8 @@ const QVector<TlacitkoRadek>& TlacitkaTabulka()
         {"SBNajit", "edit-find", "Najít..|Hledání textu", "MFFind", 2},
         {"SBZamenit", "edit-find-replace", "Zaměnit..|Záměna textu", "MFZamena", 2},
         {"SBPravopis", "tools-check-spelling", "Kontrola pravopisu|Kontrola pravopisu", "MPPravopis", 3},
-        {"SBProhlizec", "web-browser", "Zobrazit v prohlížeči|Zobrazí HTML dokument v prohlížeči (předtím provede jeho uložení)", "MTView", 4},
-        {"SBZavrit", "window-close", "Zavřít|Zavře aktivní soubor", "MSZavrit", 5},
+        {"SBProhlizec", "web-browser internet-web-browser", "Zobrazit v prohlížeči|Zobrazí HTML dokument v prohlížeči (předtím provede jeho uložení)", "MTView", 4},
+        {"SBZavrit", "document-close", "Zavřít|Zavře aktivní soubor", "MSZavrit", 5},
         {"SBKonecBez", "process-stop", "Konec bez uložení|Konec programu bez uložením případných změn", "MSKonecBez", 5},
         {"SBKonecUloz", "application-exit", "Konec s uložením|Konec programu s uložením všech změn", "MSKonecUloz", 5},
     };

@@ -8,7 +8,7 @@ const QVector<MenuRadek>& MenuTabulka();
 // The toolbar: each button runs the command of a menu item.
 struct TlacitkoRadek {
     const char* jmeno;       // "SBNovy"
-    const char* ikona;       // icon theme name; the bundled fallback is ":/ikony/<jmeno>.png"
+    const char* ikona;       // standard icon names, the first the theme has; else ":/ikony/<jmeno>.svg"
     const char* napoveda;    // tooltip "|" status-bar text
     const char* prikaz;      // object name of the menu item it runs
     int oddil;               // section number; the last section stands flush right

@@ -2,6 +2,7 @@
 
 // Each lives beside the commands it adds.
 void RegistrujShell(Prikazy& p);      // shell/okno/shell_prikazy.cpp
+void RegistrujVzhled(Prikazy& p);     // shell/okno/vzhled_prikazy.cpp (line numbers, colouring)
 void RegistrujSoubory(Prikazy& p);    // shell/dokumenty/soubory.cpp (files, printing)
 void RegistrujKodovani(Prikazy& p);   // shell/dokumenty/kodovani_prikazy.cpp (code pages)
 void RegistrujNastaveni(Prikazy& p);  // settings/nastav_prikazy.cpp (settings dialog)
@@ -16,6 +17,7 @@ QList<Registrace> Subsystemy()
 {
     return {
         RegistrujShell,
+        RegistrujVzhled,
         RegistrujSoubory,
         RegistrujKodovani,
         RegistrujNastaveni,

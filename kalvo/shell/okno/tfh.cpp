@@ -5,6 +5,7 @@
 #include "settings/nastaveni.h"
 #include "settings/schema.h"
 #include "common/dejadresar.h"
+#include "shell/okno/ikony.h"
 #include "shell/okno/menu_tabulka.h"
 #include "shell/okno/parametry.h"
 #include "shell/okno/umisteni.h"
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -29,7 +31,9 @@
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 
 namespace {
@@ -59,6 +63,7 @@ TFH::TFH(QWidget* parent, const QList<Registrace>& subsystemy) : QMainWindow(par
     nactiZdroje();
     setObjectName(QStringLiteral("FH"));
     setWindowTitle(QStringLiteral("Kalvo"));
+    setWindowIcon(IkonaProgramu());
     QFont f(QStringLiteral("Arial"), 10);
     setFont(f);
     m_adresar = DejAdresar();
@@ -70,6 +75,7 @@ TFH::TFH(QWidget* parent, const QList<Registrace>& subsystemy) : QMainWindow(par
     m_page->setObjectName(QStringLiteral("Page"));
     m_page->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     m_page->setDocumentMode(true);
+    m_page->setTabsClosable(true);
     m_page->hide();
     m_splitter = new QSplitter(Qt::Horizontal);
     m_splitter->setObjectName(QStringLiteral("RSTP"));
@@ -80,6 +86,7 @@ TFH::TFH(QWidget* parent, const QList<Registrace>& subsystemy) : QMainWindow(par
     setCentralWidget(m_splitter);
 
     connect(m_page, &QTabWidget::currentChanged, this, [this] { PageChange(); });
+    connect(m_page, &QTabWidget::tabCloseRequested, this, &TFH::ZavriZalozku);
     m_page->tabBar()->installEventFilter(this);
 
     postavMenu();
@@ -177,6 +184,7 @@ void TFH::postavMenu()
         a->setData(r.tag);
         a->setProperty("html", (r.priznaky & MpHtmlS) ? 2 : (r.priznaky & MpHtmlB) ? 1 : 0);
         a->setVisible(!(r.priznaky & MpSkryty));
+        a->setProperty("nehotovo", bool(r.priznaky & MpNehotovo));
         if (r.priznaky & MpZaskrt) {
             a->setCheckable(true);
             a->setChecked(r.priznaky & MpZaskrtnuto);
@@ -331,7 +339,10 @@ void TFH::ObnovMenu(const QString& jmenoMenu)
     Chran([&] { obnovJen(jmenoMenu); });
     for (auto it = m_menuAkce.constBegin(); it != m_menuAkce.constEnd(); ++it) {
         QAction* a = it.key();
-        if (it.value() == jmenoMenu && !a->menu() && !a->isSeparator() && !maPrikaz(a))
+        if (it.value() != jmenoMenu || a->isSeparator())
+            continue;
+        // A submenu whose feature is not built yet stays shut, whatever the refreshes say.
+        if (a->menu() ? a->property("nehotovo").toBool() : !maPrikaz(a))
             a->setEnabled(false);
     }
 }
@@ -381,27 +392,43 @@ void TFH::postavToolbar()
     m_toolbar->setObjectName(QStringLiteral("SpeedBar1"));
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
-    m_toolbar->setIconSize(QSize(16, 16));
     m_toolbar->setFixedHeight(29);
     m_toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    // Left the sections that may go into the overflow menu of a narrow window; right the
+    // "Close" section, which stays visible and flush right at every width.
+    auto* obsah = new QWidget;
+    obsah->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* radek = new QHBoxLayout(obsah);
+    radek->setContentsMargins(0, 0, 0, 0);
+    radek->setSpacing(0);
+    auto* levy = new QToolBar;
+    levy->setObjectName(QStringLiteral("SpeedBar1Levy"));
+    levy->setMovable(false);
+    levy->setIconSize(QSize(16, 16));
+    levy->setStyleSheet(QStringLiteral("QToolBar { border: 0; padding: 0; background: transparent; }"));
+    auto* zavreni = new QWidget;
+    zavreni->setObjectName(QStringLiteral("SpeedBar1Zavreni"));
+    auto* pravy = new QHBoxLayout(zavreni);
+    pravy->setSpacing(1);
+    // "Konec s uložením" ends twice the bevel width before the toolbar's right edge; the
+    // toolbar's own margin already stands between.
+    const int okraj = m_toolbar->style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, m_toolbar);
+    const int vnitrni = okraj + m_toolbar->style()->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, m_toolbar);
+    pravy->setContentsMargins(0, 0, qMax(0, 2 * okraj - vnitrni), 0);
+    radek->addWidget(levy, 1);
+    radek->addWidget(zavreni);
+    m_toolbar->addWidget(obsah);
+
+    const int posledniOddil = TlacitkaTabulka().last().oddil;
     int oddil = 0;
     for (const TlacitkoRadek& t : TlacitkaTabulka()) {
-        if (t.oddil != oddil) {
-            if (&t == &TlacitkaTabulka().last() - 2) {
-                // The "Close" section stands flush right at every width.
-                auto* mezera = new QWidget;
-                mezera->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-                m_toolbar->addWidget(mezera);
-            } else {
-                m_toolbar->addSeparator();
-            }
-            oddil = t.oddil;
-        }
+        const bool vpravo = t.oddil == posledniOddil;
+        if (t.oddil != oddil && !vpravo)
+            levy->addSeparator();
+        oddil = t.oddil;
         const QString jmeno = QString::fromLatin1(t.jmeno);
         const QString nap = QString::fromUtf8(t.napoveda);
-        QIcon ikona = QIcon::fromTheme(QString::fromLatin1(t.ikona),
-                                       QIcon(QStringLiteral(":/ikony/%1.png").arg(jmeno)));
-        QAction* a = m_toolbar->addAction(ikona, kratka(nap));
+        auto* a = new QAction(IkonaMotivu(t.ikona, jmeno), kratka(nap), this);
         a->setObjectName(jmeno);
         a->setToolTip(kratka(nap));
         a->setStatusTip(dlouha(nap));
@@ -410,7 +437,19 @@ void TFH::postavToolbar()
             if (QAction* m = akce(prikaz))
                 SpustAkci(m);
         });
-        if (QWidget* w = m_toolbar->widgetForAction(a)) {
+        QWidget* w;
+        if (vpravo) {
+            auto* b = new QToolButton;
+            b->setDefaultAction(a);
+            b->setAutoRaise(true);
+            b->setIconSize(QSize(16, 16));
+            pravy->addWidget(b);
+            w = b;
+        } else {
+            levy->addAction(a);
+            w = levy->widgetForAction(a);
+        }
+        if (w) {
             w->setFixedSize(24, 23);
             w->setObjectName(jmeno);
             if (jmeno != QLatin1String("SBPravopis"))
@@ -529,6 +568,16 @@ void TFH::ZrusMemo(TMEdit* m)
         m_pozice->clear();
     }
     DE();
+}
+
+void TFH::ZavriZalozku(int index)
+{
+    if (index < 0 || index >= m_page->count())
+        return;
+    // CloseAktS acts on the active tab, with its prompts.
+    AktivujIndex(index);
+    Chran([this] { CloseAktS(*this); });
+    PageChange();
 }
 
 void TFH::PridejPanel(QWidget* panel) { m_splitter->addWidget(panel); }
@@ -765,6 +814,14 @@ bool TFH::eventFilter(QObject* o, QEvent* e)
         if (me->button() == Qt::LeftButton && (me->modifiers() & Qt::ShiftModifier) && DejActMemo()) {
             Chran([this] { CloseAktS(*this); });
             PageChange();
+            return true;
+        }
+        if (me->button() == Qt::MiddleButton)
+            return true;   // the tab closes on release, as a click does
+    } else if (o == m_page->tabBar() && t == QEvent::MouseButtonRelease) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->button() == Qt::MiddleButton) {
+            ZavriZalozku(m_page->tabBar()->tabAt(me->position().toPoint()));
             return true;
         }
     }

@@ -71,6 +71,8 @@ public:
     QLabel* panelPozice() const { return m_pozice; }
     QLabel* panelNapoveda() const { return m_napoveda; }
 
+    // A tab's close button or a middle click: that tab's document closes with CloseAktS.
+    void ZavriZalozku(int index);
     // Closing: runs CloseAktS for every tab; true when all closed.
     bool ZavriVse();
 

@@ -230,11 +230,10 @@ void TestTFH::bezDokumentu()
     fh.show();
     QCOMPARE(fh.PocetMemo(), 0);
     QCOMPARE(fh.windowTitle(), QStringLiteral("Kalvo"));
-    for (QAction* a : fh.toolbar()->actions()) {
-        if (a->objectName().isEmpty())
-            continue;
-        const bool smi = a->objectName() == QLatin1String("SBNovy") || a->objectName() == QLatin1String("SBOtevri");
-        QCOMPARE(a->isEnabled(), smi);
+    for (const TlacitkoRadek& t : TlacitkaTabulka()) {
+        const QString j = QString::fromLatin1(t.jmeno);
+        const bool smi = j == QLatin1String("SBNovy") || j == QLatin1String("SBOtevri");
+        QCOMPARE(fh.tlacitko(j)->isEnabled(), smi);
     }
     QVERIFY(!page(fh)->isVisible());
 }
