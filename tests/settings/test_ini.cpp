@@ -328,13 +328,12 @@ private slots:
         Zapis(ini, puvodni);
         QStringList ocekavane{QStringLiteral("kalvo.ini")};
         if (tmpfs) {
-            // Fill the file system, then free one page: enough for a lock file, not for the new file.
+            // Every block taken; new files (the empty lock file, the temporary file) can still be made.
             QFile plny(slozka + QStringLiteral("/plny"));
             QVERIFY(plny.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
             while (plny.write(QByteArray(4096, 'x')) == 4096) {
             }
             plny.close();
-            QVERIFY(plny.resize(plny.size() - 4096));
             ocekavane << QStringLiteral("plny");
         }
         const int vysledek = Pockej(Spust([&] {
