@@ -67,7 +67,7 @@ bool RovnoAZ(const QString& a, const QString& b)
 void HistoriePridej(const QString& cesta, const Ini::Seznam& seznam, const QString& hodnota)
 {
     const int n = qMax(1, seznam.kapacita);
-    IniDavka d(cesta);
+    IniDavka d(cesta, IniDavka::Zamknout);   // the moves depend on what is read
     const QString cteny = Cteny(seznam, hodnota);
     int stare = 0;
     for (int k = 1; k <= n; ++k)
@@ -85,7 +85,7 @@ void HistorieSmaz(const QString& cesta, const Ini::Seznam& seznam, int k)
     const int n = qMax(2, seznam.kapacita);
     if (k < 1 || k > n)
         return;   // no such entry: nothing moves
-    IniDavka d(cesta);
+    IniDavka d(cesta, IniDavka::Zamknout);   // the moves depend on what is read
     for (int j = k + 1; j <= n; ++j)
         Pis(d, seznam, j - 1, d.cti(seznam.sekce, Klic(j), QString()));
     Pis(d, seznam, n, QString());

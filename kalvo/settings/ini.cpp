@@ -1,10 +1,17 @@
 #include "settings/ini.h"
 
 #include "shell/dokumenty/kodovani.h"
+#include "shell/dokumenty/zapis.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QDeadlineTimer>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -12,6 +19,56 @@ namespace {
 constexpr int MaxDelka = 1023;
 
 const QByteArray Bom("\xEF\xBB\xBF");
+
+// A writer holds the lock for one read and one write of at most IniMaxVelikost
+// bytes; one that waits longer than this reports the write as refused rather
+// than freezing the editor behind a process that hangs.
+constexpr int CekaniNaZamekMs = 5000;
+
+enum class Cteni { Chybi, Precten, Necitelny };
+
+// The file's bytes. Only a regular file of at most IniMaxVelikost bytes is read:
+// a FIFO would block the start, a device never ends. Nothing else is opened at all.
+Cteni CtiSoubor(const QString& cesta, QByteArray& data)
+{
+    data.clear();
+    const QByteArray jmeno = QFile::encodeName(cesta);
+    struct stat st;
+    if (::stat(jmeno.constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Cteni::Chybi : Cteni::Necitelny;
+    if (!S_ISREG(st.st_mode) || st.st_size > IniMaxVelikost)
+        return Cteni::Necitelny;
+    const int fd = ::open(jmeno.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? Cteni::Chybi : Cteni::Necitelny;
+    Cteni vysledek = Cteni::Precten;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {   // replaced since the check above
+        vysledek = Cteni::Necitelny;
+    } else {
+        // One byte past the limit tells a file that grew meanwhile.
+        data.resize(qMin<qsizetype>(st.st_size, IniMaxVelikost) + 1);
+        qsizetype n = 0;
+        while (n < data.size()) {
+            const ssize_t r = ::read(fd, data.data() + n, size_t(data.size() - n));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0) {
+                vysledek = Cteni::Necitelny;
+                break;
+            }
+            if (r == 0)
+                break;
+            n += r;
+            if (n == data.size() && n <= IniMaxVelikost)
+                data.resize(qMin<qsizetype>(n * 2, IniMaxVelikost + 1));
+        }
+        if (n > IniMaxVelikost)
+            vysledek = Cteni::Necitelny;
+        data.resize(vysledek == Cteni::Precten ? n : 0);
+    }
+    ::close(fd);
+    return vysledek;
+}
 
 // A line without its line end and, on the first line, without a byte-order mark.
 // A line that is not UTF-8 was written in the Windows code page by an older program.
@@ -111,12 +168,54 @@ QString IniChyba::zprava() const
     return QStringLiteral("Unable to write to ") + m_cesta;
 }
 
-IniDavka::IniDavka(const QString& cesta) : m_cesta(cesta)
+// flock on "<path>.lock". The kernel drops the lock when its holder ends, however
+// it ends, so a crash never leaves the file locked. The holder removes the file
+// before it lets go; a waiter that then gets the lock of the removed file tries again
+// with the file now at the path, so two writers never hold two different files.
+IniDavka::Zamek::Zamek(const QString& cesta) : m_jmeno(QFile::encodeName(cesta + QStringLiteral(".lock")))
 {
-    QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly))
-        return;   // a missing or unreadable file reads as empty
-    const QByteArray data = f.readAll();
+    QDeadlineTimer limit(CekaniNaZamekMs);
+    for (;;) {
+        m_fd = ::open(m_jmeno.constData(), O_RDONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            throw IniChyba(cesta);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || limit.hasExpired()) {
+                ::close(m_fd);
+                throw IniChyba(cesta);
+            }
+            ::usleep(2000);
+        }
+        struct stat drzeny, naCeste;
+        if (::fstat(m_fd, &drzeny) == 0 && ::stat(m_jmeno.constData(), &naCeste) == 0
+            && drzeny.st_ino == naCeste.st_ino && drzeny.st_dev == naCeste.st_dev)
+            return;
+        ::close(m_fd);
+        if (limit.hasExpired())
+            throw IniChyba(cesta);
+    }
+}
+
+IniDavka::Zamek::~Zamek()
+{
+    ::unlink(m_jmeno.constData());
+    ::close(m_fd);   // releases the lock
+}
+
+IniDavka::IniDavka(const QString& cesta, Zamykani zamykani) : m_cesta(cesta)
+{
+    if (zamykani == Zamknout)
+        m_zamek.emplace(cesta);
+    // A missing or unreadable file reads as empty.
+    m_precteno = CtiSoubor(cesta, m_puvodni) != Cteni::Necitelny;
+    nastavObsah(m_puvodni);
+}
+
+IniDavka::~IniDavka() = default;
+
+void IniDavka::nastavObsah(const QByteArray& data)
+{
+    m_radky.clear();
     qsizetype od = 0;
     while (od < data.size()) {
         const qsizetype nl = data.indexOf('\n', od);
@@ -175,6 +274,13 @@ bool IniDavka::ctiLog(const QString& sekce, const QString& klic, bool def) const
 
 void IniDavka::pis(const QString& sekce, const QString& klic, const QString& hodnota)
 {
+    if (zmen(sekce, klic, hodnota))
+        m_zapisy.append({sekce, klic, hodnota});
+}
+
+// Returns whether the lines changed.
+bool IniDavka::zmen(const QString& sekce, const QString& klic, const QString& hodnota)
+{
     const QByteArray nl = konecRadku();
     const QByteArray h = JedenRadek(hodnota);
     const Misto m = najdi(sekce, klic);
@@ -188,10 +294,9 @@ void IniDavka::pis(const QString& sekce, const QString& klic, const QString& hod
         else if (stary.endsWith('\n'))
             konec = "\n";
         if (stary.mid(rovno + 1, stary.size() - rovno - 1 - konec.size()).trimmed() == h)
-            return;   // already there: the line stays as it is
+            return false;   // already there: the line stays as it is
         m_radky[m.klic] = stary.left(rovno + 1) + h + konec;
-        m_zmena = true;
-        return;
+        return true;
     }
     const QByteArray radek = klic.toUtf8() + '=' + h + nl;
     // After the section's last key or text line, before the blank lines that part it
@@ -212,7 +317,7 @@ void IniDavka::pis(const QString& sekce, const QString& klic, const QString& hod
     if (m.sekce < 0)
         m_radky.append('[' + sekce.toUtf8() + ']' + nl);
     m_radky.insert(m.sekce < 0 ? m_radky.size() : za + 1, radek);
-    m_zmena = true;
+    return true;
 }
 
 bool IniDavka::ma(const QString& sekce, const QString& klic) const
@@ -232,18 +337,29 @@ void IniDavka::pisLog(const QString& sekce, const QString& klic, bool hodnota)
 
 void IniDavka::uloz()
 {
-    if (!m_zmena)
+    if (m_zapisy.isEmpty())
         return;
-    // The old file stays whole until the new one is complete; QSaveFile also
-    // refuses to replace a read-only file, as the system would.
-    QSaveFile f(m_cesta);
-    if (!f.open(QIODevice::WriteOnly))
+    std::optional<Zamek> zamek;
+    if (!m_zamek) {
+        zamek.emplace(m_cesta);
+        QByteArray ted;
+        m_precteno = CtiSoubor(m_cesta, ted) != Cteni::Necitelny;
+        if (m_precteno && ted != m_puvodni) {
+            // Another process wrote meanwhile: its changes stay, this batch's go on top.
+            m_puvodni = ted;
+            nastavObsah(ted);
+            for (const Zapis& z : std::as_const(m_zapisy))
+                zmen(z.sekce, z.klic, z.hodnota);
+        }
+    }
+    if (!m_precteno)
         throw IniChyba(m_cesta);
-    for (const QByteArray& r : std::as_const(m_radky))
-        f.write(r);
-    if (!f.commit())
+    const QByteArray data = m_radky.join();
+    // A file the reader would refuse is as good as lost.
+    if (data.size() > IniMaxVelikost || ZapisBezpecne(m_cesta, data) != 0)
         throw IniChyba(m_cesta);
-    m_zmena = false;
+    m_puvodni = data;
+    m_zapisy.clear();
 }
 
 QString CtiIniText(const QString& cesta, const QString& sekce, const QString& klic, const QString& def)
@@ -253,7 +369,7 @@ QString CtiIniText(const QString& cesta, const QString& sekce, const QString& kl
 
 void PisIniText(const QString& cesta, const QString& sekce, const QString& klic, const QString& hodnota)
 {
-    IniDavka d(cesta);
+    IniDavka d(cesta, IniDavka::Zamknout);
     d.pis(sekce, klic, hodnota);
     d.uloz();
 }
@@ -265,7 +381,7 @@ int CtiIniCislo(const QString& cesta, const QString& sekce, const QString& klic,
 
 void PisIniCislo(const QString& cesta, const QString& sekce, const QString& klic, int hodnota)
 {
-    IniDavka d(cesta);
+    IniDavka d(cesta, IniDavka::Zamknout);
     d.pisCislo(sekce, klic, hodnota);
     d.uloz();
 }
@@ -277,7 +393,7 @@ bool CtiIniLog(const QString& cesta, const QString& sekce, const QString& klic, 
 
 void PisIniLog(const QString& cesta, const QString& sekce, const QString& klic, bool hodnota)
 {
-    IniDavka d(cesta);
+    IniDavka d(cesta, IniDavka::Zamknout);
     d.pisLog(sekce, klic, hodnota);
     d.uloz();
 }

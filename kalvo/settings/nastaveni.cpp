@@ -16,7 +16,9 @@ QString DejFontJmeno(const IniDavka& ini)
 
 int DejFontVelikost(const IniDavka& ini)
 {
-    return ini.ctiCislo(Ini::Font, Ini::FontSize, 10);
+    // The range of the settings dialog's size field: a damaged value makes no
+    // unreadable or enormous font.
+    return qBound(1, ini.ctiCislo(Ini::Font, Ini::FontSize, 10), 100);
 }
 
 bool DejZalomeni(const IniDavka& ini)

@@ -6,7 +6,7 @@ class IniDavka;
 
 QString IniCesta();          // DejAdresar() + "/kalvo.ini"
 QString DejFontJmeno();      // "Font"/"Name", "Courier New"
-int DejFontVelikost();       // "Font"/"Size", 10
+int DejFontVelikost();       // "Font"/"Size", 10, kept to 1..100
 bool DejZalomeni();          // "Nastaveni"/"Zalomeni", false
 bool DejPrazdny();           // "Nastaveni"/"Prazdny", true
 bool DejUlozCZ();            // "Nastaveni"/"UlozCZ", false

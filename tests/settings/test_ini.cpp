@@ -1,9 +1,17 @@
+#include "settings/historie.h"
 #include "settings/ini.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/mount.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +28,49 @@ void Zapis(const QString& cesta, const QByteArray& data)
     QFile f(cesta);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(data);
+}
+
+// A child process running `prace` under a time limit, so that a hang or a crash
+// fails the test instead of stopping it.
+pid_t Spust(const std::function<int()>& prace)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(60);
+        int r = 98;
+        try {
+            r = prace();
+        } catch (...) {
+        }
+        _exit(r);
+    }
+    return pid;
+}
+
+// The child's exit code, or -1 when it was killed.
+int Pockej(pid_t pid)
+{
+    int stav = 0;
+    if (pid < 0 || waitpid(pid, &stav, 0) != pid)
+        return -2;
+    return WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
+}
+
+// Names in a folder other than the expected ones (temporary or lock files left behind).
+QStringList Navic(const QString& slozka, const QStringList& ocekavane)
+{
+    QStringList v = QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& o : ocekavane)
+        v.removeAll(o);
+    return v;
+}
+
+QByteArray Vypln(int radku)
+{
+    QByteArray v("[Vypln]\n");
+    for (int i = 0; i < radku; ++i)
+        v += "r" + QByteArray::number(i) + '=' + QByteArray(400, 'v') + '\n';
+    return v;
 }
 
 }  // namespace
@@ -251,6 +302,214 @@ private slots:
         else
             QVERIFY(!QFile::exists(ini));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), pripad == QLatin1String("slozka") ? 0 : 1);
+    }
+
+    // A write that fails half way (file size limit, full file system) leaves the old
+    // file whole and reports the failure; nothing is left beside it.
+    void plnyDisk_data()
+    {
+        QTest::addColumn<bool>("tmpfs");
+        QTest::newRow("file size limit") << false;
+        QTest::newRow("full file system") << true;
+    }
+    void plnyDisk()
+    {
+        QFETCH(bool, tmpfs);
+        QTemporaryDir dir;
+        QString slozka = dir.path();
+        if (tmpfs) {
+            slozka = dir.filePath(QStringLiteral("mnt"));
+            QVERIFY(QDir().mkpath(slozka));
+            if (::mount("tmpfs", QFile::encodeName(slozka).constData(), "tmpfs", 0, "size=64k") != 0)
+                QSKIP("no right to mount a small file system here");
+        }
+        const QString ini = slozka + QStringLiteral("/kalvo.ini");
+        const QByteArray puvodni = "[S]\nk=1\n" + Vypln(14);   // about 6 KB
+        Zapis(ini, puvodni);
+        QStringList ocekavane{QStringLiteral("kalvo.ini")};
+        if (tmpfs) {
+            // Every block taken; new files (the empty lock file, the temporary file) can still be made.
+            QFile plny(slozka + QStringLiteral("/plny"));
+            QVERIFY(plny.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            while (plny.write(QByteArray(4096, 'x')) == 4096) {
+            }
+            plny.close();
+            ocekavane << QStringLiteral("plny");
+        }
+        const int vysledek = Pockej(Spust([&] {
+            if (!tmpfs) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{4096, 4096};
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                    return 10;
+            }
+            try {
+                PisIniText(ini, QStringLiteral("S"), QStringLiteral("k"), QString(1000, QLatin1Char('n')));
+            } catch (const IniChyba& e) {
+                return e.cesta() == ini ? 0 : 2;
+            }
+            return 1;
+        }));
+        const QByteArray po = Obsah(ini);
+        const QStringList navic = Navic(slozka, ocekavane);
+        if (tmpfs)
+            ::umount(QFile::encodeName(slozka).constData());
+        QCOMPARE(vysledek, 0);
+        QCOMPARE(po, puvodni);
+        QCOMPARE(navic, QStringList());
+    }
+
+    // Several processes write at once, each its own keys: no change is lost.
+    void soubezneZapisy_data()
+    {
+        QTest::addColumn<int>("druh");
+        QTest::newRow("single values") << 0;
+        QTest::newRow("batches") << 1;
+        QTest::newRow("numbered list") << 2;
+    }
+    void soubezneZapisy()
+    {
+        QFETCH(int, druh);
+        constexpr int Procesu = 4;
+        constexpr int Zapisu = 5;   // Procesu * Zapisu fills the list exactly
+        const Ini::Seznam seznam{QStringLiteral("Seznam"), Procesu * Zapisu, true};
+        Zapis(m_ini, Vypln(500));   // about 200 KB, so that a write takes a while
+        QList<pid_t> deti;
+        for (int p = 0; p < Procesu; ++p)
+            deti << Spust([&, p] {
+                for (int i = 0; i < Zapisu; ++i) {
+                    const QString klic = QStringLiteral("p%1z%2").arg(p).arg(i);
+                    if (druh == 0) {
+                        PisIniCislo(m_ini, QStringLiteral("S"), klic, p * 100 + i);
+                    } else if (druh == 1) {
+                        IniDavka d(m_ini);
+                        d.pisCislo(QStringLiteral("S"), klic, p * 100 + i);
+                        d.pis(QStringLiteral("T"), klic, klic);
+                        d.uloz();
+                    } else {
+                        HistoriePridej(m_ini, seznam, klic);
+                    }
+                }
+                return 0;
+            });
+        for (pid_t pid : std::as_const(deti))
+            QCOMPARE(Pockej(pid), 0);
+        const IniDavka d(m_ini);
+        const QStringList seznamTed = HistorieNacti(m_ini, seznam);
+        for (int p = 0; p < Procesu; ++p)
+            for (int i = 0; i < Zapisu; ++i) {
+                const QString klic = QStringLiteral("p%1z%2").arg(p).arg(i);
+                if (druh == 2) {
+                    QVERIFY2(seznamTed.contains(klic), qPrintable(klic));
+                    continue;
+                }
+                QCOMPARE(d.ctiCislo(QStringLiteral("S"), klic, -1), p * 100 + i);
+                if (druh == 1)
+                    QCOMPARE(d.cti(QStringLiteral("T"), klic, QString()), klic);
+            }
+        QCOMPARE(d.cti(QStringLiteral("Vypln"), QStringLiteral("r499"), QString()), QString(400, QLatin1Char('v')));
+        QCOMPARE(Navic(m_dir.path(), {QStringLiteral("kalvo.ini")}), QStringList());
+    }
+
+    // A lock that is never released ends the write with the error instead of a hang.
+    void zamekKteryNepovoli()
+    {
+        Zapis(m_ini, "[S]\nk=1\n");
+        const int zamek = ::open(QFile::encodeName(m_ini + QStringLiteral(".lock")).constData(), O_RDONLY | O_CREAT, 0600);
+        QVERIFY(zamek >= 0);
+        QCOMPARE(::flock(zamek, LOCK_EX), 0);
+        QVERIFY_THROWS_EXCEPTION(IniChyba, PisIniText(m_ini, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2")));
+        IniDavka davka(m_ini);
+        davka.pis(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("3"));
+        QVERIFY_THROWS_EXCEPTION(IniChyba, davka.uloz());
+        QCOMPARE(Obsah(m_ini), QByteArray("[S]\nk=1\n"));
+        ::close(zamek);
+        PisIniText(m_ini, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"));
+        QCOMPARE(Obsah(m_ini), QByteArray("[S]\nk=2\n"));
+    }
+
+    // Only a regular file of sane size is read; anything else reads as defaults
+    // and is never written over.
+    void zvlastniSoubory_data()
+    {
+        QTest::addColumn<QString>("druh");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("too big") << "velky";
+        QTest::newRow("no read right") << "necitelny";
+    }
+    void zvlastniSoubory()
+    {
+        QFETCH(QString, druh);
+        QTemporaryDir dir;
+        QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));   // others reach it
+        const QString ini = dir.filePath(QStringLiteral("kalvo.ini"));
+        const QByteArray jmeno = QFile::encodeName(ini);
+        bool jinyUzivatel = false;
+        if (druh == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(jmeno.constData(), 0600), 0);
+        } else if (druh == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), ini));
+        } else if (druh == QLatin1String("velky")) {
+            Zapis(ini, "[S]\nk=v\n");
+            QFile f(ini);
+            QVERIFY(f.resize(IniMaxVelikost + 1));   // sparse: costs no disk
+        } else {
+            // A file its user may write but not read; root reads everything, so the
+            // check then runs as an unprivileged owner of the file.
+            Zapis(ini, "[S]\nk=v\n");
+            QVERIFY(QFile::setPermissions(ini, QFileDevice::WriteOwner));
+            jinyUzivatel = geteuid() == 0;
+            for (QString c = dir.path(); jinyUzivatel && c != QLatin1String("/"); c = QFileInfo(c).path())
+                if (!(QFileInfo(c).permissions() & QFileDevice::ExeOther))
+                    QSKIP("the temporary folder is closed to unprivileged users");
+            QVERIFY(!jinyUzivatel || ::chown(jmeno.constData(), 65534, 65534) == 0);
+        }
+        struct stat pred;
+        QCOMPARE(::lstat(jmeno.constData(), &pred), 0);
+        const int vysledek = Pockej(Spust([&] {
+            if (jinyUzivatel && (setgid(65534) != 0 || setuid(65534) != 0))
+                return 10;
+            // A reader that read a device to its end would grow without bound: the cap
+            // turns that into a failure instead of a machine out of memory.
+            const rlimit pamet{rlim_t(8) << 30, rlim_t(8) << 30};
+            setrlimit(RLIMIT_AS, &pamet);
+            if (CtiIniText(ini, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("d")) != QLatin1String("d"))
+                return 1;
+            if (CtiIniCislo(ini, QStringLiteral("S"), QStringLiteral("k"), 7) != 7)
+                return 1;
+            try {
+                PisIniText(ini, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("w"));
+            } catch (const IniChyba&) {
+                return 0;
+            }
+            return 2;
+        }));
+        struct stat po;
+        QCOMPARE(::lstat(jmeno.constData(), &po), 0);
+        QCOMPARE(vysledek, 0);
+        QCOMPARE(po.st_mode, pred.st_mode);
+        QCOMPARE(po.st_ino, pred.st_ino);
+        QCOMPARE(po.st_size, pred.st_size);
+        QCOMPARE(po.st_mtim.tv_nsec, pred.st_mtim.tv_nsec);
+        QCOMPARE(Navic(dir.path(), {QStringLiteral("kalvo.ini")}), QStringList());
+    }
+
+    // The largest file read in full; a write that would make it larger is refused,
+    // as the result could not be read back.
+    void nejvetsiSoubor()
+    {
+        const QByteArray hlava("[S]\nk=v\n[T]\n");
+        const QByteArray pata("\nz=w");
+        const QByteArray data = hlava + QByteArray(IniMaxVelikost - hlava.size() - pata.size(), 'x') + pata;
+        QCOMPARE(data.size(), IniMaxVelikost);
+        Zapis(m_ini, data);
+        QCOMPARE(CtiIniText(m_ini, QStringLiteral("T"), QStringLiteral("z"), QString()), QStringLiteral("w"));
+        PisIniText(m_ini, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("u"));   // same size
+        QCOMPARE(CtiIniText(m_ini, QStringLiteral("S"), QStringLiteral("k"), QString()), QStringLiteral("u"));
+        QVERIFY_THROWS_EXCEPTION(IniChyba, PisIniText(m_ini, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("uu")));
+        QCOMPARE(QFileInfo(m_ini).size(), IniMaxVelikost);
+        QCOMPARE(CtiIniText(m_ini, QStringLiteral("S"), QStringLiteral("k"), QString()), QStringLiteral("u"));
     }
 
     // Works for root too: a folder in the file's place cannot be written.

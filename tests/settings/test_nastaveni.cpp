@@ -35,6 +35,33 @@ private slots:
         QCOMPARE(DejPrazdny(), false);
         QCOMPARE(DejUlozCZ(), true);
     }
+
+    // The size the settings dialog can hold (1 to 100 points); a stored size outside
+    // it is taken as the nearest end, so that no absurd font is ever made.
+    void velikostFontuVRozsahu_data()
+    {
+        QTest::addColumn<QByteArray>("ulozeno");
+        QTest::addColumn<int>("velikost");
+        QTest::newRow("smallest") << QByteArray("1") << 1;
+        QTest::newRow("largest") << QByteArray("100") << 100;
+        QTest::newRow("above") << QByteArray("101") << 100;
+        QTest::newRow("largest integer") << QByteArray("2147483647") << 100;
+        QTest::newRow("hexadecimal overflow") << QByteArray("0xFFFFFFFF") << 1;
+        QTest::newRow("zero") << QByteArray("0") << 1;
+        QTest::newRow("negative") << QByteArray("-12") << 1;
+        QTest::newRow("unparsable") << QByteArray("velky") << 10;
+    }
+    void velikostFontuVRozsahu()
+    {
+        QFETCH(QByteArray, ulozeno);
+        QFETCH(int, velikost);
+        TestProstredi p;
+        QFile f(p.ini());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Font]\nSize=" + ulozeno + "\n");
+        f.close();
+        QCOMPARE(DejFontVelikost(), velikost);
+    }
 };
 
 QTEST_MAIN(TestNastaveni)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -250,6 +251,14 @@ void TestTFH::umisteniOkna_data()
                                        << QRect(0, 0, 500, 300) << false;
     QTest::newRow("maximised") << "[Okno]\nState=1\nLeft=10\nTop=20\nWidth=480\nHeight=320\n"
                                << QRect(10, 20, 480, 320) << true;
+    // A stored placement never makes a window larger than the screen or puts it off it.
+    const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("huge size") << "[Okno]\nState=2\nLeft=0\nTop=0\nWidth=2147483647\nHeight=2147483647\n"
+                               << plocha << false;
+    QTest::newRow("off the screen") << "[Okno]\nState=2\nLeft=99999\nTop=99999\nWidth=480\nHeight=320\n"
+                                    << QRect(plocha.right() - 479, plocha.bottom() - 319, 480, 320) << false;
+    QTest::newRow("huge and maximised") << "[Okno]\nState=1\nLeft=5\nTop=5\nWidth=99999\nHeight=480\n"
+                                        << QRect(-1, -1, plocha.width(), 480) << true;
 }
 
 void TestTFH::umisteniOkna()
@@ -263,6 +272,7 @@ void TestTFH::umisteniOkna()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(ini.toUtf8());
     }
+    const int ulozenaSirka = CtiIniCislo(p.ini(), QStringLiteral("Okno"), QStringLiteral("Width"), 0);
     TFH fh;
     QCOMPARE(fh.isMaximized() || bool(fh.windowState() & Qt::WindowMaximized), max);
     const QRect normal = max ? fh.normalGeometry() : fh.geometry();
@@ -276,7 +286,7 @@ void TestTFH::umisteniOkna()
     if (!max)
         QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("Okno"), QStringLiteral("Width"), 0), ocekavano.width());
     else
-        QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("Okno"), QStringLiteral("Width"), 0), 480);
+        QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("Okno"), QStringLiteral("Width"), 0), ulozenaSirka);
 }
 
 void TestTFH::predani()
