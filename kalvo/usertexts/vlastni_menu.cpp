@@ -170,6 +170,13 @@ void MVlozitClick(Hostitel& fh)
 {
     obnovVlozit(fh);
     povolVlozit(fh);
+    // Without a document only the editor dialog can be opened from this menu.
+    if (fh.DejActMemo())
+        return;
+    QAction* dialog = fh.akce(QStringLiteral("MIUser"));
+    for (QAction* a : fh.menu(QStringLiteral("MVlozit"))->actions())
+        if (a != dialog && !a->isSeparator())
+            a->setEnabled(false);
 }
 
 void ObnovVlozitPriStavu(Hostitel& fh)
