@@ -4,7 +4,7 @@
 #include "shell/editor/tmedit.h"
 #include "shell/okno/tfh.h"
 #include "usertexts/vlastni_menu.h"
-#include "usertexts/vlastni_stav.h"
+#include "html/strom.h"
 #include "vlastni_pomoc.h"
 
 #include <QAction>
