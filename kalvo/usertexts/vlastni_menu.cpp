@@ -168,15 +168,9 @@ void VlozVlastni(Hostitel& fh, int tag, int seznam)
 
 void MVlozitClick(Hostitel& fh)
 {
+    // The fixed items follow what their own commands need.
     obnovVlozit(fh);
     povolVlozit(fh);
-    // Without a document only the editor dialog can be opened from this menu.
-    if (fh.DejActMemo())
-        return;
-    QAction* dialog = fh.akce(QStringLiteral("MIUser"));
-    for (QAction* a : fh.menu(QStringLiteral("MVlozit"))->actions())
-        if (a != dialog && !a->isSeparator())
-            a->setEnabled(false);
 }
 
 void ObnovVlozitPriStavu(Hostitel& fh)

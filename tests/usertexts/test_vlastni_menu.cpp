@@ -257,7 +257,6 @@ private slots:
         const QList<QAction*> v = vlastniPolozky(vlozit(), 7);
         QCOMPARE(v.size(), 1);
         QVERIFY(!v[0]->isEnabled());
-        QVERIFY(!m_fh->akce(QStringLiteral("MIDatum"))->isEnabled());
         QVERIFY(m_fh->akce(QStringLiteral("MIUser"))->isEnabled());
         m_fh->ObnovMenu(QStringLiteral("MHtml"));
         QVERIFY(!m_fh->menu(QStringLiteral("MTVlastni"))->menuAction()->isEnabled());
