@@ -8,6 +8,7 @@
 #include "shell/editor/tmedit.h"
 #include "shell/okno/hostitel.h"
 #include "shell/okno/tfh.h"
+#include "usertexts/zaznam.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,36 +54,55 @@ int main(int argc, char** argv)
     }
     m.hide();
 
-    // The same text in the main window, typed at its end: the key, its refreshes, the repaint.
+    // The same text in the main window, typed at its end: the key, its refreshes, the repaint;
+    // first without insert texts, then with 100 of them, whose menu the refresh keeps current.
     QTemporaryDir adresar;
     NastavAdresar(adresar.path());
-    int stavu = 0;
-    TFH fh(nullptr, Subsystemy() << [&stavu](Prikazy& p) { p.priStavu([&stavu](Hostitel&) { ++stavu; }); });
-    fh.resize(800, 600);
-    fh.show();
-    TMEdit* d = fh.NewMemo(QStringLiteral("bench.txt"));
-    d->setUtf8(t);
-    app.processEvents();
-    d->setSel(d->length(), 0);
-    app.processEvents();
-    std::vector<double> klavesy;
-    stavu = 0;
-    const int kolik = 20;
-    for (int i = 0; i < kolik; ++i) {
-        e.restart();
-        QKeyEvent stisk(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QKeyEvent uvolneni(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QApplication::sendEvent(d->sciWidget(), &stisk);
-        QApplication::sendEvent(d->sciWidget(), &uvolneni);
+    auto vOkne = [&](const char* popis) {
+        int stavu = 0;
+        TFH fh(nullptr, Subsystemy() << [&stavu](Prikazy& p) { p.priStavu([&stavu](Hostitel&) { ++stavu; }); });
+        fh.resize(800, 600);
+        fh.show();
+        TMEdit* d = fh.NewMemo(QStringLiteral("bench.txt"));
+        d->setUtf8(t);
         app.processEvents();
-        klavesy.push_back(e.nsecsElapsed() / 1000.0);
+        d->setSel(d->length(), 0);
+        app.processEvents();
+        std::vector<double> klavesy;
+        stavu = 0;
+        const int kolik = 20;
+        for (int i = 0; i < kolik; ++i) {
+            e.restart();
+            QKeyEvent stisk(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QKeyEvent uvolneni(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QApplication::sendEvent(d->sciWidget(), &stisk);
+            QApplication::sendEvent(d->sciWidget(), &uvolneni);
+            app.processEvents();
+            klavesy.push_back(e.nsecsElapsed() / 1000.0);
+        }
+        std::sort(klavesy.begin(), klavesy.end());
+        std::printf("window end, %s: typed key to screen median %8.0f us, command-state refreshes per key %.1f\n",
+                    popis, klavesy[kolik / 2], double(stavu) / kolik);
+        d->DocState = 0;   // no question on closing
+    };
+    vOkne("no insert texts  ");
+    QList<TVlastniZaznam> texty;
+    for (int i = 1; i <= 100; ++i) {
+        TVlastniZaznam z;
+        z.Popis = QStringLiteral("text %1").arg(i);
+        z.Pred = RozdelText(QStringLiteral("<DIV CLASS=\"t%1\">").arg(i));
+        z.Za = RozdelText(QStringLiteral("</DIV>"));
+        texty << z;
     }
-    std::sort(klavesy.begin(), klavesy.end());
-    std::printf("window end: typed key to screen median %8.0f us, command-state refreshes per key %.1f\n",
-                klavesy[kolik / 2], double(stavu) / kolik);
-    d->DocState = 0;   // no question on closing
+    int pozice = 1;
+    VlozZaznamy(pozice, adresar.path() + QStringLiteral("/kalvo_pu.dtn"), texty);
+    vOkne("100 insert texts ");
 
     // A page and a plain text of the same size from disk, coloured as the menu leaves it.
+    const int kolik = 20;
+    TFH fh;
+    fh.resize(800, 600);
+    fh.show();
     QByteArray stranka;
     stranka.reserve(t.size() + 100);
     stranka += "<html><body>\r\n";

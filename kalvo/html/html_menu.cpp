@@ -12,7 +12,7 @@ const QVector<MenuRadek>& HtmlMenuRadky()
     static const QVector<MenuRadek> radky{
         {0, "MHtml", "H&tml", "", "", 0, Z},
         {1, "MTNovy", "&Nový dokument", "", "|Vytvoří nový HTML dokument", -1, Z},
-        {1, "MTVlastni", "Vlastní", "", "", 0, MpNehotovo},
+        {1, "MTVlastni", "Vlastní", "", "", 0, Z},
         {2, "MTVlastniSep", "-", "", "", 0, MpSkryty},
         {1, "MTBody", "<BODY>specifikace těla dokumentu", "", "", 5, S},
         {1, "MTBase", "<BASE>adresa pro relativní odkazy", "", "", 7, S},

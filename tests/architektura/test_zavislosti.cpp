@@ -17,7 +17,7 @@ const QStringList hostitel = {"shell/okno/hostitel.h", "shell/okno/prikazy.h", "
 const QStringList verejne = {"clipboard/schranka.h", "settings/ini.h",       "settings/schema.h",
                              "settings/historie.h",  "settings/klavesnice.h", "settings/nastaveni.h",
                              "html/html_prikazy.h",  "html/strom.h",
-                             "editing/zamena.h",     "usertexts/zaznam.h"};
+                             "editing/zamena.h",     "usertexts/zaznam.h",   "editing/pismena.h"};
 
 // Code-page logic: the tables, loading and saving passes, safe writing and its journal.
 bool jeKodovaLogika(const QString& soubor)

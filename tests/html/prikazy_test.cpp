@@ -110,7 +110,7 @@ void HtmlPrikazyTest::obnovaMenu()
         QMenu* sub = m_fh->menu(jmeno);
         return sub ? sub->menuAction() : m_fh->akce(jmeno);
     };
-    const QList<const char*> sDokumentem = {"MTBody", "MTHr", "MTTable", "MTP", "MTPoznamka",
+    const QList<const char*> sDokumentem = {"MTVlastni", "MTBody", "MTHr", "MTTable", "MTP", "MTPoznamka",
                                             "MTBarva", "MTZavorky", "MTInfoAnoNE"};
     m_fh->ObnovMenu("MHtml");
     for (const char* j : sDokumentem)
@@ -122,8 +122,6 @@ void HtmlPrikazyTest::obnovaMenu()
     m_fh->ObnovMenu("MHtml");
     for (const char* j : sDokumentem)
         QVERIFY2(polozka(j)->isEnabled(), j);
-    // Not built yet: it stays visibly inert.
-    QVERIFY(!polozka("MTVlastni")->isEnabled());
 }
 
 void HtmlPrikazyTest::vlozeni_data()

@@ -8,6 +8,7 @@
 #include "settings/ini.h"
 #include "shell/editor/tmedit.h"
 #include "shell/okno/tfh.h"
+#include "usertexts/zaznam.h"
 
 #include <QAction>
 #include <QApplication>
@@ -383,12 +384,14 @@ void StromTest::dvojklikNaprazdno()
     // No node selected, or a node whose item has gone since the fill: nothing happens.
     TestProstredi p;
     p.bezPrazdneho();
-    int spusteno = 0;
+    const QString hu = p.dir.path() + QStringLiteral("/kalvo_hu.dtn");
+    TVlastniZaznam z;
+    z.Popis = QStringLiteral("pryč");
+    z.Pred = RozdelText(QStringLiteral("X"));
+    int pozice = 1;
+    QVERIFY(VlozZaznam(pozice, hu, z));
     auto fh = okno(p);
     QVERIFY(fh);
-    QMenu* vlastni = fh->menu(QStringLiteral("MTVlastni"));
-    QAction* a = fh->PridejPolozku(vlastni, nullptr, QStringLiteral("pryč"), {}, [&](Hostitel&) { ++spusteno; });
-    a->setData(-1001);
     QTreeWidget* t = zobrazeny(*fh);
     TMEdit* m = fh->NewMemo(QStringLiteral("a.htm"));
     Nastav(m, "ab{}");
@@ -399,9 +402,11 @@ void StromTest::dvojklikNaprazdno()
     QTreeWidgetItem* u = Uzel(t, QStringLiteral("Vlastní › pryč"));
     QVERIFY(u);
     QCOMPARE(u->data(0, Qt::UserRole).toInt(), -1001);
-    fh->OdeberPolozku(a);
+    // The text goes and the submenu is rebuilt; the tree keeps its node.
+    QVERIFY(QFile::resize(hu, 0));
+    fh->stav<VlastniStav>().ObnovVlastni = true;
+    fh->ObnovMenu(QStringLiteral("MTVlastni"));
     Dvojklik(t, u);
-    QCOMPARE(spusteno, 0);
     QCOMPARE(SVyberem(m), QStringLiteral("ab{}"));
     QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
 }
@@ -500,38 +505,26 @@ void StromTest::zavorkyKlavesou()
 
 void StromTest::vlastniPoAktivaci()
 {
-    // Stands for the user-text menus: rebuilds "Vlastní" from a list while the mark is set.
+    // The user-text menus rebuild "Vlastní" from the HTML text file while the mark is set.
     TestProstredi p;
     p.bezPrazdneho();
-    QStringList texty{QStringLiteral("první")};
-    QList<QAction*> polozky;
-    QStringList vlozeno;
-    auto uzivatel = [&](Prikazy& r) {
-        r.obnova(QStringLiteral("MTVlastni"), [&](Hostitel& h) {
-            bool& obnov = h.stav<VlastniStav>().ObnovVlastni;
-            if (!obnov)
-                return;
-            for (QAction* a : std::as_const(polozky))
-                h.OdeberPolozku(a);
-            polozky.clear();
-            for (int i = 0; i < texty.size(); ++i) {
-                const QString text = texty[i];
-                QAction* a = h.PridejPolozku(h.menu(QStringLiteral("MTVlastni")), nullptr, text, {},
-                                             [&vlozeno, text](Hostitel&) { vlozeno << text; });
-                a->setData(-1001 - i);
-                polozky << a;
-            }
-            obnov = false;
-        });
+    const QString hu = p.dir.path() + QStringLiteral("/kalvo_hu.dtn");
+    auto pridej = [&hu](const QString& text) {
+        TVlastniZaznam z;
+        z.Popis = text;
+        z.Pred = RozdelText(text);
+        int pozice = PocetZaznamu(hu) + 1;
+        QVERIFY(VlozZaznam(pozice, hu, z));
     };
-    auto fh = okno(p, {uzivatel});
+    pridej(QStringLiteral("první"));
+    auto fh = okno(p);
     QVERIFY(fh);
-    fh->NewMemo(QStringLiteral("a.htm"));
+    TMEdit* m = fh->NewMemo(QStringLiteral("a.htm"));
     QTreeWidget* t = zobrazeny(*fh);
     QCOMPARE(Vypis(t).mid(1, 2), QStringList({"Vlastní = 0", "Vlastní › první = -1001"}));
 
     // A change without the mark is not seen; with it, the next activation rebuilds.
-    texty << QStringLiteral("nové HTML");
+    pridej(QStringLiteral("nové HTML"));
     Aktivuj(*fh);
     QVERIFY(!Uzel(t, QStringLiteral("Vlastní › nové HTML")));
     fh->stav<VlastniStav>().ObnovVlastni = true;
@@ -541,13 +534,11 @@ void StromTest::vlastniPoAktivaci()
     QVERIFY(u);
     QCOMPARE(u->data(0, Qt::UserRole).toInt(), -1002);
     Dvojklik(t, u);
-    // The node runs its item only while the submenu is enabled, as the menu would.
-    const bool povolene = fh->menu(QStringLiteral("MTVlastni"))->menuAction()->isEnabled();
-    QCOMPARE(vlozeno, povolene ? QStringList({"nové HTML"}) : QStringList());
+    QCOMPARE(m->text(), QStringLiteral("nové HTML"));
 
     // A hidden panel is left alone and filled when shown.
     fh->Spust(QStringLiteral("MPHTMLTree"));
-    texty << QStringLiteral("třetí");
+    pridej(QStringLiteral("třetí"));
     fh->stav<VlastniStav>().ObnovVlastni = true;
     Aktivuj(*fh);
     QVERIFY(fh->stav<VlastniStav>().ObnovVlastni);

@@ -8,7 +8,7 @@
 //  "&Edit" MEdit: MEUndo MERedo MEVpravo MEVlevo MEPVseVel MEPVseMal MeBezdia MECopy MECut
 //            MEDelete MEInsert MEselAll MERadkapryc MERadkaPrycKdyz MEPrazdnRadkPryc
 //  "H&ledání" MHled: MFFind MFFindNext MFZamena MFRadka
-//  "Vlož&it" MVlozit: MIDatum MICas MINSchr MINSNe MIUser MIUserSep (snippets follow it)
+//  "Vlož&it" MVlozit: MIDatum MICas MINSchr MINSNe MIUser (the insert texts replace what follows it)
 //  "&Vzhled" MVzhled: MVPanel MVZalom MVCisla MVBarvy MVNacti(MVNacti0..2,4,5) MVUloz(MVUloz0..2,4,5)
 //            MVImpl(MVImpl0..5) MVAuto
 //  "&Historie" MHistorie: MH1..MH20
@@ -77,7 +77,7 @@ const QVector<MenuRadek> pred = {
     {1, "MINSchr", "Z &kalvo schránky", "Alt+R", "Výběr posledních 50 textů vložených do a z schránky (clipboard)", 0, MpZadny},
     {1, "MINSNe", "&Nepřidávat do k.schr.", "Alt+Shift+R", "Kopírovaný nebo vkládaný text nebude přidáván do Kalvo schránky", 0, Z},
     {1, "", "-", "", "", 0, MpZadny},
-    {1, "MIUser", "&Vlastní - úprava..", "Ctrl+0", "Zobrazí dialog pro zadávaní a úpravu vlastních textů pro vložení", 0, MpNehotovo},
+    {1, "MIUser", "&Vlastní - úprava..", "Ctrl+0", "Zobrazí dialog pro zadávaní a úpravu vlastních textů pro vložení", 0, MpZadny},
     {1, "", "-", "", "", 0, MpZadny},
     {1, "MIUserSep", "-", "", "", 0, MpSkryty},
 
@@ -116,7 +116,7 @@ const QVector<MenuRadek> pred = {
 const QVector<MenuRadek> po = {
     {0, "MPomucky", "&Pomůcky", "", "", 0, MpZadny},
     {1, "MPHTMLTree", "Zobraz HTML &strom", "Ctrl+F9", "Zobrazí nebo skryje strom s HTML kódy", 0, MpZadny},
-    {1, "MPHTMLUser", "HTML - vlastní", "Ctrl+F8", "Zobrazí dialog pro zadávaní a úpravu vlastních HTML kódů", 0, MpNehotovo},
+    {1, "MPHTMLUser", "HTML - vlastní", "Ctrl+F8", "Zobrazí dialog pro zadávaní a úpravu vlastních HTML kódů", 0, MpZadny},
     {1, "", "-", "", "", 0, MpZadny},
     {1, "MPPravopis", "Kontrola &pravopisu", "F7", "", 0, MpZadny},
     {1, "", "-", "", "", 0, MpZadny},
@@ -139,7 +139,7 @@ const QVector<MenuRadek> po = {
     {1, "MKMin", "Minimalizace", "Alt+N", "", 0, MpZadny},
     {1, "MKDalsi", "Další", "Ctrl+Tab", "", 0, MpZadny},
     {1, "MKPredchozi", "Předchozí", "Ctrl+Shift+Tab", "", 0, MpZadny},
-    {1, "MKHtmlVlastni", "HTML vlastní", "Ctrl+Space", "", 0, MpNehotovo},
+    {1, "MKHtmlVlastni", "HTML vlastní", "Ctrl+Space", "", 0, MpZadny},
 };
 
 QVector<MenuRadek> historie()

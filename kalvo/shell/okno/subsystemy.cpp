@@ -12,6 +12,7 @@ void RegistrujHtml(Prikazy& p);       // html/html_prikazy.cpp
 void RegistrujPravopis(Prikazy& p);   // spelling/pravopis_prikazy.cpp
 void RegistrujNedavne(Prikazy& p);    // shell/nedavne/nedavne.cpp (recent files, folders)
 void RegistrujSchranku(Prikazy& p);   // clipboard/schranka.cpp (clipboard history)
+void RegistrujVlastni(Prikazy& p);    // usertexts/usertexts_prikazy.cpp (user texts)
 
 QList<Registrace> Subsystemy()
 {
@@ -27,5 +28,6 @@ QList<Registrace> Subsystemy()
         RegistrujPravopis,
         RegistrujNedavne,
         RegistrujSchranku,
+        RegistrujVlastni,
     };
 }

@@ -1,0 +1,16 @@
+// Commands of the user texts: their two dialogs, the Ctrl+Space pop-up and the menus
+// rebuilt from the files.
+#include "usertexts/html_user.h"
+#include "usertexts/vlastni_menu.h"
+#include "shell/okno/prikazy.h"
+
+void RegistrujVlastni(Prikazy& p)
+{
+    p.prikaz(QStringLiteral("MIUser"), [](Hostitel& fh) { OtevriVlastni(fh, Vlastni::Vlozit); });
+    p.prikaz(QStringLiteral("MPHTMLUser"), [](Hostitel& fh) { OtevriVlastni(fh, Vlastni::Html); });
+    p.prikaz(QStringLiteral("MKHtmlVlastni"), MHtmlVlClick);
+    p.obnova(QStringLiteral("MVlozit"), MVlozitClick);
+    p.obnova(QStringLiteral("MTVlastni"), MTUserClick);
+    // The insert texts' shortcuts work without the menu ever being opened.
+    p.priStavu(ObnovVlozitPriStavu);
+}

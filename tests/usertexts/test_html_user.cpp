@@ -1,0 +1,329 @@
+// The user-text editor dialog on the real main window: paging, the three insertions,
+// saving, deleting, the questions about unsaved text and the text editors' limits.
+#include "dialogtest.h"
+#include "kalvotest.h"
+#include "settings/ini.h"
+#include "settings/schema.h"
+#include "shell/editor/tmedit.h"
+#include "shell/okno/tfh.h"
+#include "usertexts/html_user.h"
+#include "vlastni_pomoc.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+const QString Dotaz = QStringLiteral("Pokračovat bez uložení změny?");
+
+void klik(TFHtmlUser& d, const char* tlacitko)
+{
+    QAction* a = d.findChild<QAction*>(QLatin1String(tlacitko));
+    QVERIFY2(a, tlacitko);
+    a->trigger();
+}
+// As the user types it: the editor is then modified.
+void napis(QPlainTextEdit* r, const QString& text)
+{
+    r->selectAll();
+    r->insertPlainText(text);
+}
+}  // namespace
+
+class TestHtmlUser : public QObject {
+    Q_OBJECT
+    SkriptKlavesnice m_klav;
+    std::unique_ptr<TestProstredi> m_prost;
+    std::unique_ptr<TFH> m_fh;
+
+    QString hu() const { return m_prost->dir.path() + QStringLiteral("/kalvo_hu.dtn"); }
+    QString pu() const { return m_prost->dir.path() + QStringLiteral("/kalvo_pu.dtn"); }
+
+    TFHtmlUser* otevri(const char* prikaz = "MPHTMLUser")
+    {
+        if (!m_fh->Spust(QLatin1String(prikaz)))
+            return nullptr;
+        const QString jmeno = QLatin1String(prikaz) == QLatin1String("MIUser") ? QStringLiteral("FPASTEUser")
+                                                                                : QStringLiteral("FHTMLUser");
+        return m_fh->findChild<TFHtmlUser*>(jmeno);
+    }
+    static void ukaz(TFHtmlUser& d, int pozice, const QString& popis)
+    {
+        QCOMPARE(d.pozice(), pozice);
+        QCOMPARE(d.EPoradi->text(), QString::number(pozice));
+        QCOMPARE(d.EPopis->text(), popis);
+        QCOMPARE(d.RPred->toPlainText(), popis.isEmpty() ? QString() : u'<' + popis + u'>');
+    }
+
+private slots:
+    void init()
+    {
+        NastavPlatformuKlavesnice(&m_klav);
+        m_prost = std::make_unique<TestProstredi>();
+        // The guard's required layout is the active one: copying asks nothing.
+        IniDavka ini(m_prost->ini());
+        ini.pis(Ini::Nastaveni, Ini::UlozCZCislo, QStringLiteral("0405"));
+        ini.uloz();
+        m_fh = std::make_unique<TFH>();
+        m_fh->show();
+    }
+    void cleanup()
+    {
+        if (TMEdit* m = m_fh->DejActMemo())
+            m->DocState = 0;
+        m_fh.reset();
+        m_prost.reset();
+    }
+
+    void jedenNaSeznam()
+    {
+        TFHtmlUser* h = otevri();
+        QVERIFY(h);
+        QCOMPARE(h->windowTitle(), QStringLiteral("Kalvo - HTML - vlastní"));
+        QVERIFY(h->isVisible());
+        QVERIFY(!h->isModal());
+        QCOMPARE(otevri(), h);
+        TFHtmlUser* v = otevri("MIUser");
+        QVERIFY(v && v != h);
+        QCOMPARE(v->windowTitle(), QStringLiteral("Kalvo - VLOŽIT - vlastní"));
+        QCOMPARE(v->sekce(), QStringLiteral("PASTEUser"));
+        QCOMPARE(m_fh->findChildren<TFHtmlUser*>().size(), 2);
+        // Saved in its own list's file.
+        v->RPred->setPlainText(QStringLiteral("vložit"));
+        klik(*v, "SAPrepis");
+        QCOMPARE(PocetZaznamu(pu()), 1);
+        QCOMPARE(PocetZaznamu(hu()), 0);
+    }
+
+    void chybiSoubor()
+    {
+        TFHtmlUser* d = otevri();
+        QVERIFY(d);
+        ukaz(*d, 1, QString());
+        QVERIFY(!d->CBPrepsat->isChecked());
+        d->EPopis->setText(QStringLiteral("tučně"));
+        d->RPred->setPlainText(QStringLiteral("<B>"));
+        d->RZa->setPlainText(QStringLiteral("</B>"));
+        d->CBPrepsat->setChecked(true);
+        klik(*d, "SAPrepis");
+        QVERIFY(!d->JeZmena());
+        QCOMPARE(PocetZaznamu(hu()), 1);
+        int p = 1;
+        TVlastniZaznam z;
+        QVERIFY(CtiZaznam(p, hu(), z));
+        QCOMPARE(z, zaznam(QStringLiteral("tučně"), QStringLiteral("<B>"), QStringLiteral("</B>"), true));
+    }
+
+    void dalsiNaKonci()
+    {
+        zapisPopisy(hu(), {"A", "B", "C"});
+        TFHtmlUser* d = otevri();
+        QVERIFY(d);
+        klik(*d, "SPosl");
+        ukaz(*d, 3, QStringLiteral("C"));
+        // Changed text: asked; No keeps the change.
+        napis(d->RPred, QStringLiteral("jiný"));
+        ZpravaSeam::Pridej(TlNe);
+        klik(*d, "SDalsi");
+        QCOMPARE(Zpravy(), QStringList({Dotaz}));
+        QCOMPARE(d->RPred->toPlainText(), QStringLiteral("jiný"));
+        ZpravaSeam::Pridej(TlAno);
+        klik(*d, "SDalsi");
+        ukaz(*d, 3, QStringLiteral("C"));
+        klik(*d, "SPredch");
+        ukaz(*d, 2, QStringLiteral("B"));
+        klik(*d, "SPrvni");
+        klik(*d, "SPredch");
+        ukaz(*d, 1, QStringLiteral("A"));
+        QCOMPARE(Zpravy().size(), 2);
+    }
+
+    void jenPopisSeNepta()
+    {
+        zapisPopisy(hu(), {"A", "B"});
+        TFHtmlUser* d = otevri();
+        QVERIFY(d);
+        d->EPopis->setText(QStringLiteral("změna"));
+        d->CBPrepsat->setChecked(true);
+        QVERIFY(!d->JeZmena());
+        klik(*d, "SDalsi");
+        QVERIFY(Zpravy().isEmpty());
+        ukaz(*d, 2, QStringLiteral("B"));
+        QCOMPARE(popisy(hu()), QStringList({"A", "B"}));
+    }
+
+    void pridejZaPozici2()
+    {
+        zapisPopisy(hu(), {"R1", "R2", "R3", "R4", "R5"});
+        TMEdit* m = m_fh->DejActMemo();
+        QVERIFY(m);
+        m_fh->ObnovMenu(QStringLiteral("MTVlastni"));   // built once before the change
+        TFHtmlUser* d = otevri();
+        QVERIFY(d);
+        klik(*d, "SDalsi");
+        d->EPopis->setText(QStringLiteral("X"));
+        d->RPred->setPlainText(QStringLiteral("<X>"));
+        klik(*d, "SAPZa");
+        QVERIFY(Zpravy().isEmpty());
+        ukaz(*d, 3, QStringLiteral("X"));
+        QCOMPARE(popisy(hu()), QStringList({"R1", "R2", "X", "R3", "R4", "R5"}));
+        // The Html submenu shows the new order when next opened, and so do the two other insertions.
+        m_fh->ObnovMenu(QStringLiteral("MTVlastni"));
+        QStringList menu;
+        for (QAction* a : m_fh->menu(QStringLiteral("MTVlastni"))->actions().mid(1))
+            menu << a->text();
+        QCOMPARE(menu, popisy(hu()));
+        d->EPopis->setText(QStringLiteral("Y"));
+        klik(*d, "SAPNa");
+        QCOMPARE(d->pozice(), 3);
+        d->EPopis->setText(QStringLiteral("Z"));
+        klik(*d, "SAPKonec");
+        QCOMPARE(d->pozice(), 8);
+        QCOMPARE(popisy(hu()), QStringList({"R1", "R2", "Y", "X", "R3", "R4", "R5", "Z"}));
+    }
+
+    void odstran_data()
+    {
+        QTest::addColumn<QStringList>("pred");
+        QTest::addColumn<int>("pozice");
+        QTest::addColumn<int>("odpoved");
+        QTest::addColumn<QStringList>("po");
+        QTest::addColumn<int>("ukazana");
+        QTest::addColumn<QString>("popis");
+        QTest::newRow("last of three") << QStringList{"A", "B", "C"} << 3 << int(TlAno) << QStringList{"A", "B"} << 2 << "B";
+        QTest::newRow("middle") << QStringList{"A", "B", "C"} << 2 << int(TlAno) << QStringList{"A", "C"} << 2 << "C";
+        QTest::newRow("the only one") << QStringList{"A"} << 1 << int(TlAno) << QStringList{} << 1 << "";
+        QTest::newRow("answered No") << QStringList{"A", "B"} << 2 << int(TlNe) << QStringList{"A", "B"} << 2 << "B";
+        QTest::newRow("empty file") << QStringList{} << 1 << int(TlAno) << QStringList{} << 1 << "";
+    }
+    void odstran()
+    {
+        QFETCH(QStringList, pred);
+        QFETCH(int, pozice);
+        QFETCH(int, odpoved);
+        QFETCH(QStringList, po);
+        QFETCH(int, ukazana);
+        QFETCH(QString, popis);
+        zapisPopisy(hu(), pred);
+        TFHtmlUser* d = otevri();
+        QVERIFY(d);
+        for (int i = 1; i < pozice; ++i)
+            klik(*d, "SDalsi");
+        ZpravaSeam::Pridej(odpoved);
+        klik(*d, "SADelete");
+        QCOMPARE(Zpravy(), QStringList({QStringLiteral("Opravdu vymazat?")}));
+        QCOMPARE(popisy(hu()), po);
+        ukaz(*d, ukazana, popis);
+        if (QFile::exists(hu()))
+            QCOMPARE(QFileInfo(hu()).size(), qint64(po.size()) * Zaznam::Velikost);
+    }
+
+    void zavreniSeZmenami()
+    {
+        TFHtmlUser* d = otevri();
+        QVERIFY(d);
+        napis(d->RZa, QStringLiteral("neuloženo"));
+        ZpravaSeam::Pridej(TlNe);
+        QVERIFY(!d->close());
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->RZa->toPlainText(), QStringLiteral("neuloženo"));
+        // Escape asks the same.
+        ZpravaSeam::Pridej(TlNe);
+        QTest::keyClick(d, Qt::Key_Escape);
+        QVERIFY(d->isVisible());
+        QCOMPARE(Zpravy(), QStringList({Dotaz, Dotaz}));
+        QPointer<TFHtmlUser> p = d;
+        ZpravaSeam::Pridej(TlAno);
+        QVERIFY(d->close());
+        QTRY_VERIFY(!p);
+        QVERIFY(!m_fh->findChild<TFHtmlUser*>());
+        const IniDavka ini(m_prost->ini());
+        QCOMPARE(ini.ctiCislo(QStringLiteral("HTMLUser"), Ini::State, 0), 2);
+        // Opened again it starts at record 1.
+        QVERIFY(otevri());
+    }
+
+    void useky()
+    {
+        // 251 characters with a line break: the break is one stored CR; a stored CR LF
+        // shows as one break and, once saved, is stored as CR.
+        TFHtmlUser* d = otevri();
+        QVERIFY(d);
+        const QString t = QString(200, u'a') + u'\n' + QString(50, u'b');
+        d->RPred->setPlainText(t);
+        d->RPred->selectAll();
+        const TVlastniZaznam z = d->NaplnZaznam();
+        QCOMPARE(z.Pred[0], QString(200, u'a') + u'\r' + QString(49, u'b'));
+        QCOMPARE(z.Pred[1], QStringLiteral("b"));
+        QCOMPARE(z.Pred[2], QString());
+        QVERIFY(!d->RPred->textCursor().hasSelection());
+
+        int p = 1;
+        QVERIFY(VlozZaznam(p, hu(), zaznam(QStringLiteral("r"), QStringLiteral("x\r\ny\rz"))));
+        klik(*d, "SPrvni");
+        QCOMPARE(d->RPred->toPlainText(), QStringLiteral("x\ny\nz"));
+        QCOMPARE(d->RPred->document()->blockCount(), 3);
+        QCOMPARE(d->NaplnZaznam().Pred[0], QStringLiteral("x\ry\rz"));
+    }
+
+    void limitAKontext()
+    {
+        TFHtmlUser* d = otevri();
+        QVERIFY(d);
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QPlainTextEdit* r = d->RPred;
+        r->setFocus();
+        QTRY_VERIFY(r->hasFocus());
+        // Pasting fills up to 10 000 characters; a key beyond them types nothing.
+        QApplication::clipboard()->setText(QString(10005, u'x'));
+        QTest::keyClick(r, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(r->document()->characterCount() - 1, 10000);
+        QTest::keyClick(r, Qt::Key_Y);
+        QTest::keyClick(r, Qt::Key_Return);
+        QCOMPARE(r->document()->characterCount() - 1, 10000);
+        QVERIFY(!r->toPlainText().contains(u'y'));
+
+        r->setPlainText(QStringLiteral("žluťoučký kůň"));
+        d->ObnovKontext();
+        QVERIFY(!d->MKopirovat->isEnabled());
+        QVERIFY(!d->MZpet->isEnabled());
+        QVERIFY(d->MVlozit->isEnabled());
+        QTest::keyClick(r, Qt::Key_A, Qt::ControlModifier);
+        d->ObnovKontext();
+        for (QAction* a : {d->MVelka, d->MMala, d->MKopirovat, d->MVyjmout, d->MOdstranit, d->MOznacitVse})
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        QTest::keyClick(r, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(r->toPlainText(), QStringLiteral("ŽLUŤOUČKÝ KŮŇ"));
+        QCOMPARE(r->textCursor().selectedText(), QStringLiteral("ŽLUŤOUČKÝ KŮŇ"));
+        QTest::keyClick(r, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ŽLUŤOUČKÝ KŮŇ"));
+        QTest::keyClick(r, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(r->toPlainText(), QStringLiteral("žluťoučký kůň"));
+        // Without the focus in the active editor every item is disabled.
+        d->EPopis->setFocus();
+        QTRY_VERIFY(!r->hasFocus());
+        d->ObnovKontext();
+        for (QAction* a : d->PMenu->actions())
+            QVERIFY2(a->isSeparator() || !a->isEnabled(), qPrintable(a->text()));
+        // The layout guard refused: nothing copied.
+        m_klav.cislo = QStringLiteral("0409");
+        r->setFocus();
+        QTRY_VERIFY(r->hasFocus());
+        QApplication::clipboard()->clear();
+        r->selectAll();
+        ZpravaSeam::Pridej(TlNe);
+        QTest::keyClick(r, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString());
+        QCOMPARE(Zpravy().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestHtmlUser)
+#include "test_html_user.moc"
