@@ -51,6 +51,12 @@ int kombinace(const QKeyEvent* k)
         key = Qt::Key_Tab;
         mod |= Qt::ShiftModifier;
     }
+    // With Ctrl or Alt the number row means its digits whatever the layout puts on it:
+    // the Czech layout types "+ěščřžýáíé" there, and Shift turns a digit into "!" on others.
+    // X and evdev number the row's keys 10 to 19.
+    const quint32 kod = k->nativeScanCode();
+    if ((mod & (Qt::ControlModifier | Qt::AltModifier)) && kod >= 10 && kod <= 19)
+        key = kod == 19 ? Qt::Key_0 : Qt::Key_1 + int(kod - 10);
     return QKeyCombination(mod, Qt::Key(key)).toCombined();
 }
 }  // namespace

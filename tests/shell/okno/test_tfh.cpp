@@ -149,6 +149,21 @@ void TestTFH::navigace()
     klavesa(fh, QKeyCombination(Qt::AltModifier, Qt::Key_2).toCombined());
     QCOMPARE(fh.AktIndex(), 1);
     QCOMPARE(fh.windowTitle(), QStringLiteral("Kalvo: /a/dva.txt"));
+    // The number row by its place: Alt with the Czech layout's "ě" (the key of 3) reaches
+    // Alt+3, and Shift+Ctrl with "!" (the key of 1) the insert text key Shift+Ctrl+1,
+    // which types nothing while no text stands behind it.
+    const struct { Qt::Key klavesa; Qt::KeyboardModifiers mod; quint32 kod; const char* text; int index; } rada[] = {
+        {Qt::Key(0x11b), Qt::AltModifier, 12, "\u011b", 2},
+        {Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier, 10, "!", -1},
+    };
+    fh.DE();   // the insert texts' keys are taken at a command-state refresh
+    for (const auto& r : rada) {
+        fh.AktivujIndex(1);
+        QKeyEvent e(QEvent::KeyPress, r.klavesa, r.mod, r.kod, 0, 0, QString::fromUtf8(r.text));
+        QApplication::sendEvent(fh.DejActMemo()->sciWidget(), &e);
+        QCOMPARE(fh.AktIndex(), r.index < 0 ? 1 : r.index);
+        QCOMPARE(fh.DejActMemo()->text(), QString());             // nothing typed
+    }
     // Shift+click on the strip closes the active document (unchanged: no prompt).
     QTabBar* lista = page(fh)->tabBar();
     QTest::mouseClick(lista, Qt::LeftButton, Qt::ShiftModifier, lista->tabRect(0).center());
