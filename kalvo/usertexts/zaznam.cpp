@@ -209,6 +209,23 @@ bool CtiZaznam(int& pozice, const QString& cesta, TVlastniZaznam& z)
     return chyba == 0;
 }
 
+namespace {
+// The whole records of the file for a change at pozice, which is corrected to 1..N + 1.
+bool nactiKZapisu(const QString& cesta, int& pozice, QByteArray& obsah, int& pocet)
+{
+    if (const int chyba = prectiZaznamy(cesta, obsah)) {
+        hlasChybu(chyba);
+        return false;
+    }
+    pocet = int(obsah.size() / Velikost);
+    if (pozice > pocet)
+        pozice = pocet + 1;
+    if (pozice < 1)
+        pozice = 1;
+    return true;
+}
+}  // namespace
+
 bool VlozZaznamy(int& pozice, const QString& cesta, const QList<TVlastniZaznam>& zaznamy)
 {
     QByteArray nove;
@@ -219,15 +236,9 @@ bool VlozZaznamy(int& pozice, const QString& cesta, const QList<TVlastniZaznam>&
         nove += b;
     }
     QByteArray obsah;
-    if (const int chyba = prectiZaznamy(cesta, obsah)) {
-        hlasChybu(chyba);
+    int pocet = 0;
+    if (!nactiKZapisu(cesta, pozice, obsah, pocet))
         return false;
-    }
-    const int pocet = int(obsah.size() / Velikost);
-    if (pozice > pocet)
-        pozice = pocet + 1;
-    if (pozice < 1)
-        pozice = 1;
     obsah.insert(qsizetype(pozice - 1) * Velikost, nove);
     return zapis(cesta, obsah);
 }
@@ -243,15 +254,9 @@ bool PrepisZaznam(int& pozice, const QString& cesta, const TVlastniZaznam& z)
     if (!naBajty(z, b))
         return false;
     QByteArray obsah;
-    if (const int chyba = prectiZaznamy(cesta, obsah)) {
-        hlasChybu(chyba);
+    int pocet = 0;
+    if (!nactiKZapisu(cesta, pozice, obsah, pocet))
         return false;
-    }
-    const int pocet = int(obsah.size() / Velikost);
-    if (pozice > pocet)
-        pozice = pocet + 1;
-    if (pozice < 1)
-        pozice = 1;
     obsah.replace(qsizetype(pozice - 1) * Velikost, pozice > pocet ? 0 : Velikost, b);
     return zapis(cesta, obsah);
 }
