@@ -1,6 +1,7 @@
 // Recognition benchmark. Builds a corpus of real Czech texts at run time (the
 // translations in the Czech message catalogues under /usr/share/locale/cs, the
-// words of the Czech Hunspell dictionary and the sentences in
+// words of the Czech Hunspell dictionary that the recognition's letter pairs were
+// not built from, and the sentences in
 // tests/shell/kodovani/vety.txt), writes each sample in each code page and
 // prints, per page and size, how often the opened text is shown right: with the
 // rule before (first 1000 bytes, no UTF-8, no punctuation) and now.
@@ -136,12 +137,13 @@ int main(int argc, char** argv)
     }
     {
         QFile f(QStringLiteral("/usr/share/hunspell/cs_CZ.dic"));
-        if (f.open(QIODevice::ReadOnly))
-            for (const QByteArray& r : f.readAll().split('\n')) {
-                const QString w = QString::fromUtf8(r.split('/').first()).trimmed();
-                if (maDiakritiku(w) && !w.contains(u' '))
-                    slova << w;
-            }
+        const QList<QByteArray> radky = f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
+        // The letter pairs of recognition come from the other half (scripts/bigramy_cs.py).
+        for (qsizetype i = 2; i < radky.size(); i += 2) {
+            const QString w = QString::fromUtf8(radky[i].split('/').first()).trimmed();
+            if (maDiakritiku(w) && !w.contains(u' '))
+                slova << w;
+        }
     }
     vety.removeDuplicates();
     std::printf("corpus: %lld sentences (catalogues and vety.txt), %lld dictionary words\n",
@@ -200,14 +202,14 @@ int main(int argc, char** argv)
                     const bool ok = PrevedNacteni(u.bajty, kody[i]).text == spravne;
                     r.spravne[i] += ok;
                     if (!ok && i == 1 && r.priklady.size() < priklady)
-                        r.priklady << QStringLiteral("    as %1: %2").arg(kody[i]).arg(t.mid(qMax(0, int(t.indexOf(u"<p>")) + 3), 120));
+                        r.priklady << QStringLiteral("    as %1: %2").arg(kody[i]).arg(t.mid(t.contains(u"<p>") ? t.indexOf(u"<p>") + 3 : 0, 120));
                 }
                 ++r.celkem;
             }
             auto pct = [&](int i) { return r.celkem ? 100.0 * r.spravne[i] / r.celkem : 0.0; };
             const bool jeHorsi = r.spravne[1] < r.spravne[0] && s.kod != KodIso88592;
             horsi |= jeHorsi;
-            std::printf("%-22s %-18s %7d %8.1f%% %8.1f%%%s\n", s.nazev, v.nazev, r.celkem, pct(0), pct(1),
+            std::printf("%-22s %-18s %7d %8.2f%% %8.2f%%%s\n", s.nazev, v.nazev, r.celkem, pct(0), pct(1),
                         jeHorsi ? "  WORSE" : "");
             for (const QString& p : r.priklady)
                 std::printf("%s\n", qPrintable(p));

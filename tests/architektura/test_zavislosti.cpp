@@ -22,7 +22,7 @@ const QStringList verejne = {"clipboard/schranka.h", "settings/ini.h",       "se
 // Code-page logic: the tables, loading and saving passes, safe writing and its journal.
 bool jeKodovaLogika(const QString& soubor)
 {
-    static const QRegularExpression re(QStringLiteral("^shell/dokumenty/(kodovani|nacteni|rozpoznani|ulozeni|zapis|obnova|posix_io|po_kusech)\\.(h|cpp)$"));
+    static const QRegularExpression re(QStringLiteral("^shell/dokumenty/(kodovani|nacteni|rozpoznani|bigramy_cs|ulozeni|zapis|obnova|posix_io|po_kusech)\\.(h|cpp|inc)$"));
     return re.match(soubor).hasMatch();
 }
 

@@ -213,11 +213,11 @@ constexpr char16_t kIso88592[96] = {
 };
 
 const KodovaStranka kStranky[] = {
-    {KodWin1250, "Windows  (1250)", KolWin1250},
-    {KodKamenicky, "Kamenicky (895)", KolKamenicky},
-    {KodLatin2, "Latin 2       (852)", KolLatin2},
-    {KodUtf8, "UTF-8", -1},
-    {KodIso88592, "ISO 8859-2", -1},
+    {KodWin1250, "Windows  (1250)", KolWin1250, "1250"},
+    {KodKamenicky, "Kamenicky (895)", KolKamenicky, "895"},
+    {KodLatin2, "Latin 2       (852)", KolLatin2, "852"},
+    {KodUtf8, "UTF-8", -1, "UTF-8"},
+    {KodIso88592, "ISO 8859-2", -1, "8859-2"},
 };
 
 // Where each byte first occurs in each column (-1: nowhere), and Unicode back to

@@ -28,6 +28,7 @@ struct KodovaStranka {
     int cislo;            // value of the menu items and of the document fields
     const char* nazev;    // name as the menus show it (UTF-8)
     int sloupec;          // its column of CzechCharTable, -1 for a page outside it
+    const char* kratce;   // name as the status bar shows it
 };
 // Every code page, in the order the menus list them (the Czech pages first).
 QList<KodovaStranka> KodoveStranky();

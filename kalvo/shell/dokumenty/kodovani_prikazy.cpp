@@ -9,6 +9,7 @@
 #include "common/zpravadlg.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -42,6 +43,31 @@ void NactiZKodu(Hostitel& fh, int kod)
     fh.FocusAkt();
 }
 
+// The status-bar panel: the document's code page, "→ X" when it will be saved in
+// another; a click opens "Česká kód. str.-uložení".
+void ObnovPanel(Hostitel& fh)
+{
+    QLabel* panel = fh.PanelStavu(QStringLiteral("PanelKod"), [](Hostitel& h) {
+        TMEdit* m = h.DejActMemo();
+        if (!m)
+            return;
+        h.ObnovMenu(QStringLiteral("MVzhled"));
+        QMenu* menu = h.menu(QStringLiteral("MVUloz"));
+        QLabel* l = h.PanelStavu(QStringLiteral("PanelKod"));
+        menu->popup(l->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu->sizeHint().height()));
+    });
+    TMEdit* m = fh.DejActMemo();
+    const KodovaStranka* nacteno = m ? KodovaStrankaCislo(m->LoadCodePage) : nullptr;
+    const KodovaStranka* ulozit = m ? KodovaStrankaCislo(m->SaveCodePage) : nullptr;
+    QString text;
+    if (nacteno)
+        text = QString::fromUtf8(nacteno->kratce);
+    if (ulozit && ulozit != nacteno)
+        text += (text.isEmpty() ? QStringLiteral("→ ") : QStringLiteral(" → ")) + QString::fromUtf8(ulozit->kratce);
+    panel->setText(text);
+    panel->setToolTip(m ? QStringLiteral("Kódová stránka dokumentu; kliknutím zvolíte kódovou stránku uložení")
+                        : QString());
+}
 // "Česká kód. str.-uložení": nothing is converted now; the document becomes
 // modified so that it can be saved in the new code page.
 void UlozDoKodu(Hostitel& fh, int kod)
@@ -52,6 +78,7 @@ void UlozDoKodu(Hostitel& fh, int kod)
     m->SaveCodePage = kod;
     zaskrtni(fh, QStringLiteral("MVUloz%1").arg(kod));
     m->vyvolejZmenu();
+    ObnovPanel(fh);
 }
 
 void ImplicitniKod(Hostitel& fh, int kod)
@@ -97,4 +124,5 @@ void RegistrujKodovani(Prikazy& p)
     p.prikaz(QStringLiteral("MVImpl%1").arg(KodRozpoznat), [](Hostitel& fh) { ImplicitniKod(fh, KodRozpoznat); });
     p.prikaz(QStringLiteral("MVAuto"), PrepniAutomaticky);
     p.obnova(QStringLiteral("MVzhled"), ObnovVzhledKody);
+    p.priStavu(ObnovPanel);
 }

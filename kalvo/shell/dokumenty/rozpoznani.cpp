@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -31,12 +32,6 @@ const Sady& sady()
 {
     static const Sady s;
     return s;
-}
-
-bool cesky(char16_t c)
-{
-    static const QString pismena = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
-    return pismena.contains(QChar(c));
 }
 
 enum class Trida { Mezera, Pismeno, Cislice, Znamenko };
@@ -64,16 +59,19 @@ struct Cteni {
     Trida po(size_t i) const { return trida(z[i + 1]); }
 };
 
-// Does Windows 1250 admit the text with its punctuation in punctuation's places?
-bool win1250SInterpunkci(QByteArrayView t, const Cteni& c)
+// The bytes of the reading of page kod, by index, that are no letter of the page's
+// Czech set and stand where punctuation does not stand (or are no punctuation).
+std::vector<bool> mimoMisto(QByteArrayView t, int kod)
 {
-    const auto& sada = sady().pripusti[0];
+    const Cteni c(t, kod);
+    const auto& sada = sady().pripusti[kod];
+    std::vector<bool> mimo(size_t(t.size()), false);
     bool otevreno[4] = {};   // „ ‚ “ ‘ seen as opening quotes
     // “ and ‘ open a quotation only when its closing ” or ’ follows.
     const qsizetype posledniZavirani[2] = {t.lastIndexOf('\x94'), t.lastIndexOf('\x92')};
     for (qsizetype k = 0; k < t.size(); ++k) {
         const auto b = std::uint8_t(t[k]);
-        if (b < 0x80 || sada[b])
+        if (b < 0x80 || (sada[b] && QChar(c.z[size_t(k) + 1]).isLetter()))
             continue;
         const size_t i = size_t(k) + 1;
         const Trida p = c.pred(i), n = c.po(i);
@@ -102,53 +100,138 @@ bool win1250SInterpunkci(QByteArrayView t, const Cteni& c)
         case u'—': ok = mezeraPred && mezeraPo; break;
         case u'…': ok = mezeraPo || n == Trida::Znamenko; break;
         case 0x00A0:
+            // after a number, an abbreviation or a one-letter preposition or conjunction
             ok = (n == Trida::Pismeno || n == Trida::Cislice)
                  && (p == Trida::Cislice || c.z[i - 1] == u'.'
-                     || (p == Trida::Pismeno && c.pred(i, 2) != Trida::Pismeno && c.pred(i, 2) != Trida::Cislice));
+                     || (QStringView(u"ksvzouaiKSVZOUAI").contains(QChar(c.z[i - 1])) && c.pred(i, 2) != Trida::Pismeno
+                         && c.pred(i, 2) != Trida::Cislice));
             break;
         case u'§': case u'©':
             ok = (mezeraPred || p == Trida::Znamenko) && (mezeraPo || n == Trida::Cislice);
             break;
+        case u'«': ok = otevira; break;
+        case u'»': ok = zaviraMisto; break;
+        case u'•': ok = mezeraPred && mezeraPo; break;
+        case u'°': ok = (p == Trida::Cislice || mezeraPred) && n != Trida::Pismeno; break;
         default: break;
         }
-        if (!ok)
-            return false;
+        mimo[size_t(k)] = !ok;
     }
-    return true;
+    return mimo;
 }
 
-// How Czech a reading looks: a Czech letter in a plausible place 2, any other
-// letter 1, a punctuation mark `znamenko` (Windows 1250 admits its punctuation
-// only in punctuation's places, so there it counts as a letter does), anything
-// else 0, summed over the bytes >= 0x80.
-int body(QByteArrayView t, const Cteni& c, int znamenko)
+// Letter classes of BigramCena: 0 a word boundary, 1.. the letters of Abeceda,
+// then any other Latin letter; -1 a character that is no letter.
+#include "shell/dokumenty/bigramy_cs.inc"
+constexpr char16_t Abeceda[] = u"abcdefghijklmnopqrstuvwxyzáčďéěíňóřšťúůýž";
+constexpr int JinePismeno = BigramTrid - 1;
+
+// What reading a character costs beyond its letter pairs: one that is neither a
+// letter nor punctuation a Czech text uses is taken as a sign of a wrong page.
+constexpr int CenaCiziho = 64;
+// Letters outside Czech are far rarer in running text than in a dictionary's names.
+constexpr int CenaJinehoPismene = 16;
+// Typographic marks in their places: Windows 1250 has them for such use, the DOS
+// pages hold them among their symbols.
+constexpr int CenaInterpunkce[3] = {12, 40, 40};
+constexpr int CenaVelkehoPoMalem = 24;   // "dÚvod": an upper-case letter after a lower-case one
+// Near ties go to the page Czech files use more often: 1250, then Kamenický.
+constexpr int Prednost[3] = {13, 10, 0};
+
+bool interpunkce(char32_t c)
 {
+    static const QString z = QStringLiteral("„“”‚‘’–—…\u00A0§°«»•©");
+    return c < 0x10000 && z.contains(QChar(char16_t(c)));
+}
+
+int tridaPismene(char32_t c)
+{
+    if (c < 0x80) {
+        const char32_t m = c | 0x20;
+        return m >= 'a' && m <= 'z' ? int(m - 'a') + 1 : 0;
+    }
+    if (c >= 0x10000 || !QChar(char16_t(c)).isLetter())
+        return -1;
+    const char16_t m = QChar(char16_t(c)).toLower().unicode();
+    for (int i = 0; Abeceda[i]; ++i)
+        if (Abeceda[i] == m)
+            return i + 1;
+    return m >= 0xC0 && m <= 0x24F ? JinePismeno : -1;
+}
+
+// One character of a reading; vysoky: it came from bytes >= 0x80.
+struct Znak {
+    char32_t z;
+    bool vysoky;
+};
+
+// How little Czech a reading looks: the letter-pair costs of Czech words around
+// each character from bytes >= 0x80, plus the costs above. Lower is better.
+// mimo: the marks out of place, as mimoMisto finds them (8-bit readings); without
+// it a mark is out of place inside a word.
+int cena(const std::vector<Znak>& t, const std::vector<bool>* mimo = nullptr, int cenaInterpunkce = CenaInterpunkce[0])
+{
+    const size_t n = t.size();
+    std::vector<int> tridy(n + 2, 0);   // with a boundary before and after
+    for (size_t i = 0; i < n; ++i)
+        tridy[i + 1] = tridaPismene(t[i].z);
     int v = 0;
-    for (qsizetype k = 0; k < t.size(); ++k) {
-        if (std::uint8_t(t[k]) < 0x80)
-            continue;
-        const size_t i = size_t(k) + 1;
-        const char16_t z = c.z[i];
-        const QChar q(z);
-        if (cesky(z)) {
-            const bool poMale = c.pred(i) == Trida::Pismeno && QChar(c.z[i - 1]).isLower();
-            const bool naZacatku = c.pred(i) != Trida::Pismeno;
-            if ((q.isUpper() && poMale) || ((z == u'ů' || z == u'ě') && naZacatku))
-                continue;
-            v += 2;
-        } else if (q.isLetter()) {
-            v += 1;
-        } else if (trida(z) == Trida::Znamenko) {
-            v += znamenko;
+    bool predMale = false;
+    for (size_t i = 1; i <= n + 1; ++i) {
+        const bool vysoky = i <= n && t[i - 1].vysoky;
+        int tr = tridy[i];
+        bool velke = false;
+        if (tr < 0) {
+            // Punctuation stands beside a word, never inside one.
+            if (vysoky) {
+                const bool spatne = mimo ? (*mimo)[i - 1] : tridy[i - 1] > 0 && tridy[i + 1] > 0;
+                v += !interpunkce(t[i - 1].z) || spatne ? CenaCiziho : cenaInterpunkce;
+            }
+            tr = tridy[i] = 0;
+        } else if (tr > 0) {
+            velke = QChar::isUpper(t[i - 1].z);
+            if (vysoky && tr == JinePismeno)
+                v += CenaJinehoPismene;
         }
+        if ((vysoky || (i > 1 && t[i - 2].vysoky)) && (tr || tridy[i - 1])) {
+            v += BigramCena[tridy[i - 1]][tr];
+            if (vysoky && velke && predMale)
+                v += CenaVelkehoPoMalem;
+        }
+        predMale = tr > 0 && !velke;
+    }
+    return v;
+}
+
+std::vector<Znak> cteni8(QByteArrayView t, int kod)
+{
+    std::vector<Znak> v(size_t(t.size()));
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const auto b = std::uint8_t(t[i]);
+        v[size_t(i)] = {b < 0x80 ? char32_t(b) : char32_t(ZnakStranky(kod, b)), b >= 0x80};
+    }
+    return v;
+}
+
+std::vector<Znak> cteniUtf8(QByteArrayView t)
+{
+    std::vector<Znak> v;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(t.data());
+    const auto* const e = p + t.size();
+    while (p < e) {
+        const Utf8Znak z = DalsiUtf8Znak(p, e);
+        v.push_back({z.c, *p >= 0x80});
+        p += z.delka;
     }
     return v;
 }
 
 // Well-formed UTF-8 throughout (no overlong forms, surrogates or values beyond
-// U+10FFFF); eight ASCII bytes at a time where they come in runs.
-bool platnyKus(const std::uint8_t* p, const std::uint8_t* const e)
+// U+10FFFF); eight ASCII bytes at a time where they come in runs. The number of
+// multi-byte sequences, or -1.
+qsizetype platnyKus(const std::uint8_t* p, const std::uint8_t* const e)
 {
+    qsizetype sekvenci = 0;
     while (p < e) {
         if (e - p >= 8) {
             quint64 w;
@@ -166,49 +249,65 @@ bool platnyKus(const std::uint8_t* p, const std::uint8_t* const e)
         auto pokracovani = [&](qsizetype i) { return e - p > i && (p[i] & 0xC0) == 0x80; };
         if (b >= 0xC2 && b <= 0xDF) {
             if (!pokracovani(1))
-                return false;
+                return -1;
             p += 2;
+            ++sekvenci;
         } else if (b >= 0xE0 && b <= 0xEF) {
             if (!pokracovani(1) || !pokracovani(2) || (b == 0xE0 && p[1] < 0xA0) || (b == 0xED && p[1] > 0x9F))
-                return false;
+                return -1;
             p += 3;
+            ++sekvenci;
         } else if (b >= 0xF0 && b <= 0xF4) {
             if (!pokracovani(1) || !pokracovani(2) || !pokracovani(3) || (b == 0xF0 && p[1] < 0x90)
                 || (b == 0xF4 && p[1] > 0x8F))
-                return false;
+                return -1;
             p += 4;
+            ++sekvenci;
         } else {
-            return false;
+            return -1;
         }
     }
-    return true;
+    return sekvenci;
 }
 
 } // namespace
 
-int RozpoznejKod(QByteArrayView text)
+namespace {
+struct Volba {
+    int kod;
+    int cena;
+};
+
+Volba rozpoznej8(QByteArrayView text)
 {
     const auto& s = sady().pripusti;
-    bool pripusti[3] = {true, true, true};
+    // Windows 1250 reads every byte but the five it leaves undefined.
+    bool pripusti[3] = {!text.contains('\x81') && !text.contains('\x83') && !text.contains('\x88')
+                            && !text.contains('\x90') && !text.contains('\x98'),
+                        true, true};
     for (char ch : text) {
         const auto b = std::uint8_t(ch);
-        for (int k = 0; k < 3; ++k)
+        for (int k = 1; k < 3; ++k)
             pripusti[k] = pripusti[k] && (b < 0x80 || s[k][b]);
     }
-    if (pripusti[KodWin1250])
-        return KodWin1250;
-    pripusti[KodWin1250] = win1250SInterpunkci(text, Cteni(text, KodWin1250));
-    int nejlepsi = -1, nejvic = -1;
+    int nejlepsi = -1, nejmene = 0;
     for (int k = 0; k < 3; ++k) {
         if (!pripusti[k])
             continue;
-        const int b = body(text, Cteni(text, k), k == KodWin1250 ? 2 : 1);
-        if (b > nejvic) {
-            nejvic = b;
+        const std::vector<bool> mimo = mimoMisto(text, k);
+        const int c = cena(cteni8(text, k), &mimo, CenaInterpunkce[k]) - Prednost[k];
+        if (nejlepsi < 0 || c < nejmene) {
+            nejmene = c;
             nejlepsi = k;
         }
     }
-    return nejlepsi < 0 ? KodWin1250 : nejlepsi;
+    return nejlepsi < 0 ? Volba{KodWin1250, std::numeric_limits<int>::max()} : Volba{nejlepsi, nejmene};
+}
+} // namespace
+
+int RozpoznejKod(QByteArrayView text)
+{
+    return rozpoznej8(text).kod;
 }
 
 bool MaBomUtf8(QByteArrayView bajty)
@@ -233,7 +332,9 @@ qsizetype PrvniVysokyBajt(QByteArrayView bajty)
     return -1;
 }
 
-bool JePlatneUtf8(QByteArrayView bajty)
+namespace {
+// The multi-byte sequences of well-formed UTF-8, or -1.
+qsizetype utf8Sekvenci(QByteArrayView bajty)
 {
     const auto* const d = reinterpret_cast<const std::uint8_t*>(bajty.data());
     const qsizetype n = bajty.size();
@@ -247,11 +348,25 @@ bool JePlatneUtf8(QByteArrayView bajty)
             ++od[i];
     }
     std::atomic<bool> platne{true};
+    std::atomic<qsizetype> sekvenci{0};
     PoKusech(kusu, [&](int i) {
-        if (!platnyKus(d + od[i], d + od[i + 1]))
+        const qsizetype k = platnyKus(d + od[i], d + od[i + 1]);
+        if (k < 0)
             platne = false;
+        else
+            sekvenci += k;
     });
-    return platne;
+    return platne ? qsizetype(sekvenci) : -1;
+}
+
+// More multi-byte sequences than this, all well-formed, are UTF-8 whatever an
+// 8-bit page makes of them.
+constexpr qsizetype MaloSekvenci = 4;
+} // namespace
+
+bool JePlatneUtf8(QByteArrayView bajty)
+{
+    return utf8Sekvenci(bajty) >= 0;
 }
 
 int RozpoznejSoubor(QByteArrayView bajty)
@@ -261,9 +376,18 @@ int RozpoznejSoubor(QByteArrayView bajty)
     const qsizetype prvni = PrvniVysokyBajt(bajty);
     if (prvni < 0)
         return KodWin1250;
-    if (JePlatneUtf8(bajty.sliced(prvni)))
+    const qsizetype sekvenci = utf8Sekvenci(bajty.sliced(prvni));
+    if (sekvenci > MaloSekvenci)
         return KodUtf8;
-    // The byte before the first high one belongs to its context.
-    const qsizetype od = qMax<qsizetype>(0, prvni - 1);
-    return RozpoznejKod(bajty.sliced(od, qMin<qsizetype>(bajty.size() - od, RozpoznaniBlok + 1)));
+    // The block starts with the word the first high byte stands in.
+    qsizetype od = prvni;
+    while (od > 0 && prvni - od < 32 && !QChar::isSpace(uchar(bajty[od - 1])))
+        --od;
+    const QByteArrayView blok = bajty.sliced(od, qMin<qsizetype>(bajty.size() - od, RozpoznaniBlok + (prvni - od)));
+    const Volba v = rozpoznej8(blok);
+    // A few short sequences can be 8-bit letters by chance ("Tomáš…" in Windows
+    // 1250 is 54 6F 6D E1 9A 85): the more Czech reading wins.
+    if (sekvenci > 0 && cena(cteniUtf8(blok)) <= v.cena)
+        return KodUtf8;
+    return v.kod;
 }

@@ -4,18 +4,22 @@
 
 constexpr int RozpoznaniBlok = 1000;   // bytes that the 8-bit recognition examines
 
-// The 8-bit code page (0, 1 or 2) of a text of raw bytes. Each page admits a set
-// of bytes >= 0x80 (those whose round trip through CzechCharTable gives them
-// back); Windows 1250 also admits its typographic punctuation („ “ ” ‚ ‘ ’ – — …,
-// no-break space, § ©) where it stands as punctuation stands. A text Windows 1250
-// admits without that punctuation is Windows 1250; otherwise, of the pages that
-// admit it, the one whose reading holds the most Czech letters in plausible
-// places wins (ties in the order 1250, Kamenický, Latin 2); none: 1250.
+// The 8-bit code page (0, 1 or 2) of a text of raw bytes: the page whose reading
+// looks most like Czech. A reading costs the letter pairs of Czech words
+// (bigramy_cs.inc, from the Czech Hunspell dictionary) around each byte >= 0x80,
+// more for a letter outside Czech, an upper-case letter after a lower-case one, and
+// a mark, most for a mark out of punctuation's place („ “ ” ‚ ‘ ’ – — … no-break
+// space § © ° « » •) or any other symbol. Kamenický and Latin 2 take part only
+// where each byte is one of their Czech set; near ties go to Windows 1250, then
+// Kamenický. A text with one of the five bytes Windows 1250 leaves undefined and
+// outside the other two sets: 1250.
 int RozpoznejKod(QByteArrayView text);
 
 // The code page of a whole file: UTF-8 when it starts with the byte-order mark or
-// is valid UTF-8 holding a multi-byte sequence; else RozpoznejKod on the
-// RozpoznaniBlok bytes from its first byte >= 0x80 (plain ASCII: 1250).
+// is valid UTF-8 holding more than a few multi-byte sequences; else RozpoznejKod on
+// the RozpoznaniBlok bytes from the word of its first byte >= 0x80 (plain ASCII:
+// 1250), except that valid UTF-8 with a few sequences stays UTF-8 when its
+// reading costs no more than the 8-bit one.
 int RozpoznejSoubor(QByteArrayView bajty);
 
 bool MaBomUtf8(QByteArrayView bajty);

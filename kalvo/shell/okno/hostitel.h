@@ -11,6 +11,7 @@
 
 class QAction;
 class QKeySequence;
+class QLabel;
 class QMenu;
 class QWidget;
 class TMEdit;
@@ -39,6 +40,9 @@ public:
     virtual void Napoveda(const QString& text) = 0;   // the status bar's hint panel
     virtual void Zavri() = 0;                         // close the main window with its prompts
     virtual void PridejPanel(QWidget* panel) = 0;     // a side panel right of the tabs
+    // The status-bar panel named jmeno, made on the first call (right of the caret
+    // panel; klik, when given then, runs on a click on it); its owner fills it.
+    virtual QLabel* PanelStavu(const QString& jmeno, Akce klik = {}) = 0;
     // Runs f; a settings write it makes and the system refuses is reported, and the
     // caller goes on (a slot must not let the failure reach the event loop).
     virtual void Chran(const std::function<void()>& f) = 0;

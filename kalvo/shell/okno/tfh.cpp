@@ -590,6 +590,25 @@ void TFH::PridejPanel(QWidget* panel) { m_splitter->addWidget(panel); }
 
 void TFH::Napoveda(const QString& text) { m_napoveda->setText(text); }
 
+QLabel* TFH::PanelStavu(const QString& jmeno, Akce klik)
+{
+    if (QLabel* l = m_panely.value(jmeno))
+        return l;
+    auto* l = new QLabel;
+    l->setObjectName(jmeno);
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumWidth(40);
+    // After the caret panel, before the hint that takes the rest.
+    statusBar()->insertWidget(3 + int(m_panely.size()), l);   // NUM, CAPS, caret, then the panels
+    if (klik) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        m_klikPanelu.insert(l, std::move(klik));
+    }
+    m_panely.insert(jmeno, l);
+    return l;
+}
+
 bool TFH::JeAktMZmena() const
 {
     TMEdit* m = DejActMemo();
@@ -830,6 +849,11 @@ bool TFH::eventFilter(QObject* o, QEvent* e)
             ZavriZalozku(m_page->tabBar()->tabAt(me->position().toPoint()));
             return true;
         }
+    } else if (t == QEvent::MouseButtonRelease && m_klikPanelu.contains(o)
+               && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        const Akce a = m_klikPanelu.value(o);
+        Chran([this, a] { a(*this); });
+        return true;
     }
     return QMainWindow::eventFilter(o, e);
 }

@@ -44,6 +44,7 @@ public:
     void Napoveda(const QString& text) override;
     void Zavri() override { close(); }
     void PridejPanel(QWidget* panel) override;
+    QLabel* PanelStavu(const QString& jmeno, Akce klik = {}) override;
     QAction* akce(const QString& jmeno) const override;
     QMenu* menu(const QString& jmeno) const override;
     void ObnovMenu(const QString& jmenoMenu) override;
@@ -126,4 +127,6 @@ private:
     QLabel* m_caps = nullptr;
     QLabel* m_pozice = nullptr;
     QLabel* m_napoveda = nullptr;
+    QHash<QString, QLabel*> m_panely;               // status-bar panels of the subsystems
+    QHash<QObject*, Akce> m_klikPanelu;
 };

@@ -1,8 +1,11 @@
 // The code-page table against the published mappings (glibc iconv as the
 // reference), PrevedText and the recognition rule.
 #include "shell/dokumenty/kodovani.h"
+#include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/rozpoznani.h"
+#include "shell/dokumenty/ulozeni.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QtTest>
 #include <iconv.h>
@@ -149,29 +152,27 @@ private slots:
         QCOMPARE(RozpoznejKod(text), kod);
     }
 
-    // Single bytes against the rule's own summary: 53 Windows-1250 characters of
-    // column 2 (and 0xFF) pass the first test, the listed bytes the second; where
-    // Latin 2 admits such a byte too, the more Czech reading wins.
-    void rozpoznaniJednohoBajtu()
+    // Every sentence of the fixture, in each page that holds it, is shown as that
+    // page shows it (Kamenický and Latin 2 share several letters' bytes); a
+    // Windows-1250 word that happens to be valid UTF-8 too stays Windows 1250.
+    void rozpoznaniVet()
     {
-        const QList<int> kamenicke = {0xAE, 0xAF, 0xE1, 0xEB, 0xF1, 0xF6, 0xF8, 0xF9, 0xFA, 0xFF};
-        int win = 0;
-        for (int b = 0x80; b < 0x100; ++b) {
-            bool veSloupci2 = false;
-            for (int p = 0; p < CzechPozic; ++p)
-                veSloupci2 |= CzechCharTable[p][1] == b;
-            win += veSloupci2;
-            const int kod = RozpoznejKod(QByteArray(1, char(b)));
-            if (veSloupci2 || b == 0xFF)
-                QCOMPARE(kod, 0);
-            else if (b <= 0xAB || kamenicke.contains(b))
-                // alone, – — … § © stand between spaces as punctuation does
-                QVERIFY2(kod == 1 || kod == 2 || (kod == 0 && QByteArray("\x85\x96\x97\xA7\xA9").contains(char(b))),
-                         qPrintable(QString::number(b, 16)));
-            else
-                QVERIFY(kod != 1);
-        }
-        QCOMPARE(win, 53);
+        QFile f(QStringLiteral(KALVO_VETY));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        int vzorku = 0;
+        const QStringList vety = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& t : vety)
+            for (int kod : {KodWin1250, KodKamenicky, KodLatin2, KodUtf8}) {
+                const Ulozeni u = PrevedUlozeni(t.toUtf8(), kod);
+                if (!u.chybi.isEmpty() || PrvniVysokyBajt(u.bajty) < 0)
+                    continue;
+                QVERIFY2(PrevedNacteni(u.bajty, KodRozpoznat).text == PrevedNacteni(u.bajty, kod).text,
+                         qPrintable(QStringLiteral("%1 %2").arg(kod).arg(t)));
+                ++vzorku;
+            }
+        QVERIFY(vzorku >= 30);
+        QCOMPARE(RozpoznejSoubor("Tom\xE1\x9A\x85"), KodWin1250);   // E1 9A 85 is U+1685 in UTF-8
+        QCOMPARE(RozpoznejSoubor("Ob\xFD" "any"), KodLatin2);        // "Obýany" in Windows 1250
     }
 
     // The whole-file UTF-8 check against Qt's decoder, on random byte strings of

@@ -6,6 +6,7 @@
 #include "settings/klavesnice.h"
 #include "settings/schema.h"
 #include "common/dejadresar.h"
+#include "shell/dokumenty/kodovani.h"
 #include "shell/dokumenty/soubor_dlg.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/dokumenty/ukladani.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -709,6 +711,42 @@ private slots:
             QVERIFY2(texty().at(0).contains(QStringLiteral("nemá tyto znaky:\r") + otazka + QLatin1Char('\r')),
                      qPrintable(texty().at(0)));
         }
+    }
+
+    // The status bar names the document's code page, and the save page after an
+    // arrow when it differs; a click on it opens the save code-page menu.
+    void panelKodu_data()
+    {
+        QTest::addColumn<QByteArray>("soubor");
+        QTest::addColumn<QString>("nacteno");
+        QTest::newRow("1250") << QByteArray("P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD") << "1250";
+        QTest::newRow("852") << QByteArray("P\xFD\xA1li\xE7 \xA7lu\x9Cou\x9Fk\xEC") << "852";
+        QTest::newRow("895") << QByteArray("P\xA9\xA1li\xA8 \x91lu\x9Fou\x87k\x98") << "895";
+        QTest::newRow("UTF-8") << QByteArray("P\xC5\x99\xC3\xADli\xC5\xA1") << "UTF-8";
+    }
+    void panelKodu()
+    {
+        QFETCH(QByteArray, soubor);
+        QFETCH(QString, nacteno);
+        auto* panel = fh->findChild<QLabel*>(QStringLiteral("PanelKod"));
+        QVERIFY(panel);
+        QCOMPARE(panel->text(), QString());
+        pis(cesta("k.txt"), soubor);
+        otevri(QStringLiteral("k.txt"));
+        QCOMPARE(panel->text(), nacteno);
+        const int jiny = nacteno == u"UTF-8" ? KodIso88592 : KodUtf8;
+        QVERIFY(fh->Spust(QStringLiteral("MVUloz%1").arg(jiny)));
+        QCOMPARE(panel->text(), nacteno + (jiny == KodUtf8 ? u" → UTF-8"_qs : u" → 8859-2"_qs));
+
+        QMenu* menu = fh->menu(QStringLiteral("MVUloz"));
+        QSignalSpy otevreno(menu, &QMenu::aboutToShow);
+        QTest::mouseClick(panel, Qt::LeftButton);
+        QCOMPARE(otevreno.count(), 1);
+        QVERIFY(menu->isVisible());
+        QVERIFY(fh->akce(QStringLiteral("MVUloz%1").arg(jiny))->isChecked());
+        menu->hide();
+        KonecBezUlozeni(*fh);
+        QCOMPARE(panel->text(), QString());
     }
 
     // A UTF-8 file keeps its byte-order mark, or its lack of one, through an
