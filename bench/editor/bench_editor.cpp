@@ -2,6 +2,9 @@
 // then a key typed into the main window with the command-state refresh it causes, then
 // the same text as a page and as a plain text opened from disk: open to first paint, the
 // jump to its end (the page coloured up to there) and keys typed at the end.
+// First 10 MiB in lines of 100 KiB opened from disk with wrapping on: time to the first
+// paint and to idle, the caret keys and typing at the end of a long line (every key to
+// screen, the worst key too) and the CPU used while nothing happens.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/editor/bench_editor [MiB]
 #include "common/dejadresar.h"
 #include "shell/dokumenty/soubory.h"
@@ -12,17 +15,148 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
+
+namespace {
+
+double cpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+void pockej(int ms)
+{
+    QEventLoop l;
+    QTimer::singleShot(ms, &l, &QEventLoop::quit);
+    l.exec();
+}
+
+// Runs the event loop until for `klid` ms no 50 ms have used more than a tenth of
+// a core (the caret's blink uses far less); returns the wall time (ms since e
+// started) at which the last work was seen.
+double dokudPracuje(const QElapsedTimer& e, int klid = 500)
+{
+    double posledni = e.nsecsElapsed() / 1e6;
+    double cpu = cpuMs();
+    for (;;) {
+        pockej(50);
+        const double c = cpuMs();
+        const double ted = e.nsecsElapsed() / 1e6;
+        if (c - cpu > 5.0)
+            posledni = ted;
+        cpu = c;
+        if (ted - posledni >= klid || ted > 600000)
+            return posledni;
+    }
+}
+
+void klavesa(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& text = QString())
+{
+    QKeyEvent stisk(QEvent::KeyPress, key, mod, text);
+    QKeyEvent uvolneni(QEvent::KeyRelease, key, mod, text);
+    QApplication::sendEvent(w, &stisk);
+    QApplication::sendEvent(w, &uvolneni);
+}
+
+struct Souhrn {
+    double median, nejhorsi;
+};
+
+Souhrn souhrn(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return {v[v.size() / 2], v.back()};
+}
+
+void dlouheRadky(QApplication& app)
+{
+    // 100 lines of 100 KiB of Czech words, as minified pages or one-line data files come.
+    QByteArray radek;
+    const char* slova[] = {"Příliš ", "žluťoučký ", "kůň ", "úpěl ", "ďábelské ", "ódy, ", "a ", "v ",
+                           "Řeka ", "teče ", "pod ", "mostem. ", "1234 "};
+    for (quint32 s = 7; radek.size() < 100 * 1024;) {
+        s = s * 1103515245u + 12345u;
+        radek += slova[(s >> 16) % std::size(slova)];
+    }
+    radek.truncate(100 * 1024);
+    while (radek.endsWith(char(0x80 | (radek.back() & 0x3F))) || (radek.back() & 0xC0) == 0xC0)
+        radek.chop(1);   // no broken character at the end
+    QTemporaryDir adresar;
+    NastavAdresar(adresar.path());
+    QFile ini(adresar.filePath(QStringLiteral("kalvo.ini")));
+    QFile soubor(adresar.filePath(QStringLiteral("dlouhe.txt")));
+    if (!ini.open(QIODevice::WriteOnly) || ini.write("[Nastaveni]\r\nZalomeni=1\r\n") < 0 || !soubor.open(QIODevice::WriteOnly))
+        return;
+    for (int i = 0; i < 100; ++i)
+        soubor.write(radek + "\r\n");
+    ini.close();
+    soubor.close();
+
+    TFH fh;
+    fh.resize(1000, 700);
+    fh.show();
+    app.processEvents();
+    QElapsedTimer e;
+    e.start();
+    Otevri(fh, soubor.fileName());
+    app.processEvents();
+    const double zobrazeno = e.nsecsElapsed() / 1e6;
+    const double klid = dokudPracuje(e);
+    std::printf("10 MiB in 100 lines of 100 KiB, wrapped: opened and shown %6.0f ms, idle at %6.0f ms\n", zobrazeno, klid);
+    TMEdit* d = fh.DejActMemo();
+    QWidget* w = d->sciWidget();
+
+    auto cas = [&](auto krok, int kolik) {
+        std::vector<double> v;
+        for (int i = 0; i < kolik; ++i) {
+            e.restart();
+            krok(i);
+            app.processEvents();
+            v.push_back(e.nsecsElapsed() / 1e6);
+        }
+        return souhrn(v);
+    };
+    // The caret keys inside line 50, then typing at its end.
+    d->setSel(d->lineStart(50), 0);
+    app.processEvents();
+    const Souhrn end = cas([&](int i) { klavesa(w, i % 2 ? Qt::Key_Home : Qt::Key_End); }, 10);
+    const Souhrn ctrlEnd = cas([&](int i) { klavesa(w, i % 2 ? Qt::Key_Home : Qt::Key_End, Qt::ControlModifier); }, 6);
+    d->setSel(d->lineStart(50), 0);
+    const Souhrn pgDn = cas([&](int) { klavesa(w, Qt::Key_PageDown); }, 10);
+    d->setSel(d->lineStart(50) + d->lineLength(50), 0);
+    app.processEvents();
+    dokudPracuje(e, 300);
+    const Souhrn psani = cas([&](int) { klavesa(w, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")); }, 30);
+    std::printf("  End/Home in a long line: median %6.1f ms, worst %6.1f ms\n", end.median, end.nejhorsi);
+    std::printf("  Ctrl+End/Ctrl+Home:      median %6.1f ms, worst %6.1f ms\n", ctrlEnd.median, ctrlEnd.nejhorsi);
+    std::printf("  Page Down:               median %6.1f ms, worst %6.1f ms\n", pgDn.median, pgDn.nejhorsi);
+    std::printf("  typed key at line end:   median %6.1f ms, worst %6.1f ms\n", psani.median, psani.nejhorsi);
+    dokudPracuje(e, 300);
+    const double cpu = cpuMs();
+    e.restart();
+    pockej(3000);
+    std::printf("  CPU while idle for 3 s with the caret blinking: %.0f ms\n", cpuMs() - cpu);
+    d->DocState = 0;
+    NastavAdresar(QString());
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int mib = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
+    dlouheRadky(app);
     TMEdit m;
     m.resize(800, 600);
     m.show();
