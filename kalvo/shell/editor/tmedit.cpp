@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <cstring>
+#include <utility>
 
 namespace {
 constexpr int U16 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
@@ -147,6 +149,52 @@ private:
 #define SCI(...) m_sci->SendScintilla(__VA_ARGS__)
 
 namespace {
+// Scintilla measures a run of one style in pieces of about 100 bytes and keeps only pieces
+// under 30 bytes in its position cache, so every layout of a long line of one style measures
+// all its glyphs again (30 ms per 100 KB, and a wrapped view lays lines out often). Two
+// styles that look the same, alternating at each word start (where word wrap breaks
+// anyway), cut long lines into words that the cache keeps.
+constexpr long DlouhyRadek = 300;          // bytes: Scintilla measures shorter runs whole
+constexpr int StylSlova = 1;               // the look of style 0, for every other word
+constexpr int PolozekMeziPameti = 8192;    // words whose widths the view remembers
+// A plain text with long lines keeps style memory up to this size, beyond it memory counts more.
+constexpr qsizetype MezStyluDlouhychRadku = qsizetype(64) << 20;
+
+bool maDlouhyRadek(const QByteArray& t)
+{
+    qsizetype od = 0;
+    for (qsizetype i = t.indexOf('\r'); od < t.size(); i = t.indexOf('\r', od)) {
+        if ((i < 0 ? t.size() : i) - od >= DlouhyRadek)
+            return true;
+        if (i < 0)
+            break;
+        od = i + 1;
+    }
+    return false;
+}
+
+// Styles for the bytes [0, n) of whole lines: 0, or in long lines 0 and StylSlova by turns
+// from one word start to the next.
+void stylySlov(const char* z, long n, char* styly)
+{
+    std::memset(styly, 0, size_t(n));
+    for (long od = 0; od < n;) {
+        const char* cr = static_cast<const char*>(std::memchr(z + od, '\r', size_t(n - od)));
+        const long konec = cr ? long(cr - z) : n;
+        if (konec - od >= DlouhyRadek) {
+            char styl = 0;
+            for (long i = od + 1; i < konec; ++i) {
+                if ((z[i - 1] == ' ' || z[i - 1] == '\t') && z[i] != ' ' && z[i] != '\t')
+                    styl ^= StylSlova;
+                styly[i] = styl;
+            }
+        }
+        od = konec + 1;
+    }
+}
+}  // namespace
+
+namespace {
 // QScintilla's accessible counts the characters from the start of the text at every
 // caret move, which on a 50 MB text makes each keystroke and repaint take 0.1 s. While
 // no assistive technology listens, a plain accessible serves; when one does, the full one.
@@ -181,6 +229,11 @@ TMEdit::TMEdit(QWidget* parent) : QFrame(parent), m_sci(new KalvoSci(this))
     nastavDokument();
     m_sci->setAutoIndent(false);
     m_sci->setWrapMode(QsciScintilla::WrapNone);
+    // The lines on screen keep their layout: caret moves, blinks and repaints of a long
+    // line do not measure it again.
+    SCI(QsciScintillaBase::SCI_SETLAYOUTCACHE, QsciScintillaBase::SC_CACHE_PAGE);
+    SCI(QsciScintillaBase::SCI_SETPOSITIONCACHE, PolozekMeziPameti);
+    connect(m_sci, &QsciScintillaBase::SCN_STYLENEEDED, this, &TMEdit::obarviSlova);
     SCI(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
     SCI(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
     SCI(QsciScintillaBase::SCI_SETHSCROLLBAR, 1);
@@ -297,7 +350,8 @@ void TMEdit::setUtf8(const QByteArray& t)
 {
     // A load replaces the whole document: the one that suits the file's kind takes the
     // text, so a plain text keeps no style byte per character.
-    const bool styly = obarveniPodleJmena(FileName) != Obarveni::Zadne;
+    const bool styly = obarveniPodleJmena(FileName) != Obarveni::Zadne
+                       || (t.size() <= MezStyluDlouhychRadku && maDlouhyRadek(t));
     if (styly != maStyly()) {
         setObarveni(Obarveni::Zadne);
         novyDokument(styly);
@@ -307,11 +361,61 @@ void TMEdit::setUtf8(const QByteArray& t)
     SCI(QsciScintillaBase::SCI_CLEARALL);
     // Attached to a text already there, a lexer would colour all of it at once.
     setObarveni(styly && m_obarvovat ? obarveniPodleJmena(FileName) : Obarveni::Zadne);
-    SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(t.size()), t.constData());
+    pripojText(t);
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
     SCI(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     SCI(QsciScintillaBase::SCI_GOTOPOS, 0L);
     obnovOkrajCisel();
+}
+
+void TMEdit::pripojText(const QByteArray& u)
+{
+    // With wrapping on, Scintilla lays out the whole new text at once while it inserts
+    // it; without, only what is shown, and the rest wraps in idle time.
+    if (m_wrap)
+        m_sci->setWrapMode(QsciScintilla::WrapNone);
+    SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(u.size()), u.constData());
+    if (m_wrap)
+        m_sci->setWrapMode(QsciScintilla::WrapWord);
+}
+
+void TMEdit::stylSlovaJakoText()
+{
+    using B = QsciScintillaBase;
+    QByteArray pismo(256, '\0');
+    SCI(B::SCI_STYLEGETFONT, 0UL, pismo.data());
+    SCI(B::SCI_STYLESETFONT, StylSlova, pismo.constData());
+    for (const auto& [cti, pis] : {std::pair{B::SCI_STYLEGETSIZEFRACTIONAL, B::SCI_STYLESETSIZEFRACTIONAL},
+                                   {B::SCI_STYLEGETWEIGHT, B::SCI_STYLESETWEIGHT},
+                                   {B::SCI_STYLEGETITALIC, B::SCI_STYLESETITALIC},
+                                   {B::SCI_STYLEGETUNDERLINE, B::SCI_STYLESETUNDERLINE},
+                                   {B::SCI_STYLEGETFORE, B::SCI_STYLESETFORE},
+                                   {B::SCI_STYLEGETBACK, B::SCI_STYLESETBACK},
+                                   {B::SCI_STYLEGETEOLFILLED, B::SCI_STYLESETEOLFILLED},
+                                   {B::SCI_STYLEGETCHARACTERSET, B::SCI_STYLESETCHARACTERSET},
+                                   {B::SCI_STYLEGETCASE, B::SCI_STYLESETCASE},
+                                   {B::SCI_STYLEGETVISIBLE, B::SCI_STYLESETVISIBLE}})
+        SCI(pis, StylSlova, SCI(cti, 0UL));
+}
+
+void TMEdit::obarviSlova(int po)
+{
+    // Pages, batch and settings files have their lexer; texts without style memory need none.
+    if (m_lexer || !maStyly())
+        return;
+    const long od = SCI(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                        SCI(QsciScintillaBase::SCI_LINEFROMPOSITION, SCI(QsciScintillaBase::SCI_GETENDSTYLED)));
+    const long delka = SCI(QsciScintillaBase::SCI_GETLENGTH);
+    const long konec = qMin(delka, SCI(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                                       SCI(QsciScintillaBase::SCI_LINEFROMPOSITION, long(po)) + 1));
+    if (konec <= od)
+        return;
+    // The pointer comes back as the message's result.
+    const auto* z = reinterpret_cast<const char*>(SCI(QsciScintillaBase::SCI_GETRANGEPOINTER, od, konec - od));
+    QByteArray styly(konec - od, Qt::Uninitialized);
+    stylySlov(z, konec - od, styly.data());
+    SCI(QsciScintillaBase::SCI_STARTSTYLING, od, 0L);
+    SCI(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(styly.size()), styly.constData());
 }
 
 QString TMEdit::text() const { return QString::fromUtf8(utf8()); }
@@ -321,7 +425,7 @@ void TMEdit::setText(const QString& t)
     const QByteArray u = jedenZlom(t).toUtf8();
     SCI(QsciScintillaBase::SCI_BEGINUNDOACTION);
     SCI(QsciScintillaBase::SCI_CLEARALL);
-    SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(u.size()), u.constData());
+    pripojText(u);
     SCI(QsciScintillaBase::SCI_ENDUNDOACTION);
     SCI(QsciScintillaBase::SCI_GOTOPOS, 0L);
 }
@@ -536,6 +640,7 @@ void TMEdit::setEditorFont(const QString& name, int size)
         m_sci->setLexer(m_lexer);
     } else {
         m_sci->setFont(f);
+        stylSlovaJakoText();
     }
     m_sci->setMarginsFont(f);
     m_cislic = 0;

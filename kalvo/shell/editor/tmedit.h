@@ -120,6 +120,9 @@ private:
     long bajt(int p) const;               // character position -> Scintilla byte position
     int znak(long b) const;               // Scintilla byte position -> character position
     void ohlasPoZmene();
+    void pripojText(const QByteArray& u);   // appended without laying all of it out
+    void obarviSlova(int po);             // styles of a text without lexer up to the line of po
+    void stylSlovaJakoText();             // the words' second style looks as style 0
     void novyDokument(bool styly);        // an empty document of the given kind
     void nastavDokument();                // what Scintilla keeps per document
     void obnovOkrajCisel();

@@ -1,6 +1,7 @@
 // Position operations of the editor control, in QString positions with one '\r' per line break.
 #include "shell/editor/tmedit.h"
 
+#include <Qsci/qsciscintillabase.h>
 #include <QApplication>
 #include <QtTest>
 
@@ -21,6 +22,7 @@ private slots:
     void hledani();
     void zlomyANul();
     void hledaniPresOkna();
+    void dlouhyRadekVypadaStejne();
 };
 
 void TestTMEdit::pozice_data()
@@ -144,6 +146,31 @@ void TestTMEdit::hledaniPresOkna()
     m.setText(QString(65534, QLatin1Char('x')) + QStringLiteral(" čáp "));
     QCOMPARE(m.find(QStringLiteral("ČÁP"), 0, m.length(), true, false), 65535);
     QCOMPARE(m.find(QStringLiteral("ČÁP"), m.length(), 0, true, false), 65535);
+}
+
+void TestTMEdit::dlouhyRadekVypadaStejne()
+{
+    // A long line without lexer is styled word by word for speed; on screen it must be the
+    // same as the line in one style, whatever the font, and wrapped at the same places.
+    TMEdit m;
+    m.resize(500, 300);
+    m.setWrap(true);
+    m.show();
+    QByteArray radek;
+    while (radek.size() < 2000)
+        radek += "Příliš žluťoučký kůň\túpěl  ďábelské ódy, ";
+    m.setUtf8(radek + "\rkonec");
+    m.setEditorFont(QStringLiteral("DejaVu Serif"), 13);
+    QTest::qWait(50);
+    QVERIFY(m.stylZnaku(0) != m.stylZnaku(7));   // cut into words
+    QCOMPARE(m.stylZnaku(7), m.stylZnaku(11));
+    const QImage slova = m.grab().toImage();
+    auto* sci = static_cast<QsciScintillaBase*>(m.sciWidget());
+    sci->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0L, 0L);
+    sci->SendScintilla(QsciScintillaBase::SCI_SETSTYLING, sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH), 0L);
+    QCOMPARE(m.stylZnaku(7), 0);
+    QTest::qWait(50);
+    QCOMPARE(m.grab().toImage(), slova);
 }
 
 int main(int argc, char** argv)
