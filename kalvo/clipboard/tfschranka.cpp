@@ -105,13 +105,25 @@ TFSchranka::TFSchranka(Hostitel& fh) : QDialog(fh.okno()), m_fh(fh), m_adresar(D
         });
     }
 
+    // The viewer would swallow Enter; there it presses the default button as elsewhere.
+    auto* enter = new QAction(MSchrMEdit->sciWidget());
+    enter->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                         QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)});
+    enter->setShortcutContext(Qt::WidgetShortcut);
+    MSchrMEdit->sciWidget()->addAction(enter);
+    connect(enter, &QAction::triggered, this, [this] {
+        if (BV->isVisible())
+            BV->click();
+    });
+
     connect(SBDal, &QToolButton::clicked, this, [this] { PredDalsi(1); });
     connect(SBPred, &QToolButton::clicked, this, [this] { PredDalsi(-1); });
     connect(BV, &QPushButton::clicked, this, [this] { Vloz(false); });
     connect(BVS, &QPushButton::clicked, this, [this] { Vloz(true); });
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    setFixedSize(272, 179);
+    // Wider only where the system font would cut the button captions.
+    setFixedSize(qMax(272, Panel1->minimumSizeHint().width()), 179);
     UmistiVpravoNahoru(*this, *fh.okno());
 }
 

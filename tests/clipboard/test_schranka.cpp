@@ -282,6 +282,21 @@ private slots:
         QCOMPARE(m_fh->focusWidget(), m_m->sciWidget());
     }
 
+    // Enter in the viewer, where the focus is, presses "&Vložit" like the button does.
+    void enterVlozi()
+    {
+        QVERIFY(NaplnHistorii(d(), {"alfa", "beta"}));
+        vDialogu([&](TFSchranka& s) {
+            QWidget* w = s.focusWidget();
+            QVERIFY(w);
+            QTest::keyClick(w, Qt::Key_Right);
+            QTest::keyClick(w, Qt::Key_Return);
+            QVERIFY(!s.isVisible());
+        });
+        QCOMPARE(m_m->text(), QStringLiteral("beta"));
+        QCOMPARE(Historie(d()), (QStringList{"beta", "alfa"}));
+    }
+
     // Without a document the dialog still opens; inserting changes nothing at all.
     void bezDokumentu()
     {
@@ -317,10 +332,15 @@ private slots:
         QVERIFY(f.open(QIODevice::Append));
         f.write(ini);
         f.close();
+        QVERIFY(NaplnHistorii(d(), {"a"}));
         vDialogu([&](TFSchranka& s) {
             QCOMPARE(s.MSchrMEdit->fontName(), jmeno);
             QCOMPARE(s.MSchrMEdit->fontSize(), velikost);
-            QCOMPARE(s.size(), QSize(272, 179));
+            QCOMPARE(s.height(), 179);
+            QVERIFY(s.width() >= 272);
+            // No caption is cut, whatever the system font.
+            for (QPushButton* b : {s.BV, s.BVS, s.BCancel})
+                QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
         });
     }
 };
