@@ -52,8 +52,9 @@ void KontrolaPravopisu(TMEdit& m, int velikostPisma, const VolbyPravopisu& volby
     };
     auto obnovVyber = [&] {
         dialog.reset();
-        // Shortened text in whole-text mode would give a negative length.
-        m.setSel(zacatek, qMax(0, delkaVyberu + zmena));
+        // The net change belongs to a checked selection; a whole-text run only puts the
+        // caret back, so the next key typed replaces nothing.
+        m.setSel(zacatek, vyber ? qMax(0, delkaVyberu + zmena) : 0);
     };
 
     try {

@@ -245,7 +245,7 @@ void TestPravopis::zamenyVeVyberu_data()
         << "pess jde" << 0 << 8 << QList<Krok>{{TFPravopis::Zamenit, ""}} << QStringList{"pess"} << " jde" << " jde";
     QTest::newRow("whole text: caret restored")
         << "pess a pes" << 7 << 0 << QList<Krok>{{TFPravopis::Zamenit, "pesss"}}
-        << QStringList{"pess"} << "pesss a pes" << " ";
+        << QStringList{"pess"} << "pesss a pes" << "";
     QTest::newRow("whole text: shortened, empty selection")
         << "pess a pes" << 7 << 0 << QList<Krok>{{TFPravopis::Zamenit, "p"}} << QStringList{"pess"} << "p a pes" << "";
 }
