@@ -1,5 +1,6 @@
 #include "shell/editor/tmedit.h"
 
+#include <QFontMetrics>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexerbatch.h>
@@ -51,7 +52,10 @@ protected:
         // Tab always inserts a tab character, even over a selection of several lines.
         if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
             && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            if (e->key() == Qt::Key_Tab && !isReadOnly())
+            // A read-only viewer lets Tab move on to the dialog's buttons.
+            if (isReadOnly())
+                focusNextPrevChild(e->key() == Qt::Key_Tab);
+            else if (e->key() == Qt::Key_Tab)
                 m_edit->replaceSel(QStringLiteral("\t"));
             e->accept();
         } else {
@@ -643,6 +647,15 @@ void TMEdit::setEditorFont(const QString& name, int size)
         stylSlovaJakoText();
     }
     m_sci->setMarginsFont(f);
+    // Scintilla rounds the font's ascent down, so the carons of capital Czech letters
+    // (Ř, Š, Č, Ž, Ď, Ť, Ň) can rise above its line and be cut off by the line above.
+    const QFontMetrics fm(f);
+    int vyska = 0;
+    for (const char16_t c : u"ŘŠČŽĎŤŇĚ")
+        vyska = qMax(vyska, -fm.boundingRect(QChar(c)).top());
+    m_sci->setExtraAscent(0);
+    const int radek = int(SCI(QsciScintillaBase::SCI_TEXTHEIGHT, 0));
+    m_sci->setExtraAscent(qMax(0, vyska + fm.descent() - radek));
     m_cislic = 0;
     obnovOkrajCisel();
 }

@@ -3,6 +3,9 @@
 
 #include <Qsci/qsciscintillabase.h>
 #include <QApplication>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QFontMetrics>
 #include <QtTest>
 
 class TestTMEdit : public QObject {
@@ -23,6 +26,8 @@ private slots:
     void zlomyANul();
     void hledaniPresOkna();
     void dlouhyRadekVypadaStejne();
+    void hackyVelkychPismen();
+    void tabulatorVProhlizeci();
 };
 
 void TestTMEdit::pozice_data()
@@ -171,6 +176,46 @@ void TestTMEdit::dlouhyRadekVypadaStejne()
     QCOMPARE(m.stylZnaku(7), 0);
     QTest::qWait(50);
     QCOMPARE(m.grab().toImage(), slova);
+}
+
+void TestTMEdit::hackyVelkychPismen()
+{
+    // A line is tall enough for the caron of Ř above the font's ascent.
+    TMEdit m;
+    m.setEditorFont(QStringLiteral("Courier New"), 10);
+    m.resize(300, 200);
+    m.show();
+    m.setText(QStringLiteral("Ř\rŘ"));
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QFont f(QStringLiteral("Courier New"), 10);
+    f.setStyleHint(QFont::TypeWriter);
+    const QFontMetrics fm(f);
+    const int radek = m.posToGlobal(2).y() - m.posToGlobal(0).y();
+    QVERIFY2(radek >= -fm.boundingRect(QChar(u'Ř')).top() + fm.descent(), qPrintable(QString::number(radek)));
+}
+
+void TestTMEdit::tabulatorVProhlizeci()
+{
+    // Tab in a read-only viewer moves on to the next control; in an editor it is a character.
+    QWidget okno;
+    auto* l = new QVBoxLayout(&okno);
+    auto* m = new TMEdit;
+    auto* dalsi = new QPushButton(QStringLiteral("OK"));
+    l->addWidget(m);
+    l->addWidget(dalsi);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    m->setText(QStringLiteral("abc"));
+    m->setReadOnly(true);
+    m->sciWidget()->setFocus();
+    QTest::keyClick(m->sciWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dalsi);
+    QCOMPARE(m->text(), QStringLiteral("abc"));
+    m->setReadOnly(false);
+    m->sciWidget()->setFocus();
+    m->setSel(3, 0);
+    QTest::keyClick(m->sciWidget(), Qt::Key_Tab);
+    QCOMPARE(m->text(), QStringLiteral("abc\t"));
 }
 
 int main(int argc, char** argv)
