@@ -14,6 +14,15 @@ enum MenuPriznak : unsigned {
     MpNehotovo = 128,    // its command (a submenu: its feature) is not built yet: shown disabled
 };
 
+#include <QString>
+
+// A hint's short part for tooltips and its long part for the status bar.
+inline QString KratkaNapoveda(const QString& h) { return h.section(QLatin1Char('|'), 0, 0); }
+inline QString DlouhaNapoveda(const QString& h)
+{
+    return h.contains(QLatin1Char('|')) ? h.section(QLatin1Char('|'), 1) : h;
+}
+
 struct MenuRadek {
     int uroven;
     const char* jmeno;       // object name, "" for separators
