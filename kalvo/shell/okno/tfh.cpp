@@ -23,6 +23,8 @@
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QUrl>
 
 namespace {
