@@ -68,11 +68,12 @@ constexpr quint64 kHorni = 0x8080808080808080ULL;
 // the LF becomes a CR unless a CR came just before it in the file. Converts
 // [p, konec) into the mez bytes at vystup (whole words are stored only where they
 // fit, so pieces written side by side never touch each other), or with Zapis
-// false only counts; returns the length.
+// false only counts; returns the length. pred: the byte before p in the file.
 template <bool Zapis>
-qsizetype prevedBajty(const Dekoder& d, const std::uint8_t* const soubor, const std::uint8_t* p,
-                      const std::uint8_t* const konec, char* const vystup, qsizetype mez, qint64& zmeneno)
+qsizetype prevedBajty(const Dekoder& d, const char pred, const std::uint8_t* p, const std::uint8_t* const konec,
+                      char* const vystup, qsizetype mez, qint64& zmeneno)
 {
+    const std::uint8_t* const zacatek = p;
     const quint64* const znak = d.znak.data();
     const quint64* const dvojice = d.dvojice.data();
     qsizetype o = 0;
@@ -90,7 +91,7 @@ qsizetype prevedBajty(const Dekoder& d, const std::uint8_t* const soubor, const 
         z += x >> (posun + 8);
     };
     auto zlom = [&] {
-        if ((p > soubor ? p[-1] : ' ') != '\r') {
+        if ((p > zacatek ? char(p[-1]) : pred) != '\r') {
             if constexpr (Zapis)
                 vystup[o] = '\r';
             ++o;
@@ -132,9 +133,15 @@ qsizetype prevedBajty(const Dekoder& d, const std::uint8_t* const soubor, const 
     return o;
 }
 
-// Big files are converted in pieces on several threads: each piece is counted,
+// The byte before offset od of bajty, whose own predecessor is pred.
+char predchozi(QByteArrayView bajty, qsizetype od, char pred)
+{
+    return od > 0 ? bajty[od - 1] : pred;
+}
+
+// Big texts are converted in pieces on several threads: each piece is counted,
 // then written straight to its place in the one output buffer.
-void prevedVse(const Dekoder& d, QByteArrayView bajty, Nacteni& v)
+void prevedVse(const Dekoder& d, QByteArrayView bajty, char pred, Nacteni& v)
 {
     const auto* const soubor = reinterpret_cast<const std::uint8_t*>(bajty.data());
     const qsizetype n = bajty.size();
@@ -145,7 +152,8 @@ void prevedVse(const Dekoder& d, QByteArrayView bajty, Nacteni& v)
         od[i] = n * i / vlaken;
     PoKusech(vlaken, [&](int i) {
         qint64 nic = 0;
-        delka[i] = prevedBajty<false>(d, soubor, soubor + od[i], soubor + od[i + 1], nullptr, 0, nic);
+        delka[i] = prevedBajty<false>(d, predchozi(bajty, od[i], pred), soubor + od[i], soubor + od[i + 1], nullptr,
+                                      0, nic);
     });
     qsizetype celkem = 0;
     std::vector<qsizetype> kam(vlaken);
@@ -156,18 +164,18 @@ void prevedVse(const Dekoder& d, QByteArrayView bajty, Nacteni& v)
     v.text = QByteArray(celkem, Qt::Uninitialized);
     char* const vystup = v.text.data();
     PoKusech(vlaken, [&](int i) {
-        prevedBajty<true>(d, soubor, soubor + od[i], soubor + od[i + 1], vystup + kam[i], delka[i], zmeneno[i]);
+        prevedBajty<true>(d, predchozi(bajty, od[i], pred), soubor + od[i], soubor + od[i + 1], vystup + kam[i],
+                          delka[i], zmeneno[i]);
     });
-    v.zmeneno = std::accumulate(zmeneno.begin(), zmeneno.end(), qint64(0));
+    v.zmeneno += std::accumulate(zmeneno.begin(), zmeneno.end(), qint64(0));
 }
 
 // Valid UTF-8: the bytes stay, only the line breaks are treated. Converts
-// [od, po) of the file into vystup; returns the length.
-qsizetype zlomyUtf8(const char* const soubor, qsizetype od, qsizetype po, char* vystup)
+// [p, konec) into vystup; returns the length. pred: the byte before p.
+qsizetype zlomyUtf8(const char pred, const char* p, const char* const konec, char* vystup)
 {
     qsizetype o = 0;
-    const char* p = soubor + od;
-    const char* const konec = soubor + po;
+    const char* const zacatek = p;
     while (p < konec) {
         const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(konec - p)));
         const char* const kus = lf ? lf : konec;
@@ -175,7 +183,7 @@ qsizetype zlomyUtf8(const char* const soubor, qsizetype od, qsizetype po, char* 
         o += kus - p;
         p = kus;
         if (lf) {
-            if ((lf > soubor ? lf[-1] : ' ') != '\r')
+            if ((lf > zacatek ? lf[-1] : pred) != '\r')
                 vystup[o++] = '\r';
             ++p;
         }
@@ -183,13 +191,10 @@ qsizetype zlomyUtf8(const char* const soubor, qsizetype od, qsizetype po, char* 
     return o;
 }
 
-// overeno: recognition has just found the whole file valid.
-void prevedUtf8(QByteArrayView bajty, Nacteni& v, bool overeno)
+// UTF-8 without its byte-order mark; overeno: recognition has found all of it valid.
+void prevedUtf8(QByteArrayView bajty, char pred, Nacteni& v, bool overeno)
 {
-    v.bom = MaBomUtf8(bajty);
-    if (v.bom)
-        bajty = bajty.sliced(3);
-    if ((overeno && !v.bom) || JePlatneUtf8(bajty)) {
+    if (overeno || JePlatneUtf8(bajty)) {
         const char* const soubor = bajty.data();
         const qsizetype n = bajty.size();
         const int kusu = PocetKusu(n);
@@ -200,7 +205,9 @@ void prevedUtf8(QByteArrayView bajty, Nacteni& v, bool overeno)
         // own place, then the pieces are moved together.
         v.text = QByteArray(n, Qt::Uninitialized);
         char* const t = v.text.data();
-        PoKusech(kusu, [&](int i) { delka[i] = zlomyUtf8(soubor, od[i], od[i + 1], t + od[i]); });
+        PoKusech(kusu, [&](int i) {
+            delka[i] = zlomyUtf8(predchozi(bajty, od[i], pred), soubor + od[i], soubor + od[i + 1], t + od[i]);
+        });
         qsizetype celkem = 0;
         for (int i = 0; i < kusu; ++i) {
             std::memmove(t + celkem, t + od[i], size_t(delka[i]));
@@ -219,7 +226,7 @@ void prevedUtf8(QByteArrayView bajty, Nacteni& v, bool overeno)
         if (*p < 0x80) {
             if (*p != '\n')
                 t += char(*p);
-            else if ((p > zacatek ? p[-1] : ' ') != '\r')
+            else if ((p > zacatek ? char(p[-1]) : pred) != '\r')
                 t += '\r';
             ++p;
             continue;
@@ -236,6 +243,97 @@ void prevedUtf8(QByteArrayView bajty, Nacteni& v, bool overeno)
     v.text = t;
 }
 
+// Converts the bytes of a text in code page kod (one that KodovaStrankaCislo knows,
+// UTF-8 without its mark) into v.text; the counters add up.
+void preved(QByteArrayView bajty, int kod, char pred, bool overeno, Nacteni& v)
+{
+    if (kod == KodUtf8)
+        prevedUtf8(bajty, pred, v, overeno);
+    else
+        prevedVse(dekoder(kod), bajty, pred, v);
+}
+
+// Reads from offset od until buf is full or the file ends; the count read, or -errno.
+qsizetype precti(int fd, qint64 od, char* buf, qsizetype n)
+{
+    qsizetype k = 0;
+    while (k < n) {
+        const ssize_t r = ::pread(fd, buf + k, size_t(n - k), off_t(od + k));
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return -errno;
+        }
+        if (r == 0)
+            break;
+        k += r;
+    }
+    return k;
+}
+
+int otevriText(const QString& cesta, qint64& velikost)
+{
+    const int fd = ::open(QFile::encodeName(cesta).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return -errno;
+    struct stat st;
+    int chyba = 0;
+    if (::fstat(fd, &st) != 0)
+        chyba = errno;
+    else if (S_ISDIR(st.st_mode))
+        chyba = EISDIR;
+    else if (!S_ISREG(st.st_mode))
+        chyba = EINVAL;   // a device or pipe is no text file and may never end
+    if (chyba) {
+        ::close(fd);
+        return -chyba;
+    }
+    velikost = st.st_size;
+    return fd;
+}
+
+// The file read in pieces: a piece lies in the buffer after room for the end of the
+// previous one (an unfinished UTF-8 sequence, up to 3 bytes) and the byte before
+// that, so that a CR LF or a character cut at a border reads as in the whole file.
+int ctiPoKusech(int fd, int kod, bool overeno, qsizetype kus, const KusNacteni& prijmi, Nacteni& v)
+{
+    constexpr qsizetype Pred = 4;
+    QByteArray buf(Pred + kus, Qt::Uninitialized);
+    char* const b = buf.data();
+    qsizetype zbytek = 0;   // bytes held back at b + Pred - zbytek
+    b[Pred - 1] = ' ';
+    qint64 od = 0;
+    for (bool prvni = true;; prvni = false) {
+        const qsizetype n = precti(fd, od, b + Pred, kus);
+        if (n < 0)
+            return int(-n);
+        od += n;
+        const bool posledni = n < kus;
+        qsizetype zac = Pred - zbytek;
+        char pred = b[zac - 1];
+        if (prvni && kod == KodUtf8 && MaBomUtf8(QByteArrayView(b + zac, n))) {
+            v.bom = true;
+            zac += 3;
+            pred = ' ';
+        }
+        const qsizetype konec = Pred + n;
+        const qsizetype drzet = kod == KodUtf8 && !posledni ? NedokoncenyUtf8(QByteArrayView(b + zac, konec - zac)) : 0;
+        Nacteni cast;
+        preved(QByteArrayView(b + zac, konec - zac - drzet), kod, pred, overeno, cast);
+        v.zmeneno += cast.zmeneno;
+        v.neplatne += cast.neplatne;
+        const char posledniBajt = konec - drzet > zac ? b[konec - drzet - 1] : pred;
+        // The piece goes before its converted text: the buffer is free for the next read.
+        std::memmove(b + Pred - drzet, b + konec - drzet, size_t(drzet));
+        zbytek = drzet;
+        b[Pred - zbytek - 1] = posledniBajt;
+        if (!cast.text.isEmpty())
+            prijmi(cast.text, od);
+        if (posledni)
+            return 0;
+    }
+}
+
 } // namespace
 
 Nacteni PrevedNacteni(QByteArrayView bajty, int kod)
@@ -247,53 +345,61 @@ Nacteni PrevedNacteni(QByteArrayView bajty, int kod)
     if (!KodovaStrankaCislo(kod))
         kod = KodWin1250;
     v.kod = kod;
-    if (kod == KodUtf8)
-        prevedUtf8(bajty, v, rozpoznat);
-    else
-        prevedVse(dekoder(kod), bajty, v);
+    if (kod == KodUtf8) {
+        v.bom = MaBomUtf8(bajty);
+        if (v.bom)
+            bajty = bajty.sliced(3);
+    }
+    preved(bajty, kod, ' ', rozpoznat && !v.bom, v);
     return v;
+}
+
+int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi, Nacteni& vysledek, qsizetype kus)
+{
+    kus = qMax<qsizetype>(kus, 4);   // the byte-order mark lies in the first piece
+    qint64 velikost = 0;
+    const int fd = otevriText(cesta, velikost);
+    if (fd < 0)
+        return -fd;
+    vysledek = Nacteni();
+    int chyba = 0;
+    try {
+        bool overeno = false;
+        if (kod == KodRozpoznat) {
+            // Recognition reads ahead only as far as its answer needs: an 8-bit
+            // text is told by its first piece, UTF-8 only by the whole file.
+            RozpoznaniSouboru r;
+            QByteArray b(kus, Qt::Uninitialized);
+            for (qint64 od = 0; !r.hotovo();) {
+                const qsizetype n = precti(fd, od, b.data(), kus);
+                if (n < 0) {
+                    chyba = int(-n);
+                    break;
+                }
+                r.pridej(QByteArrayView(b.constData(), n));
+                od += n;
+                if (n < kus)
+                    break;
+            }
+            kod = r.kod();
+            overeno = r.platneUtf8();
+        }
+        if (!KodovaStrankaCislo(kod))
+            kod = KodWin1250;
+        vysledek.kod = kod;
+        if (!chyba)
+            chyba = ctiPoKusech(fd, kod, overeno, kus, prijmi, vysledek);
+    } catch (const std::bad_alloc&) {
+        chyba = ENOMEM;
+    }
+    ::close(fd);
+    return chyba;
 }
 
 int NactiSouborText(const QString& cesta, int kod, Nacteni& vysledek)
 {
-    const int fd = ::open(QFile::encodeName(cesta).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return errno;
-    int chyba = 0;
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        chyba = errno;
-    } else if (S_ISDIR(st.st_mode)) {
-        chyba = EISDIR;
-    } else if (!S_ISREG(st.st_mode)) {
-        chyba = EINVAL;   // a device or pipe is no text file and may never end
-    } else {
-        try {
-            // One byte more than the file holds, so that reaching its end needs no growth.
-            QByteArray b(qsizetype(st.st_size) + 1, Qt::Uninitialized);
-            qsizetype n = 0;
-            for (;;) {
-                if (n == b.size())
-                    b.resize(b.size() + 65536);   // the file grew while we read it
-                const ssize_t r = ::read(fd, b.data() + n, size_t(b.size() - n));
-                if (r < 0) {
-                    if (errno == EINTR)
-                        continue;
-                    chyba = errno;
-                    break;
-                }
-                if (r == 0)
-                    break;
-                n += r;
-            }
-            if (!chyba) {
-                b.resize(n);
-                vysledek = PrevedNacteni(b, kod);
-            }
-        } catch (const std::bad_alloc&) {
-            chyba = ENOMEM;
-        }
-    }
-    ::close(fd);
+    QByteArray text;
+    const int chyba = NactiSouborPoKusech(cesta, kod, [&](QByteArrayView kus, qint64) { text.append(kus); }, vysledek);
+    vysledek.text = text;
     return chyba;
 }

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 struct Nacteni {
     QByteArray text;      // UTF-8, '\r' line breaks
@@ -24,7 +25,17 @@ struct Nacteni {
 // recognises).
 Nacteni PrevedNacteni(QByteArrayView bajty, int kod);
 
-// Reads the file at cesta and converts it as PrevedNacteni does. Returns 0, or the
-// errno of the failed open or read (a directory gives EISDIR); vysledek then holds
-// nothing useful.
+// Receives a converted piece and how many of the file's bytes are read by then.
+using KusNacteni = std::function<void(QByteArrayView kus, qint64 precteno)>;
+constexpr qsizetype KusSouboru = qsizetype(16) << 20;   // bytes read at a time
+
+// Reads the file at cesta in pieces of kus bytes, so that neither the whole file
+// nor its whole text is ever held, and gives the converted pieces in order to
+// prijmi: together they are PrevedNacteni's text of the whole file. vysledek gets
+// the rest, its text stays empty. Returns 0, or the errno of the failed open or
+// read (a directory gives EISDIR); some pieces may have been given by then.
+int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi, Nacteni& vysledek,
+                        qsizetype kus = KusSouboru);
+
+// The same into vysledek.text; on an error vysledek holds nothing useful.
 int NactiSouborText(const QString& cesta, int kod, Nacteni& vysledek);

@@ -369,25 +369,101 @@ bool JePlatneUtf8(QByteArrayView bajty)
     return utf8Sekvenci(bajty) >= 0;
 }
 
-int RozpoznejSoubor(QByteArrayView bajty)
+namespace {
+// The length of the sequence a lead byte starts; 1 for a byte that starts none.
+int delkaSekvence(std::uint8_t b)
 {
-    if (MaBomUtf8(bajty))
+    return b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 1;
+}
+
+// How far before a first high byte its word may start.
+constexpr qsizetype ZpetKeSlovu = 32;
+} // namespace
+
+qsizetype NedokoncenyUtf8(QByteArrayView bajty)
+{
+    const auto* const d = reinterpret_cast<const std::uint8_t*>(bajty.data());
+    const qsizetype n = bajty.size();
+    for (qsizetype i = n - 1; i >= 0 && i >= n - 3; --i) {
+        if ((d[i] & 0xC0) == 0x80)
+            continue;
+        return delkaSekvence(d[i]) > n - i ? n - i : 0;
+    }
+    return 0;
+}
+
+void RozpoznaniSouboru::pridej(QByteArrayView kus)
+{
+    if (m_zacatek.size() < 3)
+        m_zacatek.append(kus.first(qMin<qsizetype>(kus.size(), 3 - m_zacatek.size())));
+    if (m_prvni >= 0 && m_blok.size() < m_blokDelka)
+        m_blok.append(kus.first(qMin<qsizetype>(kus.size(), m_blokDelka - m_blok.size())));
+    if (m_prvni < 0) {
+        const qsizetype i = PrvniVysokyBajt(kus);
+        if (i >= 0) {
+            m_prvni = m_pozice + i;
+            // The block starts with the word the first high byte stands in.
+            const QByteArray pred = QByteArray(m_ocas).append(kus.first(i).last(qMin(i, ZpetKeSlovu))).right(ZpetKeSlovu);
+            qsizetype od = pred.size();
+            while (od > 0 && pred.size() - od < ZpetKeSlovu && !QChar::isSpace(uchar(pred[od - 1])))
+                --od;
+            m_blokDelka = RozpoznaniBlok + (pred.size() - od);
+            m_blok = pred.sliced(od).append(kus.sliced(i, qMin<qsizetype>(kus.size() - i, RozpoznaniBlok)));
+            m_ocas.clear();
+        } else {
+            m_ocas = m_ocas.append(kus.last(qMin(kus.size(), ZpetKeSlovu))).right(ZpetKeSlovu);
+        }
+    }
+    m_pozice += kus.size();
+    if (!m_platne)
+        return;
+    // A sequence cut by the previous piece is finished with the first bytes of this one.
+    if (!m_zbytek.isEmpty()) {
+        const qsizetype chybi = delkaSekvence(std::uint8_t(m_zbytek[0])) - m_zbytek.size();
+        m_zbytek.append(kus.first(qMin(chybi, kus.size())));
+        kus = kus.sliced(qMin(chybi, kus.size()));
+        if (m_zbytek.size() < delkaSekvence(std::uint8_t(m_zbytek[0])))
+            return;
+        const auto* z = reinterpret_cast<const std::uint8_t*>(m_zbytek.constData());
+        m_platne = platnyKus(z, z + m_zbytek.size()) >= 0;
+        m_sekvenci += 1;
+        m_zbytek.clear();
+        if (!m_platne)
+            return;
+    }
+    const qsizetype cele = kus.size() - NedokoncenyUtf8(kus);
+    const qsizetype k = utf8Sekvenci(kus.first(cele));
+    m_platne = k >= 0;
+    m_sekvenci += qMax<qsizetype>(k, 0);
+    if (m_platne)
+        m_zbytek = kus.sliced(cele).toByteArray();
+}
+
+bool RozpoznaniSouboru::hotovo() const
+{
+    return MaBomUtf8(m_zacatek) || (!m_platne && m_prvni >= 0 && m_blok.size() >= m_blokDelka);
+}
+
+int RozpoznaniSouboru::kod() const
+{
+    if (MaBomUtf8(m_zacatek))
         return KodUtf8;
-    const qsizetype prvni = PrvniVysokyBajt(bajty);
-    if (prvni < 0)
+    if (m_prvni < 0)
         return KodWin1250;
-    const qsizetype sekvenci = utf8Sekvenci(bajty.sliced(prvni));
+    const qsizetype sekvenci = platneUtf8() ? m_sekvenci : -1;
     if (sekvenci > MaloSekvenci)
         return KodUtf8;
-    // The block starts with the word the first high byte stands in.
-    qsizetype od = prvni;
-    while (od > 0 && prvni - od < 32 && !QChar::isSpace(uchar(bajty[od - 1])))
-        --od;
-    const QByteArrayView blok = bajty.sliced(od, qMin<qsizetype>(bajty.size() - od, RozpoznaniBlok + (prvni - od)));
-    const Volba v = rozpoznej8(blok);
+    const Volba v = rozpoznej8(m_blok);
     // A few short sequences can be 8-bit letters by chance ("Tomáš…" in Windows
     // 1250 is 54 6F 6D E1 9A 85): the more Czech reading wins.
-    if (sekvenci > 0 && cena(cteniUtf8(blok)) <= v.cena)
+    if (sekvenci > 0 && cena(cteniUtf8(m_blok)) <= v.cena)
         return KodUtf8;
     return v.kod;
+}
+
+int RozpoznejSoubor(QByteArrayView bajty)
+{
+    RozpoznaniSouboru r;
+    r.pridej(bajty);
+    return r.kod();
 }

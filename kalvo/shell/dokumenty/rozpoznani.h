@@ -1,5 +1,6 @@
 #pragma once
 // Recognition of a file's code page when it is opened.
+#include <QByteArray>
 #include <QByteArrayView>
 
 constexpr int RozpoznaniBlok = 1000;   // bytes that the 8-bit recognition examines
@@ -22,7 +23,34 @@ int RozpoznejKod(QByteArrayView text);
 // reading costs no more than the 8-bit one.
 int RozpoznejSoubor(QByteArrayView bajty);
 
+// The same recognition over a file given piece by piece, in order; no piece is
+// kept beyond the block the 8-bit reading needs.
+class RozpoznaniSouboru {
+public:
+    void pridej(QByteArrayView kus);
+    // The answer no longer depends on the bytes still to come.
+    bool hotovo() const;
+    // After the last piece (or once hotovo).
+    int kod() const;
+    // After the last piece: the whole file was well-formed UTF-8.
+    bool platneUtf8() const { return m_platne && m_zbytek.isEmpty(); }
+
+private:
+    QByteArray m_zacatek;      // the first bytes, for the byte-order mark
+    qint64 m_pozice = 0;       // bytes given so far
+    qint64 m_prvni = -1;       // where the first byte >= 0x80 stands
+    QByteArray m_ocas;         // the last bytes before it, where its word may start
+    QByteArray m_blok;         // the 8-bit block, as far as given
+    qsizetype m_blokDelka = 0; // its full length
+    QByteArray m_zbytek;       // an unfinished UTF-8 sequence at the end of the last piece
+    qsizetype m_sekvenci = 0;
+    bool m_platne = true;
+};
+
 bool MaBomUtf8(QByteArrayView bajty);
 // Whole-buffer checks at memory speed (big buffers in pieces on several threads).
 bool JePlatneUtf8(QByteArrayView bajty);
 qsizetype PrvniVysokyBajt(QByteArrayView bajty);   // index of the first byte >= 0x80, or -1
+// The bytes at the end of bajty that start a UTF-8 sequence it does not finish
+// (0 to 3): a text cut there and read on with the next bytes reads as the whole.
+qsizetype NedokoncenyUtf8(QByteArrayView bajty);

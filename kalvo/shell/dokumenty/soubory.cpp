@@ -129,20 +129,39 @@ int JizOtevren(const Hostitel& fh, const QString& jmeno)
     return -1;
 }
 
-bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
+bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsizetype kus)
 {
     nabidniObnovu(jmeno);
+    const qint64 velikost = QFileInfo(jmeno).size();
     Nacteni n;
-    if (NactiSouborText(jmeno, kodStr, n) != 0) {
-        // The editor keeps its text: nothing was read.
+    bool zacato = false;
+    qint64 prevedeno = 0;
+    m->odpojZmeny();
+    // Each piece goes into the editor as it comes; the whole text grows as the part read so far.
+    const int chyba = NactiSouborPoKusech(
+        jmeno, kodStr,
+        [&](QByteArrayView text, qint64 precteno) {
+            if (!zacato)
+                m->zacniNacteni();
+            zacato = true;
+            prevedeno += text.size();
+            m->pripojNacteni(text, precteno > 0 ? qint64(double(velikost) * double(prevedeno) / double(precteno)) : 0);
+        },
+        n, kus);
+    if (chyba != 0) {
+        // The editor keeps its text: what was read goes.
+        if (zacato)
+            m->dokonciNacteni(false);
+        m->pripojZmeny();
         ZpravaDlg(Druh::Informace, QStringLiteral("Soubor nelze otevřít"), TlOK);
         return false;
     }
+    if (!zacato)
+        m->zacniNacteni();   // an empty file
+    m->dokonciNacteni(true);
     if (kodStr == KodRozpoznat)
         m->LoadCodePage = m->SaveCodePage = n.kod;
     m->Utf8Bom = n.bom;
-    m->odpojZmeny();
-    m->setUtf8(n.text);
     m->setSel(0, 0);
     m->setSavePoint();
     m->pripojZmeny();

@@ -1,6 +1,8 @@
 #pragma once
 // Opening and closing documents. NactiSoubor is the only routine that reads a text
 // file into an editor; saving is in ukladani.h.
+#include "shell/dokumenty/nacteni.h"
+
 #include <QString>
 
 class Hostitel;
@@ -15,7 +17,9 @@ void OtevriDialog(Hostitel& fh, const QString& adresar = QString());   // "Otev�
 void OtevriZnovu(Hostitel& fh);                           // "Otevři znovu"
 
 // Replaces the editor's text with the file's; code page 0..2, 4, 5, or 3 to recognise it.
-bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr);
+// The file is read kus bytes at a time (tests give small pieces); a failed read
+// leaves the editor's text as it was.
+bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsizetype kus = KusSouboru);
 
 bool CloseAktS(Hostitel& fh);                             // close the active tab with its prompts
 void KonecSUlozenim(Hostitel& fh);                        // "Konec s uložením"

@@ -164,17 +164,23 @@ constexpr int PolozekMeziPameti = 8192;    // words whose widths the view rememb
 // A plain text with long lines keeps style memory up to this size, beyond it memory counts more.
 constexpr qsizetype MezStyluDlouhychRadku = qsizetype(64) << 20;
 
-bool maDlouhyRadek(const QByteArray& t)
+// The length of the line that t ends in, given the length dosud of the line it starts
+// in; dlouhy is set when a line of DlouhyRadek bytes or more ends or stands in t.
+qint64 delkaRadku(QByteArrayView t, qint64 dosud, bool& dlouhy)
 {
-    qsizetype od = 0;
-    for (qsizetype i = t.indexOf('\r'); od < t.size(); i = t.indexOf('\r', od)) {
-        if ((i < 0 ? t.size() : i) - od >= DlouhyRadek)
-            return true;
-        if (i < 0)
+    const char* const z = t.data();
+    const qsizetype n = t.size();
+    for (qsizetype od = 0; od < n;) {
+        const char* cr = static_cast<const char*>(std::memchr(z + od, '\r', size_t(n - od)));
+        const qsizetype konec = cr ? cr - z : n;
+        dosud += konec - od;
+        dlouhy = dlouhy || dosud >= DlouhyRadek;
+        if (!cr)
             break;
-        od = i + 1;
+        dosud = 0;
+        od = konec + 1;
     }
-    return false;
+    return dosud;
 }
 
 // Styles for the bytes [0, n) of whole lines: 0, or in long lines 0 and StylSlova by turns
@@ -352,24 +358,93 @@ bool TMEdit::maStyly() const
 
 void TMEdit::setUtf8(const QByteArray& t)
 {
+    zacniNacteni();
+    pripojNacteni(t, t.size());
+    dokonciNacteni(true);
+}
+
+void TMEdit::zacniNacteni()
+{
     // A load replaces the whole document: the one that suits the file's kind takes the
-    // text, so a plain text keeps no style byte per character.
-    const bool styly = obarveniPodleJmena(FileName) != Obarveni::Zadne
-                       || (t.size() <= MezStyluDlouhychRadku && maDlouhyRadek(t));
-    if (styly != maStyly()) {
-        setObarveni(Obarveni::Zadne);
-        novyDokument(styly);
-    }
+    // text, so a plain text keeps no style byte per character (unless its long lines
+    // want them, known only at the end).
+    const bool styly = obarveniPodleJmena(FileName) != Obarveni::Zadne;
+    m_nacitani = Nacitani();
+    m_nacitani.obarveni = m_obarveni;
+    m_nacitani.stary = SCI(QsciScintillaBase::SCI_GETDOCPOINTER);
+    SCI(QsciScintillaBase::SCI_ADDREFDOCUMENT, 0UL, m_nacitani.stary);
+    setObarveni(Obarveni::Zadne);
+    novyDokument(styly);
+    // Kept up during the appends, the UTF-16 index costs twice what it costs made once after.
+    SCI(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX, U16);
     // A load is no edit: without undo collection the text is not kept a second time.
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
-    SCI(QsciScintillaBase::SCI_CLEARALL);
     // Attached to a text already there, a lexer would colour all of it at once.
     setObarveni(styly && m_obarvovat ? obarveniPodleJmena(FileName) : Obarveni::Zadne);
-    pripojText(t);
+    // With wrapping on, Scintilla lays out the whole new text at once while it inserts
+    // it; without, only what is shown, and the rest wraps in idle time.
+    if (m_wrap)
+        m_sci->setWrapMode(QsciScintilla::WrapNone);
+}
+
+void TMEdit::pripojNacteni(QByteArrayView kus, qint64 odhad)
+{
+    Nacitani& n = m_nacitani;
+    // Room made once for the whole text: grown piece by piece, Scintilla's buffer would
+    // be copied each time, the old copy and the new side by side.
+    odhad = qMax(odhad, n.nacteno + kus.size());
+    if (odhad > n.pripraveno) {
+        n.pripraveno = odhad + odhad / 64;
+        SCI(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(n.pripraveno));
+    }
+    if (!n.dlouhy && n.nacteno <= MezStyluDlouhychRadku)
+        n.radek = delkaRadku(kus, n.radek, n.dlouhy);
+    n.nacteno += kus.size();
+    SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(kus.size()), kus.data());
+}
+
+void TMEdit::dokonciNacteni(bool uspech)
+{
+    Nacitani& n = m_nacitani;
+    if (!uspech) {
+        setObarveni(Obarveni::Zadne);
+        SCI(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL, n.stary);
+        setObarveni(n.obarveni);
+    } else if (!maStyly() && n.dlouhy && n.nacteno <= MezStyluDlouhychRadku) {
+        prenesDoDokumentu(true);
+    }
+    SCI(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, n.stary);
+    if (uspech)
+        SCI(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, U16);
+    n = Nacitani();
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
-    SCI(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    SCI(QsciScintillaBase::SCI_GOTOPOS, 0L);
+    if (uspech) {
+        SCI(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+        SCI(QsciScintillaBase::SCI_GOTOPOS, 0L);
+    }
+    if (m_wrap)
+        m_sci->setWrapMode(QsciScintilla::WrapWord);
     obnovOkrajCisel();
+}
+
+void TMEdit::prenesDoDokumentu(bool styly)
+{
+    const QByteArray t = utf8();
+    const long od = SCI(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long po = SCI(QsciScintillaBase::SCI_GETSELECTIONEND);
+    const bool pripojeno = m_pripojeno;
+    m_pripojeno = false;
+    const bool index = SCI(QsciScintillaBase::SCI_GETLINECHARACTERINDEX) & U16;
+    novyDokument(styly);
+    SCI(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX, U16);
+    const bool sber = SCI(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
+    SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(t.size()), t.constData());
+    SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, static_cast<unsigned long>(sber));
+    if (index)
+        SCI(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, U16);
+    SCI(QsciScintillaBase::SCI_SETSEL, od, po);
+    m_pripojeno = pripojeno;
 }
 
 void TMEdit::pripojText(const QByteArray& u)
@@ -692,17 +767,7 @@ void TMEdit::setObarveni(Obarveni o)
     if (o != Obarveni::Zadne && !maStyly()) {
         // A document without style memory (a plain text saved under another name) moves
         // into one that has it; the text stays, its undo history does not.
-        const QByteArray t = utf8();
-        const long od = SCI(QsciScintillaBase::SCI_GETSELECTIONSTART);
-        const long po = SCI(QsciScintillaBase::SCI_GETSELECTIONEND);
-        const bool pripojeno = m_pripojeno;
-        m_pripojeno = false;
-        novyDokument(true);
-        SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
-        SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(t.size()), t.constData());
-        SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
-        SCI(QsciScintillaBase::SCI_SETSEL, od, po);
-        m_pripojeno = pripojeno;
+        prenesDoDokumentu(true);
     }
     // A big page is coloured in the idle moments after what is shown, so that a later
     // jump into it finds the work done instead of colouring everything before at once.

@@ -3,6 +3,7 @@
 // counts them (UTF-16 units), with exactly one character, '\r', per line break.
 // Nothing outside this class talks to Scintilla.
 #include <QFont>
+#include <QByteArrayView>
 #include <QFrame>
 #include <QPoint>
 #include <QList>
@@ -31,6 +32,13 @@ public:
     // The same in the control's own storage (UTF-8), without a UTF-16 copy of a big text.
     QByteArray utf8() const;
     void setUtf8(const QByteArray& t);    // '\r' line breaks only; clears the undo history
+    // The same in pieces, so that a big text is never held whole outside the control:
+    // zacniNacteni, pripojNacteni for each piece in order (odhad: the expected size of
+    // the whole text), then dokonciNacteni(true). Until then the old text waits aside,
+    // and dokonciNacteni(false) brings it back.
+    void zacniNacteni();
+    void pripojNacteni(QByteArrayView kus, qint64 odhad);
+    void dokonciNacteni(bool uspech);
     int length() const;
     void clear();
 
@@ -124,6 +132,7 @@ private:
     void obarviSlova(int po);             // styles of a text without lexer up to the line of po
     void stylSlovaJakoText();             // the words' second style looks as style 0
     void novyDokument(bool styly);        // an empty document of the given kind
+    void prenesDoDokumentu(bool styly);   // the text moves into a new document of that kind
     void nastavDokument();                // what Scintilla keeps per document
     void obnovOkrajCisel();
     KalvoSci* m_sci;
@@ -137,4 +146,14 @@ private:
     bool m_poZmeneCeka = false;
     bool m_wrap = false;
     int m_bulk = 0;
+    // The load under way.
+    struct Nacitani {
+        long stary = 0;                   // the document it replaces, still referenced
+        Obarveni obarveni = Obarveni::Zadne;   // and its colouring
+        qint64 pripraveno = 0;            // bytes Scintilla has room for
+        qint64 nacteno = 0;
+        qint64 radek = 0;                 // length of the line the last piece ended in
+        bool dlouhy = false;              // a line of DlouhyRadek bytes or more was seen
+    };
+    Nacitani m_nacitani;
 };
