@@ -190,6 +190,58 @@ private slots:
         }
     }
 
+    // Read in small pieces, a file gives the text, code page and counts of the whole:
+    // borders fall inside CR LF pairs, multi-byte characters and the byte-order mark.
+    void poKusech_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<int>("kod");
+        const QByteArray cs1250 = "P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2\r\n\r\n\xFAp\xECl \r\r\n\n";
+        const QByteArray kamenicky = "P\xA9\xA1li\xA8 \x91lu\x9Fou\x87k\x98 k\x96\xA4\r\n\xA3p\x88l\n\xB3\r";
+        const QByteArray latin2 = "P\xFD\xA1li\xE7 \xA7lu\x9Cou\x9Fk\xEC k\x85\xE5\r\n\xA3p\xD8l\r\n\xB3";
+        const QByteArray utf8 = "k\xC5\xAF\xC5\x88 \xE2\x82\xAC\r\n\xF0\x9F\x98\x80\r\n\xC4\x8D\xC3\xA1p\r\n";
+        for (int kod : {KodWin1250, KodKamenicky, KodLatin2, KodRozpoznat}) {
+            QTest::addRow("1250 as %d", kod) << cs1250.repeated(7) << kod;
+            QTest::addRow("kamenicky as %d", kod) << kamenicky.repeated(7) << kod;
+            QTest::addRow("latin 2 as %d", kod) << latin2.repeated(7) << kod;
+        }
+        for (int kod : {KodUtf8, KodRozpoznat}) {
+            QTest::addRow("utf-8 as %d", kod) << utf8.repeated(9) << kod;
+            QTest::addRow("utf-8 with mark as %d", kod) << "\xEF\xBB\xBF" + utf8.repeated(9) << kod;
+            // Not UTF-8 after all, only at the end: recognition reads the whole file.
+            QTest::addRow("utf-8 but the end as %d", kod) << utf8.repeated(9) + "\x9A\xF0\x9F" << kod;
+            QTest::addRow("ascii as %d", kod) << x(50) + "\r\n" + x(30) << kod;
+        }
+        QTest::newRow("empty") << QByteArray() << int(KodRozpoznat);
+    }
+
+    void poKusech()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(int, kod);
+        QTemporaryDir d;
+        QFile f(d.filePath("k.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        f.close();
+        const Nacteni cele = PrevedNacteni(obsah, kod);
+        for (qsizetype kus : {4, 5, 6, 7, 11, 64, 1 << 20}) {
+            Nacteni n;
+            QByteArray text;
+            qint64 precteno = 0;
+            QCOMPARE(NactiSouborPoKusech(f.fileName(), kod, [&](QByteArrayView k, qint64 p) {
+                text.append(k);
+                QVERIFY(p > precteno && p <= obsah.size());
+                precteno = p;
+            }, n, kus), 0);
+            QCOMPARE(text, cele.text);
+            QCOMPARE(n.kod, cele.kod);
+            QCOMPARE(n.zmeneno, cele.zmeneno);
+            QCOMPARE(n.neplatne, cele.neplatne);
+            QCOMPARE(n.bom, cele.bom);
+        }
+    }
+
     void soubor()
     {
         QTemporaryDir d;

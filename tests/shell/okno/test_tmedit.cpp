@@ -24,6 +24,7 @@ private slots:
     void hledani_data();
     void hledani();
     void zlomyANul();
+    void nacteniPoKusech();
     void hledaniPresOkna();
     void dlouhyRadekVypadaStejne();
     void hackyVelkychPismen();
@@ -133,6 +134,32 @@ void TestTMEdit::zlomyANul()
     QCOMPARE(m.utf8(), QByteArray("x\0y\rz", 5));
     QCOMPARE(m.line(0), QString::fromLatin1("x\0y", 3));
     QVERIFY(!m.canUndo());   // a load is not an edit the user can undo
+}
+
+void TestTMEdit::nacteniPoKusech()
+{
+    TMEdit m;
+    m.setUtf8("p\xC5\xAFvodn\xC3\xAD\rtext");
+    // A failed load brings the old text back.
+    m.zacniNacteni();
+    m.pripojNacteni("nov\xC3\xA9", 100);
+    m.dokonciNacteni(false);
+    QCOMPARE(m.text(), QStringLiteral("původní\rtext"));
+    QCOMPARE(m.lineFromPos(9), 1);
+    // Pieces (a guess of the whole too small) make the text of one load, positions in
+    // UTF-16 units; a line long enough for word styles only across pieces gets them.
+    const QByteArray pul(200, 'x');
+    m.zacniNacteni();
+    for (const QByteArray& kus : {QByteArray("\xC4\x8D\r") + pul, pul, QByteArray("\r\xF0\x9F\x98\x80z")})
+        m.pripojNacteni(kus, 10);
+    m.dokonciNacteni(true);
+    QCOMPARE(m.text(), u"č\r"_qs + QString(400, u'x') + u"\r😀z"_qs);
+    QCOMPARE(m.lineStart(2), 403);
+    QCOMPARE(m.lineFromPos(405), 2);
+    QVERIFY(m.maStyly());
+    QVERIFY(!m.canUndo());
+    m.setUtf8(pul + "\r" + pul);
+    QVERIFY(!m.maStyly());
 }
 
 void TestTMEdit::hledaniPresOkna()
