@@ -4,11 +4,14 @@
 // the peak memory of a fresh process per file.
 //   bench_soubory [--slozka DIR]             the whole table
 //   bench_soubory --vytvor FILE MB KOD [DELKA] write a test file (KOD 0, 1, 2, 4)
-//   bench_soubory --otevri FILE PROGRAM [ARG...]
+//   bench_soubory --otevri [--zalomeni] FILE PROGRAM [ARG...]
 //       start PROGRAM FILE under a private Xvfb and time until a window whose
 //       title shows the file's name is mapped (xdotool search --name, asked
 //       every 20 ms) and the program is idle; e.g.
 //       bench_soubory --otevri big.txt build/kalvo/kalvo
+//       --zalomeni puts a kalvo.ini with wrapping on beside the program's copy.
+// The table ends with such rows for the 200 MB Windows 1250 file and, wrapped, the
+// long lines, when the program is built beside this benchmark.
 #include "shell/dokumenty/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/ulozeni.h"
@@ -160,8 +163,11 @@ int jedenSoubor(const QString& cesta, int kod, const QString& popis)
     return stejne ? 0 : 1;
 }
 
+int otevri(const QString& soubor, const QStringList& prikaz, bool zalomeni);
+
 int tabulka(QString slozka)
 {
+    const QString kalvo = QDir(QCoreApplication::applicationDirPath()).filePath("../../kalvo/kalvo");
     QTemporaryDir docasna;
     if (slozka.isEmpty())
         slozka = docasna.path();
@@ -182,6 +188,11 @@ int tabulka(QString slozka)
         }
         vysledek |= QProcess::execute(QCoreApplication::applicationFilePath(),
                                       {"--jeden", cesta, QString::number(p.kod), p.popis});
+        const bool dlouhe = p.delka > 80;
+        if (QFileInfo::exists(kalvo) && ((p.mb == 200 && p.kod == KodWin1250) || dlouhe)) {
+            std::printf("whole program, %s%s: ", p.popis, dlouhe ? ", wrapping on" : "");
+            vysledek |= otevri(cesta, {kalvo}, dlouhe);
+        }
         QFile::remove(cesta);
     }
     return vysledek;
@@ -198,7 +209,7 @@ long cpuTiky(qint64 pid)
     return pole.size() > 12 ? pole[11].toLong() + pole[12].toLong() : -1;
 }
 
-int otevri(const QString& soubor, const QStringList& prikaz)
+int otevri(const QString& soubor, const QStringList& prikaz, bool zalomeni)
 {
     QTemporaryDir domov;
     const QString displej = QString(":%1").arg(90 + getpid() % 50);
@@ -233,6 +244,11 @@ int otevri(const QString& soubor, const QStringList& prikaz)
         if (!QFile::copy(spust.first(), kopie))
             return std::printf("%s cannot be copied\n", qPrintable(spust.first())), 2;
         spust.first() = kopie;
+    }
+    if (zalomeni) {
+        QFile ini(domov.filePath("kalvo.ini"));
+        if (!ini.open(QIODevice::WriteOnly) || ini.write("[Nastaveni]\r\nZalomeni=1\r\n") < 0)
+            return std::printf("kalvo.ini cannot be written\n"), 2;
     }
     QProcess program;
     program.setProcessEnvironment(env);
@@ -294,10 +310,12 @@ int main(int argc, char** argv)
         const int delka = a.size() > 4 ? a[4].toInt() : 80;
         return f.open(QIODevice::WriteOnly) && f.write(vytvorText(a[2].toLongLong() << 20, a[3].toInt(), delka)) >= 0 ? 0 : 2;
     }
+    if (a.value(0) == "--otevri" && a.value(1) == "--zalomeni" && a.size() >= 4)
+        return otevri(a[2], a.mid(3), true);
     if (a.value(0) == "--otevri" && a.size() >= 3)
-        return otevri(a[1], a.mid(2));
+        return otevri(a[1], a.mid(2), false);
     if (a.isEmpty() || (a.value(0) == "--slozka" && a.size() == 2))
         return tabulka(a.value(1));
-    std::printf("usage: bench_soubory [--slozka DIR] | --vytvor FILE MB KOD [LINE] | --otevri FILE PROGRAM [ARG...]\n");
+    std::printf("usage: bench_soubory [--slozka DIR] | --vytvor FILE MB KOD [LINE] | --otevri [--zalomeni] FILE PROGRAM [ARG...]\n");
     return 2;
 }
