@@ -1,4 +1,8 @@
-// Times replace-all, delete lines containing and F3 on big documents in the real window.
+// Times replace-all, delete lines containing and F3 on big documents in the real window,
+// and the memory each needs: the process's peak resident size is reset to its current
+// size (/proc/self/clear_refs) once the document is in, and read (VmHWM) after the
+// operation, so "peak" is this process's highest point during that operation alone
+// (freed heap is first handed back, so "before" is what the process really holds).
 //   QT_QPA_PLATFORM=offscreen bench_hledani [MB ...]     (default: 10 50)
 //   bench_hledani --vytvor FILE MB                        writes the test text (CR LF) for peer editors
 #include "editing/hledani/hledstav.h"
@@ -15,6 +19,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <fstream>
+#include <malloc.h>
+#include <string>
 
 namespace {
 // Czech lines of about 50 characters, each with one "pes"; every tenth also holds "smazat".
@@ -37,18 +44,55 @@ QString Text(int mb)
 
 double Sekundy(const QElapsedTimer& c) { return c.nsecsElapsed() / 1e9; }
 
+long statusMiB(const char* pole)
+{
+    std::ifstream f("/proc/self/status");
+    const std::string hledane = std::string(pole) + ':';
+    for (std::string r; std::getline(f, r);)
+        if (r.compare(0, hledane.size(), hledane) == 0)
+            return std::stol(r.substr(hledane.size())) / 1024;
+    return -1;
+}
+
+// The peak of the operation between construction and tisk().
+struct Spicka {
+    long pred;
+    Spicka()
+    {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        pred = statusMiB("VmRSS");
+    }
+    void tisk() const
+    {
+        const long spicka = statusMiB("VmHWM");
+        std::printf("  memory: %ld MiB resident before, peak %ld MiB (+%ld)\n", pred, spicka, spicka - pred);
+    }
+};
+
+// The document as a file load leaves it: its text in the editor, no undo history.
+TMEdit* Dokument(TFH& fh, int mb)
+{
+    // The document of the run before goes first, with its undo history.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TMEdit* m = fh.NewMemo(QStringLiteral("bench.txt"));
+    m->setUtf8(Text(mb).toUtf8());
+    m->setSel(0, 0);
+    return m;
+}
+
 void NahradVse(TFH& fh, int mb)
 {
-    TMEdit* m = fh.NewMemo(QStringLiteral("bench.txt"));
-    m->setText(Text(mb));
-    m->setSel(0, 0);
+    TMEdit* m = Dokument(fh, mb);
     ZpravaSeam::Skriptuj({TlVse});
+    const Spicka s;
     QElapsedTimer c;
     c.start();
     int kod = 0;
     const int n = ZamenText(m, QStringLiteral("pes"), QStringLiteral("kocour"), kod, false, false, false, false, 1,
                             0, 0);
     std::printf("replace-all %3d MB: %7d replacements in %.3f s\n", mb, n, Sekundy(c));
+    s.tisk();
     c.start();
     m->undo();
     std::printf("  its undo: %.3f s\n", Sekundy(c));
@@ -57,28 +101,26 @@ void NahradVse(TFH& fh, int mb)
 
 void SmazRadky(TFH& fh, int mb)
 {
-    TMEdit* m = fh.NewMemo(QStringLiteral("bench.txt"));
-    m->setText(Text(mb));
-    m->setSel(0, 0);
+    TMEdit* m = Dokument(fh, mb);
     const int pred = m->lineCount();
     DialogSeam::Skriptuj([](QDialog& d) {
         auto* c = d.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
         c->setEditText(QStringLiteral("smazat"));
         QMetaObject::invokeMethod(d.findChild<QObject*>(QStringLiteral("BOK")), "click");
     });
+    const Spicka s;
     QElapsedTimer t;
     t.start();
     fh.Spust(QStringLiteral("MERadkaPrycKdyz"));
     std::printf("delete lines containing %3d MB: %7d lines in %.3f s\n", mb, pred - m->lineCount(), Sekundy(t));
+    s.tisk();
     DialogSeam::Konec();
     fh.ZrusMemo(m);
 }
 
 void F3(TFH& fh, int mb)
 {
-    TMEdit* m = fh.NewMemo(QStringLiteral("bench.txt"));
-    m->setText(Text(mb));
-    m->setSel(0, 0);
+    TMEdit* m = Dokument(fh, mb);
     fh.stav<HledStav>() = HledStav{QStringLiteral("ódy"), false, false, 0, 0};
     QElapsedTimer t;
     t.start();
