@@ -14,17 +14,6 @@ void FocusEditoru(TMEdit* m)
     if (auto* fh = dynamic_cast<Hostitel*>(m->window()))
         fh->FocusAkt();
 }
-
-// Applies the occurrences [zacatky[i], +delky[i]) of the original text, ascending, as
-// one edit of the span they cover: each becomes `cim`. Returns the span's start.
-int NahradUseky(TMEdit* m, const QVector<int>& zacatky, const QVector<int>& delky, const QString& cim)
-{
-    const int od = zacatky.first();
-    const int po = zacatky.last() + delky.last();
-    m->setSel(od, po - od);
-    m->replaceSel(SlozText(m->textRange(od, po), od, zacatky, delky, cim));
-    return od;
-}
 }  // namespace
 
 void ZpravaNenalezeno()
@@ -112,7 +101,8 @@ struct Zamena {
         if (smer == 1)
             std::reverse(shody.begin(), shody.end());
         const int n = int(shody.size());
-        const int od = NahradUseky(m, shody, QVector<int>(n, k), nahrada);
+        const int od = shody.first();
+        m->replaceRanges(shody, QVector<int>(n, k), nahrada);
         E += n * D;
         pokracuj(smer == 0 ? shody.last() + (n - 1) * D : od, true);
         return n;
@@ -200,7 +190,7 @@ void SmazRadkyDavkou(TMEdit* m, const HledStav& h)
         // The last line has no line break.
         delky.append(qMin(m->lineLength(r) + 1, T - zacatky.last()));
     }
-    const int od = NahradUseky(m, zacatky, delky, QString());
+    m->replaceRanges(zacatky, delky, QString());
     if (h.HledSmer == 1)
-        m->setSel(od, 0);
+        m->setSel(zacatky.first(), 0);
 }

@@ -56,22 +56,3 @@ bool CeleCislo(const QString& text, int& cislo)
     return ok;
 }
 
-QString SlozText(const QString& usek, int od, const QVector<int>& zacatky, const QVector<int>& delky,
-                 const QString& cim)
-{
-    QString v;
-    qsizetype vypusteno = 0;
-    for (int d : delky)
-        vypusteno += d;
-    v.reserve(usek.size() - vypusteno + zacatky.size() * cim.size());
-    const QStringView u(usek);
-    qsizetype p = 0;
-    for (qsizetype i = 0; i < zacatky.size(); ++i) {
-        const qsizetype z = zacatky[i] - od;
-        v += u.mid(p, z - p);
-        v += cim;
-        p = z + delky[i];
-    }
-    v += u.mid(p);
-    return v;
-}

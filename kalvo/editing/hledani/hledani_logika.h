@@ -2,7 +2,6 @@
 // Pure helpers of find and go to line: the range a search covers, the word a
 // search is prefilled with, and the reading of a typed line number.
 #include <QString>
-#include <QVector>
 
 // The range handed to the editor's find: from > to searches backward.
 struct RozsahHledani {
@@ -22,7 +21,3 @@ QString SlovoUKurzoru(const QString& radek, int sloupec);
 // A whole integer with optional leading blanks and sign, nothing after it.
 bool CeleCislo(const QString& text, int& cislo);
 
-// The text `usek`, which starts at position `od`, with the ranges [zacatky[i], +delky[i])
-// (ascending, not overlapping, inside it) each replaced by `cim`.
-QString SlozText(const QString& usek, int od, const QVector<int>& zacatky, const QVector<int>& delky,
-                 const QString& cim);

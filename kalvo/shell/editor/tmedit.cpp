@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -581,6 +582,63 @@ void TMEdit::selectAll() { SCI(QsciScintillaBase::SCI_SELECTALL); }
 QString TMEdit::textRange(int from, int to) const
 {
     return QString::fromUtf8(rozsah(m_sci, bajt(from), bajt(to)));
+}
+
+void TMEdit::replaceRanges(const QVector<int>& starts, const QVector<int>& lengths, const QString& with)
+{
+    // Original text rebuilt at once: the rebuilt piece and the undo history's copies of
+    // it are all a replacement costs beyond the growth of the text itself.
+    constexpr long Kus = 1L << 20;
+    const qsizetype n = starts.size();
+    if (n == 0)
+        return;
+    const QByteArray u = jedenZlom(with).toUtf8();
+    // Room made once, while the undo history is still small: grown piece by piece, the
+    // buffer would be copied late, the old copy and the new side by side. A character
+    // position holds at least a byte, so this is the most the text can grow.
+    qint64 ubyva = 0;
+    for (int d : lengths)
+        ubyva += d;
+    const qint64 vzrust = qint64(n) * u.size() - ubyva;
+    if (vzrust > 0)
+        SCI(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + vzrust));
+    SCI(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    // From the last piece to the first, so that the byte positions of the ranges still
+    // to do are those of the text as it was.
+    const long konec = bajt(starts[n - 1] + lengths[n - 1]);
+    long narust = 0;
+    QVector<long> zacatky;
+    QByteArray novy;
+    for (qsizetype j = n; j > 0;) {
+        const long b = bajt(starts[j - 1] + lengths[j - 1]);
+        // The piece: the ranges [i, j), their starts collected last first.
+        zacatky = {bajt(starts[j - 1])};
+        qsizetype i = j - 1;
+        for (; i > 0; --i) {
+            const long a = bajt(starts[i - 1]);
+            if (b - a > Kus)
+                break;
+            zacatky.append(a);
+        }
+        std::reverse(zacatky.begin(), zacatky.end());
+        const long a = zacatky.first();
+        const char* z = reinterpret_cast<const char*>(SCI(QsciScintillaBase::SCI_GETRANGEPOINTER, a, b - a));
+        novy.clear();
+        novy.reserve(qsizetype(b - a) + (j - i) * u.size());
+        long p = a;
+        for (qsizetype k = i; k < j; ++k) {
+            const long zac = zacatky[k - i];
+            novy.append(z + (p - a), qsizetype(zac - p));
+            novy.append(u);
+            p = bajt(starts[k] + lengths[k]);
+        }
+        narust += long(novy.size()) - (b - a);
+        SCI(QsciScintillaBase::SCI_SETTARGETRANGE, a, b);
+        SCI(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(novy.size()), novy.constData());
+        j = i;
+    }
+    SCI(QsciScintillaBase::SCI_ENDUNDOACTION);
+    SCI(QsciScintillaBase::SCI_GOTOPOS, konec + narust);
 }
 
 int TMEdit::lineFromPos(int p) const

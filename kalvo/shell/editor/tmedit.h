@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class KalvoSci;
 class QsciLexer;
@@ -58,6 +59,11 @@ public:
     void selectAll();
 
     QString textRange(int from, int to) const;   // [from, to)
+    // Replaces the ranges [starts[i], +lengths[i]) (ascending, not overlapping) each by
+    // `with`, as one undo step, rebuilding the text between them a piece of about a MiB
+    // at a time, so that a big text is never held whole outside the control. The caret
+    // ends after the last replacement.
+    void replaceRanges(const QVector<int>& starts, const QVector<int>& lengths, const QString& with);
     int lineFromPos(int p) const;
     int lineStart(int line) const;
     int lineLength(int line) const;       // without its line break

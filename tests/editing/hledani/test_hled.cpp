@@ -44,6 +44,8 @@ private slots:
     void znaky();
     void mazaniRadku_data();
     void mazaniRadku();
+    void mazaniRadkuVelkeho_data();
+    void mazaniRadkuVelkeho();
     void spatnyVstup();
 };
 
@@ -379,6 +381,51 @@ void TestHled::mazaniRadku()
     fh.stav<HledStav>().HledText = QStringLiteral("pryc");
     smaz(false);
     QCOMPARE(m->text(), puvodni);
+}
+
+void TestHled::mazaniRadkuVelkeho_data()
+{
+    QTest::addColumn<int>("smer");
+    QTest::newRow("forward") << 0;
+    QTest::newRow("backward") << 1;
+}
+
+void TestHled::mazaniRadkuVelkeho()
+{
+    // Past 2.5 MB of UTF-8, the lines go in several pieces; the last line, without a
+    // line break, goes too.
+    QFETCH(int, smer);
+    QStringList radky, zbyle;
+    int zbyva = 0;   // length of the kept lines with their breaks
+    int kurzor = 0;
+    for (int i = 0, bajty = 0;; ++i) {
+        const bool pryc = i % 7 == 3;
+        const QString r = QStringLiteral("ř%1 ěščřžýáíé%2").arg(i).arg(pryc ? QStringLiteral(" PRYC") : QString());
+        radky << r;
+        bajty += int(r.toUtf8().size()) + 1;
+        if (!pryc) {
+            zbyle << r;
+            zbyva += int(r.size()) + 1;
+        } else if (smer == 0 || i == 3) {
+            kurzor = zbyva;   // where this line starts once the ones before are gone
+        }
+        if (pryc && bajty >= 2'500'000)
+            break;
+    }
+    const QString puvodni = radky.join(u'\r');
+    QString ocekavany = zbyle.join(u'\r');
+    ocekavany += u'\r';   // the break of the line before the last one stays
+    TestProstredi p;
+    TFH fh;
+    TMEdit* m = Dokument(fh, puvodni);
+    // As the search leaves it: the match it starts from selected.
+    m->setSel(int(smer == 0 ? puvodni.indexOf(QStringLiteral("PRYC")) : puvodni.lastIndexOf(QStringLiteral("PRYC"))), 4);
+    SmazRadkyDavkou(m, HledStav{QStringLiteral("pryc"), false, false, smer, 0});
+    QVERIFY(m->text() == ocekavany);
+    QCOMPARE(m->selStart(), kurzor);
+    QCOMPARE(m->selLength(), 0);
+    m->undo();   // one step for the user
+    QVERIFY(m->text() == puvodni);
 }
 
 void TestHled::spatnyVstup()

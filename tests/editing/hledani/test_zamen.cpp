@@ -48,6 +48,8 @@ private slots:
     void dialog();
     void vsechnyDokumenty_data();
     void vsechnyDokumenty();
+    void velkyDokument_data();
+    void velkyDokument();
 };
 
 void TestZamen::smycka_data()
@@ -295,6 +297,51 @@ void TestZamen::vsechnyDokumenty()
         QCOMPARE(fh.DejMEdit(i)->text(), vysledky[i]);
     QCOMPARE(PocetOtazek(), otazek);
     QCOMPARE(Zpravy().count(QStringLiteral("Hledaný text nenalezen")), nenalezen ? 1 : 0);
+}
+
+void TestZamen::velkyDokument_data()
+{
+    // Units repeated past 2.5 MB of UTF-8, so that replace-all rebuilds the text in
+    // several pieces; `vysledek` is what each unit becomes.
+    QTest::addColumn<QString>("jednotka");
+    QTest::addColumn<QString>("vysledek");
+    QTest::addColumn<QString>("co");
+    QTest::addColumn<QString>("cim");
+    QTest::addColumn<bool>("cela");
+    QTest::addColumn<int>("smer");
+    const QString vypln = QStringLiteral("ěščřžýáíé\r").repeated(600);
+    QTest::newRow("dense, growing") << "Pes a pes, xpes\r" << "kocour a kocour, xkocour\r" << "pes" << "kocour"
+                                    << false << 0;
+    QTest::newRow("dense, growing, back") << "Pes a pes, xpes\r" << "kocour a kocour, xkocour\r" << "pes"
+                                          << "kocour" << false << 1;
+    QTest::newRow("czech whole words, shrinking")
+        << "Žluť žluťoučký ŽLUŤ_ xžluť ŽLUŤ😀 " + vypln + "\r" << "kůň žluťoučký ŽLUŤ_ xžluť kůň😀 " + vypln + "\r"
+        << "žluť" << "kůň" << true << 0;
+}
+
+void TestZamen::velkyDokument()
+{
+    QFETCH(QString, jednotka);
+    QFETCH(QString, vysledek);
+    QFETCH(QString, co);
+    QFETCH(QString, cim);
+    QFETCH(bool, cela);
+    QFETCH(int, smer);
+    const int n = int(2'500'000 / jednotka.toUtf8().size()) + 1;
+    const QString puvodni = jednotka.repeated(n);
+    const QString ocekavany = vysledek.repeated(n);
+    TestProstredi p;
+    TFH fh;
+    TMEdit* m = Dokument(fh, puvodni);
+    ZpravaSeam::Skriptuj({TlVse});
+    int kod = 0;
+    const int pocet = ZamenText(m, co, cim, kod, false, false, cela, false, 1, smer, 0);
+    QCOMPARE(pocet, n * int(jednotka.count(co, Qt::CaseInsensitive) - vysledek.count(co, Qt::CaseInsensitive)));
+    QVERIFY(m->text() == ocekavany);
+    // The caret ends after the replacement the loop reached last.
+    QCOMPARE(m->selStart(), smer == 0 ? int(ocekavany.lastIndexOf(cim)) + int(cim.size()) : 0);
+    m->undo();   // one step for the user
+    QVERIFY(m->text() == puvodni);
 }
 
 QTEST_MAIN(TestZamen)
