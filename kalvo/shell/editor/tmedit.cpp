@@ -682,7 +682,10 @@ bool jenAscii(const QString& t)
 int TMEdit::najdiBezVelikosti(const QString& co, int od, int po, bool cela) const
 {
     const int n = int(co.size());
-    const int okno = qMax(1 << 16, 4 * n);
+    // Windows start small and double while nothing is found: dense matches (F3, replace-all)
+    // then read only a little beyond each, and a long way to the next one stays cheap.
+    const int nejvic = qMax(1 << 16, 4 * n);
+    int okno = qMax(256, 4 * n);
     auto vyhovuje = [&](int p) {
         if (!cela)
             return true;
@@ -703,6 +706,7 @@ int TMEdit::najdiBezVelikosti(const QString& co, int od, int po, bool cela) cons
             if (b >= po)
                 return -1;
             a = b - (n - 1);
+            okno = qMin(2 * okno, nejvic);
         }
     }
     for (int b = od;;) {
@@ -715,6 +719,7 @@ int TMEdit::najdiBezVelikosti(const QString& co, int od, int po, bool cela) cons
         if (a <= po)
             return -1;
         b = a + (n - 1);
+        okno = qMin(2 * okno, nejvic);
     }
 }
 

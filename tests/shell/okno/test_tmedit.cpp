@@ -26,6 +26,7 @@ private slots:
     void zlomyANul();
     void nacteniPoKusech();
     void hledaniPresOkna();
+    void hledaniNaHraniciOken();
     void dlouhyRadekVypadaStejne();
     void hackyVelkychPismen();
     void tabulatorVProhlizeci();
@@ -178,6 +179,18 @@ void TestTMEdit::hledaniPresOkna()
     m.setText(QString(65534, QLatin1Char('x')) + QStringLiteral(" čáp "));
     QCOMPARE(m.find(QStringLiteral("ČÁP"), 0, m.length(), true, false), 65535);
     QCOMPARE(m.find(QStringLiteral("ČÁP"), m.length(), 0, true, false), 65535);
+}
+
+void TestTMEdit::hledaniNaHraniciOken()
+{
+    // The case-folding search reads growing windows; a match over any of their borders,
+    // forward and backward, is found where it is.
+    for (int kde = 240; kde < 1300; ++kde) {
+        TMEdit m;
+        m.setText(QString(kde, QLatin1Char('x')) + QStringLiteral("Žluť") + QString(300, QLatin1Char('x')));
+        QCOMPARE(m.find(QStringLiteral("žLUŤ"), 0, m.length(), false, false), kde);
+        QCOMPARE(m.find(QStringLiteral("žLUŤ"), m.length(), 0, false, false), kde);
+    }
 }
 
 void TestTMEdit::dlouhyRadekVypadaStejne()
