@@ -4,6 +4,7 @@
 #include "shell/dokumenty/kodovani.h"
 #include "common/zpravadlg.h"
 #include "usertexts/zaznam.h"
+#include "zaznamtest.h"
 
 #include <QtTest>
 
@@ -40,32 +41,6 @@ QByteArray novyPopis(const QString& popis)
     return ZaznamNaBajty(z);
 }
 
-QByteArray precti(const QString& cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void zapis(const QString& cesta, const QByteArray& b)
-{
-    QFile f(cesta);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(b), b.size());
-}
-
-QStringList popisy(const QString& cesta)
-{
-    QStringList v;
-    const int n = PocetZaznamu(cesta);
-    for (int i = 1; i <= n; ++i) {
-        int p = i;
-        TVlastniZaznam z;
-        if (!CtiZaznam(p, cesta, z))
-            return {QStringLiteral("chyba")};
-        v << z.Popis;
-    }
-    return v;
-}
 
 // The state of a folder: each entry's name with the descriptions of a record file,
 // the size of an old one, or "dir".

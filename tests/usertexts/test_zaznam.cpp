@@ -3,6 +3,7 @@
 #include "shell/dokumenty/kodovani.h"
 #include "common/zpravadlg.h"
 #include "usertexts/zaznam.h"
+#include "zaznamtest.h"
 
 #include <QtTest>
 #include <functional>
@@ -22,33 +23,6 @@ TVlastniZaznam zaznam(const QString& popis, bool prepsat = false)
     return z;
 }
 
-QByteArray precti(const QString& cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void zapis(const QString& cesta, const QByteArray& b)
-{
-    QFile f(cesta);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(b), b.size());
-}
-
-// The descriptions of every record, read one by one.
-QStringList popisy(const QString& cesta)
-{
-    QStringList v;
-    const int n = PocetZaznamu(cesta);
-    for (int i = 1; i <= n; ++i) {
-        int p = i;
-        TVlastniZaznam z;
-        if (!CtiZaznam(p, cesta, z) || p != i)
-            return {QStringLiteral("chyba")};
-        v << z.Popis;
-    }
-    return v;
-}
 
 // A file of records with the given descriptions.
 void soubor(const QString& cesta, const QStringList& popisy)
