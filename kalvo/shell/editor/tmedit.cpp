@@ -21,8 +21,6 @@
 #include <utility>
 
 namespace {
-constexpr int U16 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
-
 // The editor keeps one '\r' per line break, whatever the text brought.
 QString jedenZlom(const QString& t)
 {
@@ -217,7 +215,11 @@ QAccessibleInterface* pristupnost(const QString& trida, QObject* o)
 }
 }  // namespace
 
-TMEdit::TMEdit(QWidget* parent) : QFrame(parent), m_sci(new KalvoSci(this))
+TMEdit::TMEdit(QWidget* parent)
+    : QFrame(parent), m_sci(new KalvoSci(this)), m_mapa([this](qint64 od, qint64 n) {
+          // The pointer comes back as the message's result.
+          return reinterpret_cast<const char*>(SCI(QsciScintillaBase::SCI_GETRANGEPOINTER, long(od), long(n)));
+      })
 {
     // Installed after QScintilla's own factory, so it is asked first.
     static const bool nainstalovano = [] {
@@ -260,12 +262,17 @@ TMEdit::TMEdit(QWidget* parent) : QFrame(parent), m_sci(new KalvoSci(this))
     // without that cost; what depends on the finished edit follows in poZmene().
     SCI(QsciScintillaBase::SCI_SETMODEVENTMASK,
         static_cast<unsigned long>(QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE));
-    connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int typ) {
+    connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, [this](int pozice, int typ, const char*, int delka) {
         if (!(typ & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)))
             return;
         if (m_pripojeno)
             emit zmena();
         ohlasPoZmene();
+        // Last, so that whoever asked above still saw the text as it is.
+        if (typ & QsciScintillaBase::SC_MOD_BEFOREINSERT)
+            m_mapa.predVlozenim(pozice, delka);
+        else
+            m_mapa.predSmazanim(pozice, delka);
     });
     connect(m_sci, &QsciScintilla::cursorPositionChanged, this, &TMEdit::udalost);
     connect(m_sci, &QsciScintilla::selectionChanged, this, &TMEdit::udalost);
@@ -286,34 +293,9 @@ void TMEdit::uvolniKlavesy(const QList<int>& klavesy)
     }
 }
 
-long TMEdit::bajt(int p) const
-{
-    if (p <= 0)
-        return 0;
-    const long radek = SCI(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, p, U16);
-    const long zacIdx = SCI(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, radek, U16);
-    const long zacBajt = SCI(QsciScintillaBase::SCI_POSITIONFROMLINE, radek);
-    const long konec = SCI(QsciScintillaBase::SCI_GETLENGTH);
-    const long rel = p - zacIdx;
-    if (rel <= 0)
-        return zacBajt;
-    long b = SCI(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, zacBajt, rel);
-    // Scintilla answers 0 past the end and inside a surrogate pair: a position inside
-    // a pair means the character's start.
-    if (b <= 0)
-        b = SCI(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, zacBajt, rel - 1);
-    return b <= 0 && rel > 1 ? konec : b;
-}
+long TMEdit::bajt(int p) const { return long(m_mapa.bajt(p)); }
 
-int TMEdit::znak(long b) const
-{
-    if (b <= 0)
-        return 0;
-    const long radek = SCI(QsciScintillaBase::SCI_LINEFROMPOSITION, b);
-    const long zacBajt = SCI(QsciScintillaBase::SCI_POSITIONFROMLINE, radek);
-    return int(SCI(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, radek, U16)
-               + SCI(QsciScintillaBase::SCI_COUNTCODEUNITS, zacBajt, b));
-}
+int TMEdit::znak(long b) const { return int(m_mapa.jednotka(b)); }
 
 namespace {
 QByteArray rozsah(QsciScintilla* s, long od, long po)
@@ -341,13 +323,13 @@ void TMEdit::novyDokument(bool styly)
     // The view takes its own reference; ours goes.
     SCI(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL, doc);
     SCI(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, doc);
+    m_mapa.vymaz();
     nastavDokument();
 }
 
 void TMEdit::nastavDokument()
 {
     m_sci->setEolMode(QsciScintilla::EolMac);
-    SCI(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, U16);
     m_sci->setIndentationsUseTabs(true);
     m_sci->setTabWidth(8);
 }
@@ -373,11 +355,10 @@ void TMEdit::zacniNacteni()
     m_nacitani = Nacitani();
     m_nacitani.obarveni = m_obarveni;
     m_nacitani.stary = SCI(QsciScintillaBase::SCI_GETDOCPOINTER);
+    m_nacitani.mapa = m_mapa;
     SCI(QsciScintillaBase::SCI_ADDREFDOCUMENT, 0UL, m_nacitani.stary);
     setObarveni(Obarveni::Zadne);
     novyDokument(styly);
-    // Kept up during the appends, the UTF-16 index costs twice what it costs made once after.
-    SCI(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX, U16);
     // A load is no edit: without undo collection the text is not kept a second time.
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     // Attached to a text already there, a lexer would colour all of it at once.
@@ -410,13 +391,12 @@ void TMEdit::dokonciNacteni(bool uspech)
     if (!uspech) {
         setObarveni(Obarveni::Zadne);
         SCI(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL, n.stary);
+        m_mapa = *n.mapa;
         setObarveni(n.obarveni);
     } else if (!maStyly() && n.dlouhy && n.nacteno <= MezStyluDlouhychRadku) {
         prenesDoDokumentu(true);
     }
     SCI(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, n.stary);
-    if (uspech)
-        SCI(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, U16);
     n = Nacitani();
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
     if (uspech) {
@@ -435,15 +415,11 @@ void TMEdit::prenesDoDokumentu(bool styly)
     const long po = SCI(QsciScintillaBase::SCI_GETSELECTIONEND);
     const bool pripojeno = m_pripojeno;
     m_pripojeno = false;
-    const bool index = SCI(QsciScintillaBase::SCI_GETLINECHARACTERINDEX) & U16;
     novyDokument(styly);
-    SCI(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX, U16);
     const bool sber = SCI(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(t.size()), t.constData());
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, static_cast<unsigned long>(sber));
-    if (index)
-        SCI(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, U16);
     SCI(QsciScintillaBase::SCI_SETSEL, od, po);
     m_pripojeno = pripojeno;
 }
@@ -510,7 +486,7 @@ void TMEdit::setText(const QString& t)
     SCI(QsciScintillaBase::SCI_GOTOPOS, 0L);
 }
 
-int TMEdit::length() const { return znak(SCI(QsciScintillaBase::SCI_GETLENGTH)); }
+int TMEdit::length() const { return int(m_mapa.jednotek()); }
 
 void TMEdit::clear() { SCI(QsciScintillaBase::SCI_CLEARALL); }
 
@@ -645,7 +621,7 @@ int TMEdit::lineFromPos(int p) const
 {
     if (p <= 0)
         return 0;
-    return int(SCI(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, p, U16));
+    return int(SCI(QsciScintillaBase::SCI_LINEFROMPOSITION, bajt(p)));
 }
 
 int TMEdit::lineStart(int line) const
@@ -654,15 +630,15 @@ int TMEdit::lineStart(int line) const
         return 0;
     if (line >= lineCount())
         return length();
-    return int(SCI(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, long(line), U16));
+    return znak(SCI(QsciScintillaBase::SCI_POSITIONFROMLINE, long(line)));
 }
 
 int TMEdit::lineLength(int line) const
 {
     if (line < 0 || line >= lineCount())
         return 0;
-    return int(SCI(QsciScintillaBase::SCI_COUNTCODEUNITS, SCI(QsciScintillaBase::SCI_POSITIONFROMLINE, long(line)),
-                   SCI(QsciScintillaBase::SCI_GETLINEENDPOSITION, long(line))));
+    return znak(SCI(QsciScintillaBase::SCI_GETLINEENDPOSITION, long(line)))
+           - znak(SCI(QsciScintillaBase::SCI_POSITIONFROMLINE, long(line)));
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // The editor control of one document. Positions are character positions as QString
 // counts them (UTF-16 units), with exactly one character, '\r', per line break.
 // Nothing outside this class talks to Scintilla.
+#include "shell/editor/mapa_pozic.h"
+
 #include <QFont>
 #include <QByteArrayView>
 #include <QFrame>
@@ -10,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 class KalvoSci;
 class QsciLexer;
@@ -142,6 +145,7 @@ private:
     void nastavDokument();                // what Scintilla keeps per document
     void obnovOkrajCisel();
     KalvoSci* m_sci;
+    mutable MapaPozic m_mapa;             // character positions of the document's bytes
     QsciLexer* m_lexer = nullptr;
     Obarveni m_obarveni = Obarveni::Zadne;
     bool m_cisla = false;
@@ -155,6 +159,7 @@ private:
     // The load under way.
     struct Nacitani {
         long stary = 0;                   // the document it replaces, still referenced
+        std::optional<MapaPozic> mapa;    // and its positions
         Obarveni obarveni = Obarveni::Zadne;   // and its colouring
         qint64 pripraveno = 0;            // bytes Scintilla has room for
         qint64 nacteno = 0;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QFontMetrics>
+#include <QRandomGenerator>
 #include <QtTest>
 
 class TestTMEdit : public QObject {
@@ -25,6 +26,7 @@ private slots:
     void hledani();
     void zlomyANul();
     void nacteniPoKusech();
+    void poziceZaUprav();
     void hledaniPresOkna();
     void hledaniNaHraniciOken();
     void dlouhyRadekVypadaStejne();
@@ -161,6 +163,59 @@ void TestTMEdit::nacteniPoKusech()
     QVERIFY(!m.canUndo());
     m.setUtf8(pul + "\r" + pul);
     QVERIFY(!m.maStyly());
+}
+
+void TestTMEdit::poziceZaUprav()
+{
+    // Edits of the program, Scintilla's own keys, undo and redo: every position the control
+    // answers agrees with the text it holds, also after pastes bigger than its counting pieces.
+    QRandomGenerator g(77);
+    const QString znaky[] = {u"a"_qs, u"\r"_qs, u"ž"_qs, u"€"_qs, u"😀"_qs, u"Ů"_qs, u" "_qs};
+    auto nahodny = [&](int n) {
+        QString r;
+        for (int i = 0; i < n; ++i)
+            r += znaky[g.bounded(int(std::size(znaky)))];
+        return r;
+    };
+    auto naZnak = [](const QString& t, int p) { return p < t.size() && t[p].isLowSurrogate() ? p - 1 : p; };
+    TMEdit m;
+    m.setText(nahodny(20000));
+    for (int krok = 0; krok < 300; ++krok) {
+        QString t = m.text();
+        switch (g.bounded(5)) {
+        case 0:
+        case 1: {
+            const int p = naZnak(t, g.bounded(int(t.size()) + 1));
+            const int q = naZnak(t, qMin(int(t.size()), p + g.bounded(g.bounded(10) == 0 ? 30000 : 5)));
+            m.setSel(p, q - p);
+            m.replaceSel(nahodny(g.bounded(10) == 0 ? 20000 : g.bounded(4)));
+            break;
+        }
+        case 2:
+            m.setSel(naZnak(t, g.bounded(int(t.size()) + 1)), 0);
+            QTest::keyClick(m.sciWidget(), g.bounded(2) ? Qt::Key_Backspace : Qt::Key_Delete);
+            break;
+        case 3: m.undo(); break;
+        case 4: m.redo(); break;
+        }
+        t = m.text();
+        QCOMPARE(m.length(), t.size());
+        const QStringList radky = t.split(u'\r');
+        QCOMPARE(m.lineCount(), radky.size());
+        for (int i = 0; i < 20; ++i) {
+            const int p = g.bounded(int(t.size()) + 1);
+            const int radek = int(t.left(p).count(u'\r'));
+            QCOMPARE(m.lineFromPos(p), radek);
+            QCOMPARE(m.lineStart(radek), p == 0 ? 0 : int(t.lastIndexOf(u'\r', p - 1)) + 1);
+            QCOMPARE(m.lineLength(radek), radky[radek].size());
+            const int q = naZnak(t, qMin(int(t.size()), p + g.bounded(50)));
+            const int a = naZnak(t, p);
+            QCOMPARE(m.textRange(a, q), t.mid(a, q - a));
+            m.setSel(a, q - a);
+            QCOMPARE(m.selStart(), a);
+            QCOMPARE(m.selLength(), q - a);
+        }
+    }
 }
 
 void TestTMEdit::hledaniPresOkna()
