@@ -4,18 +4,26 @@
 // the peak memory of a fresh process per file.
 //   bench_soubory [--slozka DIR]             the whole table
 //   bench_soubory --vytvor FILE MB KOD [DELKA] write a test file (KOD 0, 1, 2, 4)
-//   bench_soubory --otevri [--zalomeni] FILE PROGRAM [ARG...]
-//       start PROGRAM FILE under a private Xvfb and time until a window whose
-//       title shows the file's name is mapped (xdotool search --name, asked
-//       every 20 ms) and the program is idle; e.g.
+//   bench_soubory --otevri [OPTIONS] FILE|- PROGRAM [ARG...]
+//       start PROGRAM FILE under a private Xvfb, home and session bus, and time
+//       until a window whose title shows the file's name (with -, no file: any
+//       window of the program) is mapped (xdotool search, asked every 20 ms) and
+//       the program is idle (under 3 ms of CPU in 300 ms); e.g.
 //       bench_soubory --otevri big.txt build/kalvo/kalvo
-//       --zalomeni puts a kalvo.ini with wrapping on beside the program's copy.
+//     --zalomeni            a kalvo.ini with wrapping on beside the program's copy
+//     --soubor REL TEXT     TEXT written to REL in the private home first
+//     --prostredi VAR=VAL   an environment variable for the program
+//     --klid S              then report the CPU time used in S s of doing nothing
+//     --klavesy N           then type N keys at the end of the text and report the
+//                           key-to-screen latency (build/bench/klavesa/bench_klavesa)
+//   bench/soubory/peers.sh puts these runs side by side with peer editors.
 // The table ends with such rows for the 200 MB Windows 1250 file and, wrapped, the
 // long lines, when the program is built beside this benchmark.
 #include "shell/dokumenty/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/ulozeni.h"
 #include "shell/dokumenty/zapis.h"
+#include "otevreni.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,10 +31,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -74,21 +81,10 @@ double medianSekund(int opakovani, const std::function<void()>& f)
     return t[t.size() / 2];
 }
 
-long vmHwmMiB(qint64 pid)
-{
-    QFile f(QString("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& r : f.readAll().split('\n'))
-        if (r.startsWith("VmHWM:"))
-            return r.mid(6).trimmed().split(' ').first().toLong() / 1024;
-    return -1;
-}
-
 // Peak memory of this process since its exec (ru_maxrss would carry the parent's).
 long peakMiB()
 {
-    return vmHwmMiB(QCoreApplication::applicationPid());
+    return VmHwmMiB(QCoreApplication::applicationPid());
 }
 
 QByteArray prectiCele(const QString& cesta)
@@ -163,8 +159,6 @@ int jedenSoubor(const QString& cesta, int kod, const QString& popis)
     return stejne ? 0 : 1;
 }
 
-int otevri(const QString& soubor, const QStringList& prikaz, bool zalomeni);
-
 int tabulka(QString slozka)
 {
     const QString kalvo = QDir(QCoreApplication::applicationDirPath()).filePath("../../kalvo/kalvo");
@@ -191,110 +185,15 @@ int tabulka(QString slozka)
         const bool dlouhe = p.delka > 80;
         if (QFileInfo::exists(kalvo) && ((p.mb == 200 && p.kod == KodWin1250) || dlouhe)) {
             std::printf("whole program, %s%s: ", p.popis, dlouhe ? ", wrapping on" : "");
-            vysledek |= otevri(cesta, {kalvo}, dlouhe);
+            Otevreni o;
+            o.soubor = cesta;
+            o.prikaz = {kalvo};
+            o.zalomeni = dlouhe;
+            vysledek |= Otevri(o);
         }
         QFile::remove(cesta);
     }
     return vysledek;
-}
-
-// CPU time (user + system, in clock ticks) of a process, or -1 once it is gone.
-long cpuTiky(qint64 pid)
-{
-    QFile f(QString("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray s = f.readAll();
-    const QList<QByteArray> pole = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    return pole.size() > 12 ? pole[11].toLong() + pole[12].toLong() : -1;
-}
-
-int otevri(const QString& soubor, const QStringList& prikaz, bool zalomeni)
-{
-    QTemporaryDir domov;
-    const QString displej = QString(":%1").arg(90 + getpid() % 50);
-    QProcess x;
-    x.setStandardOutputFile(QProcess::nullDevice());
-    x.setStandardErrorFile(QProcess::nullDevice());
-    x.start("Xvfb", {displej, "-noreset", "-screen", "0", "1600x1000x24"});
-    if (!x.waitForStarted())
-        return std::printf("Xvfb cannot start\n"), 2;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", displej);
-    env.insert("HOME", domov.path());
-    env.insert("XDG_CONFIG_HOME", domov.filePath("config"));
-    env.insert("XDG_RUNTIME_DIR", domov.path());
-    env.insert("XDG_CACHE_HOME", domov.filePath("cache"));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    auto pripraven = [&] {
-        QProcess dotaz;
-        dotaz.setStandardOutputFile(QProcess::nullDevice());
-        dotaz.setStandardErrorFile(QProcess::nullDevice());
-        dotaz.start("xdpyinfo", {"-display", displej});
-        return dotaz.waitForFinished() && dotaz.exitCode() == 0;
-    };
-    for (int i = 0; i < 50 && !pripraven(); ++i)
-        QThread::msleep(100);
-
-    // A program given by path runs as a copy in the private folder, so that one
-    // which keeps its data beside itself starts clean and leaves its build alone.
-    QStringList spust = prikaz;
-    if (spust.first().contains('/')) {
-        const QString kopie = domov.filePath(QFileInfo(spust.first()).fileName());
-        if (!QFile::copy(spust.first(), kopie))
-            return std::printf("%s cannot be copied\n", qPrintable(spust.first())), 2;
-        spust.first() = kopie;
-    }
-    if (zalomeni) {
-        QFile ini(domov.filePath("kalvo.ini"));
-        if (!ini.open(QIODevice::WriteOnly) || ini.write("[Nastaveni]\r\nZalomeni=1\r\n") < 0)
-            return std::printf("kalvo.ini cannot be written\n"), 2;
-    }
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.setStandardErrorFile(QProcess::nullDevice());
-    QProcess hledani;
-    hledani.setProcessEnvironment(env);
-    QElapsedTimer t;
-    t.start();
-    program.start(spust.first(), spust.mid(1) << soubor);
-    if (!program.waitForStarted())
-        return std::printf("%s cannot start\n", qPrintable(prikaz.first())), 2;
-    // xdotool's own --sync polls only twice a second: ask every 20 ms instead.
-    const QStringList hledej = {"search", "--onlyvisible", "--name", QRegularExpression::escape(QFileInfo(soubor).fileName())};
-    bool okno = false;
-    while (!okno && t.elapsed() < 120000 && program.state() == QProcess::Running) {
-        hledani.start("xdotool", hledej);
-        okno = hledani.waitForFinished() && hledani.exitCode() == 0 && !hledani.readAllStandardOutput().trimmed().isEmpty();
-        if (!okno)
-            QThread::msleep(20);
-    }
-    const double zobrazeno = t.nsecsElapsed() / 1e9;
-    // Idle: no CPU time used for 300 ms.
-    double klid = zobrazeno;
-    long posledni = cpuTiky(program.processId());
-    for (int tiche = 0; okno && tiche < 3 && t.elapsed() < 300000;) {
-        QThread::msleep(100);
-        const long c = cpuTiky(program.processId());
-        if (c != posledni) {
-            tiche = 0;
-            posledni = c;
-            klid = t.nsecsElapsed() / 1e9;
-        } else {
-            ++tiche;
-        }
-    }
-    const long hwm = vmHwmMiB(program.processId());
-    std::printf("%-12s %s: window %s at %.2f s, idle at %.2f s, peak RSS %ld MiB\n", qPrintable(prikaz.first()),
-                qPrintable(QFileInfo(soubor).fileName()), okno ? "mapped" : "NOT FOUND", zobrazeno, klid, hwm);
-    program.terminate();
-    if (!program.waitForFinished(3000))
-        program.kill();
-    program.waitForFinished();
-    x.terminate();
-    x.waitForFinished();
-    return okno ? 0 : 1;
 }
 
 } // namespace
@@ -302,6 +201,7 @@ int otevri(const QString& soubor, const QStringList& prikaz, bool zalomeni)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");   // Qt took the user's locale: keep dots in numbers for the scripts that read them
     const QStringList a = app.arguments().mid(1);
     if (a.value(0) == "--jeden" && a.size() == 4)
         return jedenSoubor(a[1], a[2].toInt(), a[3]);
@@ -310,12 +210,13 @@ int main(int argc, char** argv)
         const int delka = a.size() > 4 ? a[4].toInt() : 80;
         return f.open(QIODevice::WriteOnly) && f.write(vytvorText(a[2].toLongLong() << 20, a[3].toInt(), delka)) >= 0 ? 0 : 2;
     }
-    if (a.value(0) == "--otevri" && a.value(1) == "--zalomeni" && a.size() >= 4)
-        return otevri(a[2], a.mid(3), true);
-    if (a.value(0) == "--otevri" && a.size() >= 3)
-        return otevri(a[1], a.mid(2), false);
+    Otevreni o;
+    if (a.value(0) == "--otevri" && CtiOtevreni(a.mid(1), o))
+        return Otevri(o);
     if (a.isEmpty() || (a.value(0) == "--slozka" && a.size() == 2))
         return tabulka(a.value(1));
-    std::printf("usage: bench_soubory [--slozka DIR] | --vytvor FILE MB KOD [LINE] | --otevri [--zalomeni] FILE PROGRAM [ARG...]\n");
+    std::printf("usage: bench_soubory [--slozka DIR] | --vytvor FILE MB KOD [LINE]\n"
+                "       | --otevri [--zalomeni] [--soubor REL TEXT] [--prostredi VAR=VALUE] [--klid S] [--klavesy N]\n"
+                "                  FILE|- PROGRAM [ARG...]\n");
     return 2;
 }
