@@ -108,7 +108,7 @@ int Otevri(const Otevreni& o)
     x.setStandardErrorFile(QProcess::nullDevice());
     x.start("Xvfb", {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1600x1000x24"});
     QByteArray cislo;
-    while (x.waitForReadyRead(10000) && !cislo.contains('\n'))
+    while (!cislo.contains('\n') && x.waitForReadyRead(10000))
         cislo += x.readAllStandardOutput();
     if (cislo.trimmed().isEmpty())
         return std::printf("Xvfb cannot start\n"), 2;
@@ -135,7 +135,7 @@ int Otevri(const Otevreni& o)
         sbernice.setStandardErrorFile(QProcess::nullDevice());
         sbernice.start(dbus, {"--session", "--nofork", "--address=unix:path=" + domov.filePath("bus"), "--print-address=1"});
         QByteArray adresa;
-        while (sbernice.waitForReadyRead(5000) && !adresa.contains('\n'))
+        while (!adresa.contains('\n') && sbernice.waitForReadyRead(5000))
             adresa += sbernice.readAllStandardOutput();
         if (!adresa.trimmed().isEmpty())
             env.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromUtf8(adresa.trimmed()));

@@ -149,7 +149,7 @@ tabulka_radek 'start, empty window' prazdne cas
 tabulka_radek '10 MB' 10 cas
 tabulka_radek '50 MB' 50 cas
 tabulka_radek '200 MB, peak RSS' 200 pamet
-tabulka_radek '10 MB in 100 lines of 100 KB (Kalvo wrapping)' dlouhe cas
+tabulka_radek '10 MB in 100 lines of 100 KB (Kalvo, KWrite, FeatherPad wrap; Geany does not)' dlouhe cas
 [ -f "$vysl/limit.kwrite" ] && tabulka_radek '… KWrite at its default 10 000-char line limit (lines split, read-only)' limit cas
 tabulka_radek 'typing at the end of the 50 MB file, per key: median / p90 / worst' 50 klavesy
 tabulka_radek 'typing at the end of a 100 KB line, per key: median / p90 / worst' dlouhe klavesy
@@ -157,4 +157,7 @@ tabulka_radek 'CPU in 3 s idle, empty window' prazdne cpu
 tabulka_radek 'CPU in 3 s idle after the 50 MB file' 50 cpu
 tabulka_radek 'CPU in 3 s idle after the long lines' dlouhe cpu
 echo
-echo "$(nproc) cores, $(free -g | awk '/^Mem:/ { print $2 }') GiB; ${KLAVESY} keys per run; launch until mapped and idle, 3 interleaved runs, medians."
+echo "Launch until the window is mapped and the program idle; 3 interleaved runs, medians; $(nproc) cores," \
+     "$(free -g | awk '/^Mem:/ { print $2 }') GiB. Windows-1250 Czech text, CR LF: KWrite --encoding windows-1250," \
+     "Geany a fixed open encoding, FeatherPad LANG=cs_CZ.UTF-8; KWrite's line length limit raised to 1 000 000." \
+     "Typing: ${KLAVESY} keys per run after Ctrl+End in a 1200 x 800 window, key sent until the window changes."
