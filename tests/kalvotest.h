@@ -36,6 +36,8 @@ public:
     bool maRozlozeni() const override { return true; }
     QString cisloAktivni() const override { return cislo; }
     void aktivujPredchozi() override {}
-    bool numLock() const override { return false; }
-    bool capsLock() const override { return false; }
+    bool caps = false;
+    mutable int dotazu = 0;   // how often the lock state was asked
+    bool numLock() const override { return ++dotazu, false; }
+    bool capsLock() const override { return ++dotazu, caps; }
 };

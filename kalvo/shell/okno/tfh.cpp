@@ -408,7 +408,11 @@ bool TFH::eventFilter(QObject* o, QEvent* e)
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->window() != this)
             return QMainWindow::eventFilter(o, e);
-        ObnovZamky();
+        // Asking the keyboard is a round trip to the display server, and every key passes
+        // here once for each widget it climbs through: only the lock keys change a lock.
+        const int kl = static_cast<QKeyEvent*>(e)->key();
+        if (kl == Qt::Key_CapsLock || kl == Qt::Key_NumLock)
+            ObnovZamky();
         if (t == QEvent::KeyPress && !QApplication::activePopupWidget() && !QApplication::activeModalWidget()
             && klavesa(static_cast<QKeyEvent*>(e)))
             return true;

@@ -35,6 +35,7 @@ private slots:
     void zmenaATitulek();
     void poziceKurzoru();
     void navigace();
+    void zamky();
     void obnovaMenu();
     void zakazanaZkratka();
     void bezDokumentu();
@@ -128,6 +129,31 @@ void TestTFH::poziceKurzoru()
     QVERIFY(!fh.tlacitko(QStringLiteral("SBKopirovat"))->isEnabled());
     fh.ZrusMemo(m);
     QCOMPARE(fh.panelPozice()->text(), QString());
+}
+
+void TestTFH::zamky()
+{
+    TestProstredi p;
+    p.bezPrazdneho();
+    SkriptKlavesnice k;
+    NastavPlatformuKlavesnice(&k);
+    TFH fh;
+    fh.show();
+    fh.NewMemo(QStringLiteral("new.txt"));
+    QLabel* caps = nullptr;
+    for (QLabel* l : fh.findChildren<QLabel*>())
+        if (l->text() == QStringLiteral(" CAPS "))
+            caps = l;
+    QVERIFY(caps && !caps->isEnabled());
+    // Typing asks nothing of the keyboard; the lock key shows the new state.
+    k.caps = true;
+    const int dotazu = k.dotazu;
+    klavesa(fh, Qt::Key_A);
+    QCOMPARE(k.dotazu, dotazu);
+    QVERIFY(!caps->isEnabled());
+    klavesa(fh, Qt::Key_CapsLock);
+    QVERIFY(caps->isEnabled());
+    NastavPlatformuKlavesnice(nullptr);
 }
 
 void TestTFH::navigace()
