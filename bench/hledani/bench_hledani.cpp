@@ -3,7 +3,11 @@
 // size (/proc/self/clear_refs) once the document is in, and read (VmHWM) after the
 // operation, so "peak" is this process's highest point during that operation alone
 // (freed heap is first handed back, so "before" is what the process really holds).
-//   QT_QPA_PLATFORM=offscreen bench_hledani [MB ...]     (default: 10 50)
+// The whole-word rows search a Czech term and an ASCII one, with and without case, in
+// dense text (a match in every line), sparse text (one line in 1000 holds a match, the
+// others only the term inside longer words) and lines of 100 KB.
+//   QT_QPA_PLATFORM=offscreen bench_hledani [--slova] [MB ...]   (default: 10 50)
+//     --slova: only the whole-word rows
 //   bench_hledani --vytvor FILE MB                        writes the test text (CR LF) for peer editors
 #include "editing/hledani/hledstav.h"
 #include "editing/hledani/hled.h"
@@ -42,6 +46,29 @@ QString Text(int mb)
     return t;
 }
 
+// Lines repeated in turn until the text holds mb MB of UTF-8, each of the lines about
+// delka characters long (whole copies of it), or just as it is when delka is 0.
+QString Opakuj(const QStringList& radky, int delka, int mb)
+{
+    QStringList dlouhe;
+    for (const QString& r : radky)
+        dlouhe << (delka > 0 ? QString(r + u' ').repeated(qMax(1, delka / int(r.size() + 1))) : r);
+    QString t;
+    const qint64 cil = qint64(mb) * 1000 * 1000;
+    qint64 bajty = 0;
+    for (int i = 0; bajty < cil; ++i) {
+        const QString& r = dlouhe[i % dlouhe.size()];
+        t += r;
+        t += u'\r';
+        bajty += r.toUtf8().size() + 1;
+    }
+    return t;
+}
+
+// A whole-word "kůň" (and "Kůň") and "pes" in each line, beside the same inside longer words.
+const QString Husty = QStringLiteral("Kůň úpěl, žluťoučký kůň pes ódy; kůňský pesík xkůň_");
+const QString Ridky = QStringLiteral("Příliš žluťoučký kůňa úpěl, pesík ódy; kůňský xpes_");
+
 double Sekundy(const QElapsedTimer& c) { return c.nsecsElapsed() / 1e9; }
 
 long statusMiB(const char* pole)
@@ -71,19 +98,19 @@ struct Spicka {
 };
 
 // The document as a file load leaves it: its text in the editor, no undo history.
-TMEdit* Dokument(TFH& fh, int mb)
+TMEdit* Dokument(TFH& fh, const QString& text)
 {
     // The document of the run before goes first, with its undo history.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TMEdit* m = fh.NewMemo(QStringLiteral("bench.txt"));
-    m->setUtf8(Text(mb).toUtf8());
+    m->setUtf8(text.toUtf8());
     m->setSel(0, 0);
     return m;
 }
 
 void NahradVse(TFH& fh, int mb)
 {
-    TMEdit* m = Dokument(fh, mb);
+    TMEdit* m = Dokument(fh, Text(mb));
     ZpravaSeam::Skriptuj({TlVse});
     const Spicka s;
     QElapsedTimer c;
@@ -101,7 +128,7 @@ void NahradVse(TFH& fh, int mb)
 
 void SmazRadky(TFH& fh, int mb)
 {
-    TMEdit* m = Dokument(fh, mb);
+    TMEdit* m = Dokument(fh, Text(mb));
     const int pred = m->lineCount();
     DialogSeam::Skriptuj([](QDialog& d) {
         auto* c = d.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
@@ -120,7 +147,7 @@ void SmazRadky(TFH& fh, int mb)
 
 void F3(TFH& fh, int mb)
 {
-    TMEdit* m = Dokument(fh, mb);
+    TMEdit* m = Dokument(fh, Text(mb));
     fh.stav<HledStav>() = HledStav{QStringLiteral("ódy"), false, false, 0, 0};
     QElapsedTimer t;
     t.start();
@@ -131,6 +158,66 @@ void F3(TFH& fh, int mb)
                 Sekundy(t) * 1e6 / qMax(1, n));
     fh.ZrusMemo(m);
 }
+
+// Whole-word F3 and replace-all on one kind of text.
+struct Slova {
+    const char* nazev;
+    QString text;
+};
+
+void F3Slova(TFH& fh, const Slova& s, const QString& co, bool vel)
+{
+    TMEdit* m = Dokument(fh, s.text);
+    fh.stav<HledStav>() = HledStav{co, true, vel, 0, 0};
+    // A run that would freeze the window stops after a while, its rate measured so far.
+    constexpr double Nejdele = 30;
+    QElapsedTimer t;
+    t.start();
+    int n = 0;
+    bool zastaveno = false;
+    while (FindNext(fh)) {
+        ++n;
+        if ((n & 63) == 0 && Sekundy(t) > Nejdele) {
+            zastaveno = true;
+            break;
+        }
+    }
+    std::printf("  F3 whole word %-8s %s %-6s: %7d matches in %7.3f s (%8.2f us each)%s\n",
+                qPrintable(co), vel ? "case   " : "no case", s.nazev, n, Sekundy(t), Sekundy(t) * 1e6 / qMax(1, n),
+                zastaveno ? ", STOPPED" : "");
+    fh.ZrusMemo(m);
+}
+
+void NahradSlova(TFH& fh, const Slova& s, const QString& co, const QString& cim, bool vel)
+{
+    TMEdit* m = Dokument(fh, s.text);
+    ZpravaSeam::Skriptuj({TlVse});
+    QElapsedTimer c;
+    c.start();
+    int kod = 0;
+    const int n = ZamenText(m, co, cim, kod, false, vel, true, false, 1, 0, 0);
+    std::printf("  replace-all whole word %-8s %s %-6s: %7d replacements in %7.3f s\n", qPrintable(co),
+                vel ? "case   " : "no case", s.nazev, n, Sekundy(c));
+    fh.ZrusMemo(m);
+}
+
+void CelaSlova(TFH& fh, int mb)
+{
+    QStringList ridke(999, Ridky);
+    ridke << Husty;
+    const Slova druhy[] = {{"dense", Opakuj({Husty}, 0, mb)},
+                           {"sparse", Opakuj(ridke, 0, mb)},
+                           {"100 KB lines", Opakuj({Husty}, 100000, mb)}};
+    std::printf("whole words, %d MB:\n", mb);
+    for (const Slova& s : druhy)
+        for (bool vel : {false, true}) {
+            F3Slova(fh, s, QStringLiteral("kůň"), vel);
+            NahradSlova(fh, s, QStringLiteral("kůň"), QStringLiteral("KŮŇ"), vel);
+            F3Slova(fh, s, QStringLiteral("pes"), vel);
+            NahradSlova(fh, s, QStringLiteral("pes"), QStringLiteral("PES"), vel);
+        }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -148,18 +235,27 @@ int main(int argc, char** argv)
     NastavAdresar(dir.path());
     ZpravaSeam::Skriptuj({});
     QList<int> velikosti;
-    for (int i = 1; i < argc; ++i)
-        velikosti << atoi(argv[i]);
+    bool jenSlova = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--slova")
+            jenSlova = true;
+        else
+            velikosti << atoi(argv[i]);
+    }
     if (velikosti.isEmpty())
         velikosti = {10, 50};
     TFH fh;
     fh.resize(1000, 700);
     fh.show();
+    if (!jenSlova) {
+        for (int mb : velikosti)
+            NahradVse(fh, mb);
+        for (int mb : velikosti)
+            SmazRadky(fh, mb);
+        for (int mb : velikosti)
+            F3(fh, mb);
+    }
     for (int mb : velikosti)
-        NahradVse(fh, mb);
-    for (int mb : velikosti)
-        SmazRadky(fh, mb);
-    for (int mb : velikosti)
-        F3(fh, mb);
+        CelaSlova(fh, mb);
     return 0;
 }
