@@ -159,6 +159,8 @@ void TestZamen::vseJakoKazdy_data()
     QTest::newRow("selection, back") << "ab ab ab ab" << "ab" << "cccc" << false << 1 << 2 << 7 << 1;
     QTest::newRow("line breaks, back") << "a\r\rb\r" << "\r" << "" << false << 1 << 5 << 0 << 0;
     QTest::newRow("czech text, whole words") << "kůň kůňa kůň" << "kůň" << "kočka" << true << 0 << 0 << 0 << 0;
+    QTest::newRow("czech adjacent whole words") << "–ž––ž– –ž–" << "–Ž–" << "yy" << true << 0 << 0 << 0 << 0;
+    QTest::newRow("czech adjacent whole words, back") << "–ž––ž– –ž–" << "–Ž–" << "yy" << true << 1 << 10 << 0 << 0;
 }
 
 void TestZamen::vseJakoKazdy()
@@ -317,6 +319,11 @@ void TestZamen::velkyDokument_data()
     QTest::newRow("czech whole words, shrinking")
         << "Žluť žluťoučký ŽLUŤ_ xžluť ŽLUŤ😀 " + vypln + "\r" << "kůň žluťoučký ŽLUŤ_ xžluť kůň😀 " + vypln + "\r"
         << "žluť" << "kůň" << true << 0;
+    // One line of 2.5 MB: the search and the rebuilt text count positions along it.
+    QTest::newRow("czech whole words in one line") << "Žluť😀ŽLUŤ žluťa ŽLUŤ, " << "kůň😀kůň žluťa kůň, " << "žluť"
+                                                   << "kůň" << true << 0;
+    QTest::newRow("czech whole words in one line, back") << "Žluť😀ŽLUŤ žluťa ŽLUŤ, " << "kůň😀kůň žluťa kůň, "
+                                                         << "žluť" << "kůň" << true << 1;
 }
 
 void TestZamen::velkyDokument()

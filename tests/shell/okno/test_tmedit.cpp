@@ -28,6 +28,7 @@ private slots:
     void nacteniPoKusech();
     void poziceZaUprav();
     void hledaniPresOkna();
+    void hledaniNaHraniciOken_data();
     void hledaniNaHraniciOken();
     void dlouhyRadekVypadaStejne();
     void hackyVelkychPismen();
@@ -108,6 +109,10 @@ void TestTMEdit::hledani_data()
     QTest::newRow("Czech any case backward") << "KŮŇ" << 16 << 0 << false << false << 13;
     QTest::newRow("Czech whole word any case") << "KŮŇ" << 5 << 20 << true << false << 13;
     QTest::newRow("Czech case kept") << "KŮŇ" << 0 << 16 << false << true << -1;
+    // The neighbours of a whole word count outside the range too.
+    QTest::newRow("Czech whole word, letter past the range") << "KŮŇ" << 8 << 11 << true << false << -1;
+    QTest::newRow("Czech whole word, letter past the range back") << "KŮŇ" << 11 << 8 << true << false << -1;
+    QTest::newRow("Czech whole word, blanks past the range") << "KŮŇ" << 4 << 7 << true << false << 4;
 }
 
 void TestTMEdit::hledani()
@@ -236,15 +241,49 @@ void TestTMEdit::hledaniPresOkna()
     QCOMPARE(m.find(QStringLiteral("ČÁP"), m.length(), 0, true, false), 65535);
 }
 
+void TestTMEdit::hledaniNaHraniciOken_data()
+{
+    // "Žluť" with `pred` before it and `za` after it amid a filler; `zde`: whether the
+    // search finds it.
+    QTest::addColumn<QString>("vypln");
+    QTest::addColumn<QString>("pred");
+    QTest::addColumn<QString>("za");
+    QTest::addColumn<bool>("cela");
+    QTest::addColumn<bool>("zde");
+    QTest::newRow("any word") << "x" << "" << "" << false << true;
+    QTest::newRow("any word, Czech letters around") << "x" << "č" << "ř" << false << true;
+    QTest::newRow("whole word among blanks") << " " << "" << "" << true << true;
+    QTest::newRow("whole word among dashes") << "–" << "" << "" << true << true;
+    QTest::newRow("whole word among emoji") << "😀" << "" << "" << true << true;
+    QTest::newRow("emoji before a whole word") << " " << "😀" << "" << true << true;
+    QTest::newRow("letter after") << " " << "" << "x" << true << false;
+    QTest::newRow("letter before") << " " << "x" << "" << true << false;
+    QTest::newRow("Czech letter after") << "–" << "" << "ř" << true << false;
+    QTest::newRow("Czech letter before") << "–" << "č" << "" << true << false;
+    QTest::newRow("digit after") << "😀" << "" << "5" << true << false;
+    QTest::newRow("underscore before") << "–" << "_" << "" << true << false;
+}
+
 void TestTMEdit::hledaniNaHraniciOken()
 {
-    // The case-folding search reads growing windows; a match over any of their borders,
-    // forward and backward, is found where it is.
-    for (int kde = 240; kde < 1300; ++kde) {
-        TMEdit m;
-        m.setText(QString(kde, QLatin1Char('x')) + QStringLiteral("Žluť") + QString(300, QLatin1Char('x')));
-        QCOMPARE(m.find(QStringLiteral("žLUŤ"), 0, m.length(), false, false), kde);
-        QCOMPARE(m.find(QStringLiteral("žLUŤ"), m.length(), 0, false, false), kde);
+    // The case-folding search reads growing windows of UTF-8 from where it starts; started
+    // unit by unit further from the match, forward and backward, it meets the match and
+    // its neighbours over every border, however many bytes the characters take.
+    QFETCH(QString, vypln);
+    QFETCH(QString, pred);
+    QFETCH(QString, za);
+    QFETCH(bool, cela);
+    QFETCH(bool, zde);
+    const int kolik = 2100 / int(vypln.toUtf8().size());
+    const QString okoli = vypln.repeated(kolik);
+    TMEdit m;
+    m.setText(okoli + pred + QStringLiteral("Žluť") + za + okoli);
+    const int p = int(okoli.size() + pred.size());
+    const int konec = p + 4 + int(za.size());
+    for (int k = 0; k <= kolik; ++k) {
+        const int d = k * int(vypln.size());
+        QCOMPARE(m.find(QStringLiteral("žLUŤ"), p - int(pred.size()) - d, m.length(), cela, false), zde ? p : -1);
+        QCOMPARE(m.find(QStringLiteral("žLUŤ"), konec + d, 0, cela, false), zde ? p : -1);
     }
 }
 
