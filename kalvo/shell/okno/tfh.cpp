@@ -238,9 +238,7 @@ void TFH::MChange(TMEdit* m)
         m->DocState = 3;
     // The command state follows once the change has settled (poZmene).
     // The changed editor's own tab: a change can reach a document that is not active.
-    const int i = m_page->indexOf(m);
-    if (i >= 0)
-        m_page->setTabText(i, jmenoSouboru(m->FileName) + QLatin1Char('*'));
+    NastavTitulek(m);
 }
 
 void TFH::NastavTitulek(TMEdit* m)
@@ -249,21 +247,24 @@ void TFH::NastavTitulek(TMEdit* m)
     if (i < 0)
         return;
     const bool zmena = m->DocState == 1 || m->DocState == 3;
-    m_page->setTabText(i, jmenoSouboru(m->FileName) + (zmena ? QStringLiteral("*") : QString()));
+    const QString text = jmenoSouboru(m->FileName) + (zmena ? QStringLiteral("*") : QString());
+    // A new tab text lays out and repaints the whole window: typing sets the same one at every key.
+    if (m_page->tabText(i) != text)
+        m_page->setTabText(i, text);
 }
 
 void TFH::AktPozici()
 {
     TMEdit* m = DejActMemo();
-    if (!m) {
+    if (m) {
+        const int p = m->selStart() + m->selLength();
+        const int radek = m->lineFromPos(p);
+        const int sloupec = p - m->lineStart(radek);
+        m_pozice->setText(QStringLiteral("%1:%2").arg(radek + 1).arg(sloupec + 1));
+    } else {
         m_pozice->clear();
-        return;
     }
-    const int p = m->selStart() + m->selLength();
-    const int radek = m->lineFromPos(p);
-    const int sloupec = p - m->lineStart(radek);
-    m_pozice->setText(QStringLiteral("%1:%2").arg(radek + 1).arg(sloupec + 1));
-    const bool vyber = m->selLength() > 0;
+    const bool vyber = m && m->selLength() > 0;
     for (const char* j : {"SBKopirovat", "SBVyjmout"}) {
         QAction* t = tlacitko(QString::fromLatin1(j));
         t->setEnabled(vyber && lzeSpustit(m_tlacitkoAkce.value(t)));
@@ -273,28 +274,26 @@ void TFH::AktPozici()
 void TFH::DE()
 {
     const bool doc = m_page->count() > 0;
+    TMEdit* m = doc ? DejActMemo() : nullptr;
+    // Each button is set once: one switched off and on again repaints at every key.
     for (auto it = m_tlacitka.constBegin(); it != m_tlacitka.constEnd(); ++it) {
         const QString& j = it.key();
+        bool zap = doc;
         if (j == QLatin1String("SBNovy") || j == QLatin1String("SBOtevri"))
-            it.value()->setEnabled(true);
+            zap = true;
         else if (j == QLatin1String("SBUloz"))
-            it.value()->setEnabled(doc && JeAktMZmena());
+            zap = doc && JeAktMZmena();
         else if (j == QLatin1String("SBKopirovat") || j == QLatin1String("SBVyjmout"))
-            it.value()->setEnabled(false);   // AktPozici decides from the selection
-        else
-            it.value()->setEnabled(doc);
+            continue;   // AktPozici decides from the selection
+        else if (j == QLatin1String("SBZpet"))
+            zap = m && m->canUndo();
+        else if (j == QLatin1String("SBZnova"))
+            zap = m && m->canRedo();
+        // A button whose command is not built yet stays disabled.
+        QAction* polozka = m_tlacitkoAkce.value(it.value());
+        it.value()->setEnabled(zap && polozka && maPrikaz(polozka));
     }
-    if (doc) {
-        if (TMEdit* m = DejActMemo()) {
-            tlacitko(QStringLiteral("SBZpet"))->setEnabled(m->canUndo());
-            tlacitko(QStringLiteral("SBZnova"))->setEnabled(m->canRedo());
-            AktPozici();
-        }
-    }
-    // A button whose command is not built yet stays disabled.
-    for (auto it = m_tlacitkoAkce.constBegin(); it != m_tlacitkoAkce.constEnd(); ++it)
-        if (!it.value() || !maPrikaz(it.value()))
-            it.key()->setEnabled(false);
+    AktPozici();
     spustHooky(m_prikazy.priStavu());
 }
 

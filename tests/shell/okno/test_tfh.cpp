@@ -36,6 +36,7 @@ private slots:
     void poziceKurzoru();
     void navigace();
     void zamky();
+    void psaniNeprekresluje();
     void obnovaMenu();
     void zakazanaZkratka();
     void bezDokumentu();
@@ -154,6 +155,45 @@ void TestTFH::zamky()
     klavesa(fh, Qt::Key_CapsLock);
     QVERIFY(caps->isEnabled());
     NastavPlatformuKlavesnice(nullptr);
+}
+
+// Counts the paint events of one widget.
+struct Kresleni : QObject {
+    int pocet = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        pocet += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+void TestTFH::psaniNeprekresluje()
+{
+    // Typing changes the caret panel and the text, not the tab or the toolbar: a key
+    // that set the same tab text or switched a button off and on again repainted them.
+    TestProstredi p;
+    p.bezPrazdneho();
+    TFH fh;
+    fh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fh));
+    fh.NewMemo(QStringLiteral("new.txt"));
+    klavesa(fh, Qt::Key_A);   // the first key marks the tab and enables undo
+    QTest::qWait(50);
+    Kresleni zalozka, lista;
+    page(fh)->tabBar()->installEventFilter(&zalozka);
+    fh.findChild<QToolBar*>(QStringLiteral("SpeedBar1"))->installEventFilter(&lista);
+    int zmen = 0;
+    for (QToolBar* t : fh.findChildren<QToolBar*>())
+        for (QAction* a : t->actions())
+            connect(a, &QAction::changed, &fh, [&zmen] { ++zmen; });
+    for (int i = 0; i < 3; ++i) {
+        klavesa(fh, Qt::Key_B);
+        QTest::qWait(20);
+    }
+    QCOMPARE(zmen, 0);
+    QCOMPARE(zalozka.pocet, 0);
+    QCOMPARE(lista.pocet, 0);
+    QCOMPARE(fh.DejActMemo()->text(), QStringLiteral("abbb"));
 }
 
 void TestTFH::navigace()
