@@ -297,17 +297,16 @@ long TMEdit::bajt(int p) const { return long(m_mapa.bajt(p)); }
 
 int TMEdit::znak(long b) const { return int(m_mapa.jednotka(b)); }
 
-namespace {
-QByteArray rozsah(QsciScintilla* s, long od, long po)
+QByteArray TMEdit::rozsah(long od, long po) const
 {
     if (po <= od)
         return {};
-    QByteArray buf(int(po - od), Qt::Uninitialized);
-    // GETTEXTRANGE also writes a NUL, into the terminator QByteArray keeps anyway.
-    s->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, od, po, buf.data());
+    QByteArray buf(qsizetype(po - od), Qt::Uninitialized);
+    // GETTEXTRANGE also writes a NUL, into the terminator QByteArray keeps anyway; unlike
+    // a range pointer it never moves the gap.
+    SCI(QsciScintillaBase::SCI_GETTEXTRANGE, od, po, buf.data());
     return buf;
 }
-}  // namespace
 
 QByteArray TMEdit::utf8() const
 {
@@ -496,7 +495,7 @@ QString TMEdit::line(int i) const
 {
     if (i < 0 || i >= lineCount())
         return {};
-    return QString::fromUtf8(rozsah(m_sci, SCI(QsciScintillaBase::SCI_POSITIONFROMLINE, long(i)),
+    return QString::fromUtf8(rozsah(SCI(QsciScintillaBase::SCI_POSITIONFROMLINE, long(i)),
                                     SCI(QsciScintillaBase::SCI_GETLINEENDPOSITION, long(i))));
 }
 
@@ -540,7 +539,7 @@ void TMEdit::setSel(int start, int length)
 
 QString TMEdit::selText() const
 {
-    return QString::fromUtf8(rozsah(m_sci, SCI(QsciScintillaBase::SCI_GETSELECTIONSTART),
+    return QString::fromUtf8(rozsah(SCI(QsciScintillaBase::SCI_GETSELECTIONSTART),
                                     SCI(QsciScintillaBase::SCI_GETSELECTIONEND)));
 }
 
@@ -557,7 +556,7 @@ void TMEdit::selectAll() { SCI(QsciScintillaBase::SCI_SELECTALL); }
 
 QString TMEdit::textRange(int from, int to) const
 {
-    return QString::fromUtf8(rozsah(m_sci, bajt(from), bajt(to)));
+    return QString::fromUtf8(rozsah(bajt(from), bajt(to)));
 }
 
 void TMEdit::replaceRanges(const QVector<int>& starts, const QVector<int>& lengths, const QString& with)

@@ -135,6 +135,7 @@ private:
     friend class KalvoSci;
     int najdiBezVelikosti(const QString& co, int od, int po, bool cela) const;
     long bajt(int p) const;               // character position -> Scintilla byte position
+    QByteArray rozsah(long od, long po) const;   // Scintilla's bytes [od, po)
     int znak(long b) const;               // Scintilla byte position -> character position
     void ohlasPoZmene();
     void pripojText(const QByteArray& u);   // appended without laying all of it out

@@ -27,17 +27,6 @@ long utf8Delka(QStringView t)
     return n;
 }
 
-QByteArray ctiBajty(Sci* s, long od, long po)
-{
-    if (po <= od)
-        return {};
-    QByteArray buf(qsizetype(po - od), Qt::Uninitialized);
-    // GETTEXTRANGE also writes a NUL, into the terminator QByteArray keeps anyway; unlike
-    // a range pointer it never moves the gap.
-    s->SendScintilla(Sci::SCI_GETTEXTRANGE, od, po, buf.data());
-    return buf;
-}
-
 // The first and the last UTF-16 unit of UTF-8 bytes cut at character starts on the side
 // that counts; none (not a word character) when there are no bytes.
 QChar prvni(const char* z, qsizetype n)
@@ -94,7 +83,7 @@ int TMEdit::najdiBezVelikosti(const QString& co, int od, int po, bool cela) cons
     // the start, so that the end or start already counted stays.
     auto cti = [&](long a, long b) {
         const long cteniOd = qMax(0L, a - 4);
-        const QByteArray z = ctiBajty(s, cteniOd, qMin(delka, b + 4));
+        const QByteArray z = rozsah(cteniOd, qMin(delka, b + 4));
         qsizetype i = a - cteniOd, j = b - cteniOd;
         if (vpred)
             while (j > i && j < z.size() && pokracovani(z[j]))
