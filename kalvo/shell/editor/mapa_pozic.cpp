@@ -97,7 +97,7 @@ void MapaPozic::zamen(int od, int po, const std::vector<Kus>& nove)
         zbytek.push_back({m_bajt[size_t(k) + 1] - m_bajt[size_t(k)], m_jedn[size_t(k) + 1] - m_jedn[size_t(k)]});
     m_bajt.resize(size_t(od) + 1);
     m_jedn.resize(size_t(od) + 1);
-    for (const std::vector<Kus>* kusy : {&nove, const_cast<const std::vector<Kus>*>(&zbytek)})
+    for (const std::vector<Kus>* kusy : {&nove, &std::as_const(zbytek)})
         for (const Kus& k : *kusy) {
             if (k.bajtu <= 0)
                 continue;
