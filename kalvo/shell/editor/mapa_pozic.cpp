@@ -12,11 +12,9 @@ constexpr qint64 Nejvic = 2 * Cil;
 
 constexpr std::uint64_t Horni = 0x8080808080808080ULL;
 
-bool pokracovani(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 int jednotkyZnaku(char c)
 {
-    if (pokracovani(c))
+    if (MapaPozic::pokracovani(c))
         return 0;
     return static_cast<unsigned char>(c) >= 0xF0 ? 2 : 1;
 }
@@ -38,7 +36,9 @@ int jednotky8(const char* z)
 // are, so no well-formed character can reach over it.
 bool hranice(const char* t, qint64 i)
 {
-    return !pokracovani(t[i]) || (i >= 3 && pokracovani(t[i - 1]) && pokracovani(t[i - 2]) && pokracovani(t[i - 3]));
+    using M = MapaPozic;
+    return !M::pokracovani(t[i])
+           || (i >= 3 && M::pokracovani(t[i - 1]) && M::pokracovani(t[i - 2]) && M::pokracovani(t[i - 3]));
 }
 }  // namespace
 

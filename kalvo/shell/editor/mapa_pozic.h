@@ -28,6 +28,7 @@ public:
     qint64 jednotka(qint64 b);
 
     static qint64 jednotkyUtf8(const char* z, qint64 n);   // UTF-16 units of n UTF-8 bytes
+    static bool pokracovani(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }   // not a character's first byte
 
     struct Kus {
         qint64 bajtu, jednotek;

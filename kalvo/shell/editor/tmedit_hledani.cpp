@@ -16,8 +16,6 @@ bool jenAscii(const QString& t)
     return true;
 }
 
-bool pokracovani(char c) { return (uchar(c) & 0xC0) == 0x80; }
-
 // Bytes of the UTF-8 form of t (a surrogate pair is four).
 long utf8Delka(QStringView t)
 {
@@ -86,10 +84,10 @@ int TMEdit::najdiBezVelikosti(const QString& co, int od, int po, bool cela) cons
         const QByteArray z = rozsah(cteniOd, qMin(delka, b + 4));
         qsizetype i = a - cteniOd, j = b - cteniOd;
         if (vpred)
-            while (j > i && j < z.size() && pokracovani(z[j]))
+            while (j > i && j < z.size() && MapaPozic::pokracovani(z[j]))
                 --j;
         else
-            while (i < j && pokracovani(z[i]))
+            while (i < j && MapaPozic::pokracovani(z[i]))
                 ++i;
         t = QString::fromUtf8(z.constData() + i, j - i);
         pred = posledni(z.constData(), i);
