@@ -1,7 +1,7 @@
 #pragma once
 // Driving the modal dialogs of a widget test from inside their modal loop.
 #include "common/zpravadlg.h"
-#include "shell/okno/dialogy.h"
+#include "hostitel/dialogy.h"
 
 #include <QDialog>
 #include <QtTest>

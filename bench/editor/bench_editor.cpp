@@ -9,7 +9,7 @@
 #include "common/dejadresar.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/editor/tmedit.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 #include "shell/okno/tfh.h"
 #include "usertexts/zaznam.h"
 

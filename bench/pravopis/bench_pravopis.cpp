@@ -4,7 +4,7 @@
 #include "common/dejadresar.h"
 #include "common/zpravadlg.h"
 #include "shell/editor/tmedit.h"
-#include "shell/okno/dialogy.h"
+#include "hostitel/dialogy.h"
 #include "shell/okno/tfh.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 // prints, per page and size, how often the opened text is shown right: with the
 // rule before (first 1000 bytes, no UTF-8, no punctuation) and now.
 //   bench_rozpoznani [--priklady N]   also print N wrongly recognised samples per row
-#include "shell/dokumenty/kodovani.h"
+#include "common/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/rozpoznani.h"
 #include "shell/dokumenty/ulozeni.h"

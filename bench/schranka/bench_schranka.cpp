@@ -14,7 +14,7 @@
 #include "shell/okno/tfh.h"
 #include "shell/editor/tmedit.h"
 #include "shell/dokumenty/ulozeni.h"
-#include "shell/dokumenty/zapis.h"
+#include "common/zapis.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

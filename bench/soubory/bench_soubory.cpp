@@ -19,10 +19,10 @@
 //   bench/soubory/peers.sh puts these runs side by side with peer editors.
 // The table ends with such rows for the 200 MB Windows 1250 file and, wrapped, the
 // long lines, when the program is built beside this benchmark.
-#include "shell/dokumenty/kodovani.h"
+#include "common/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/ulozeni.h"
-#include "shell/dokumenty/zapis.h"
+#include "common/zapis.h"
 #include "otevreni.h"
 
 #include <QCoreApplication>

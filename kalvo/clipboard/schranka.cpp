@@ -2,10 +2,10 @@
 
 #include "clipboard/tfschranka.h"
 #include "clipboard/zaznamy.h"
-#include "shell/okno/dialogy.h"
+#include "hostitel/dialogy.h"
 #include "common/dejadresar.h"
-#include "shell/okno/prikazy.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/prikazy.h"
+#include "hostitel/hostitel.h"
 #include "common/zpravadlg.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "clipboard/tfschranka.h"
 
 #include "clipboard/zaznamy.h"
-#include "shell/okno/dialogy.h"
+#include "hostitel/dialogy.h"
 #include "settings/nastaveni.h"
 #include "common/dejadresar.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
 

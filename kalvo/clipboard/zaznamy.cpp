@@ -1,9 +1,9 @@
 #include "clipboard/zaznamy.h"
 
-#include "shell/dokumenty/kodovani.h"
+#include "common/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/ulozeni.h"
-#include "shell/dokumenty/zapis.h"
+#include "common/zapis.h"
 
 #include <QFile>
 #include <cerrno>

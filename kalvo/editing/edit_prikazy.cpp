@@ -6,8 +6,8 @@
 #include "editing/radky.h"
 #include "editing/radky_edit.h"
 #include "settings/klavesnice.h"
-#include "shell/okno/prikazy.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/prikazy.h"
+#include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "editing/pismena.h"
 
-#include "shell/dokumenty/kodovani.h"
+#include "common/kodovani.h"
 
 #include <array>
 

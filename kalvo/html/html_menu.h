@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/okno/menu_radek.h"
+#include "hostitel/menu_radek.h"
 #include <QVector>
 
 // The rows of the "H&tml" menu, its top-level row first (uroven 0).

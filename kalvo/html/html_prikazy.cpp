@@ -3,8 +3,8 @@
 #include "html/html_menu.h"
 #include "html/katalog.h"
 #include "html/vlozeni.h"
-#include "shell/okno/prikazy.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/prikazy.h"
+#include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "editing/zamena.h"
 #include "html/barva_dlg.h"
 #include "shell/editor/tmedit.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 
 #include <QPointer>
 

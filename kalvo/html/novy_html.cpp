@@ -1,6 +1,6 @@
 #include "html/html_prikazy.h"
 
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
 
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "settings/ini.h"
 #include "settings/schema.h"
-#include "shell/okno/hostitel.h"
-#include "shell/okno/prikazy.h"
+#include "hostitel/hostitel.h"
+#include "hostitel/prikazy.h"
 
 #include <QAction>
 #include <QCoreApplication>

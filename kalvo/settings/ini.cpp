@@ -1,7 +1,7 @@
 #include "settings/ini.h"
 
-#include "shell/dokumenty/kodovani.h"
-#include "shell/dokumenty/zapis.h"
+#include "common/kodovani.h"
+#include "common/zapis.h"
 
 #include <QFile>
 #include <QDeadlineTimer>

@@ -6,7 +6,7 @@
 #include "settings/nastaveni.h"
 #include "settings/rozlozeni.h"
 #include "settings/schema.h"
-#include "shell/dokumenty/soubor_dlg.h"
+#include "hostitel/soubor_dlg.h"
 #include "common/zpravadlg.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The command of the settings dialog.
 #include "settings/nastav.h"
-#include "shell/okno/dialogy.h"
-#include "shell/okno/hostitel.h"
-#include "shell/okno/prikazy.h"
+#include "hostitel/dialogy.h"
+#include "hostitel/hostitel.h"
+#include "hostitel/prikazy.h"
 
 namespace {
 void MPNastavClick(Hostitel& h)

@@ -2,7 +2,7 @@
 
 #include "common/zpravadlg.h"
 #include "shell/editor/tmedit.h"
-#include "shell/okno/dialogy.h"
+#include "hostitel/dialogy.h"
 #include "spelling/slova.h"
 #include "spelling/spellers.h"
 #include "spelling/tfpravopis.h"

@@ -3,8 +3,8 @@
 #include "settings/klavesnice.h"
 #include "settings/schema.h"
 #include "shell/editor/tmedit.h"
-#include "shell/okno/hostitel.h"
-#include "shell/okno/prikazy.h"
+#include "hostitel/hostitel.h"
+#include "hostitel/prikazy.h"
 #include "spelling/jazyk.h"
 #include "spelling/kontrola.h"
 

@@ -4,7 +4,7 @@
 #include "editing/pismena.h"
 #include "settings/klavesnice.h"
 #include "settings/nastaveni.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 #include "shell/okno/umisteni.h"
 #include "common/zpravadlg.h"
 

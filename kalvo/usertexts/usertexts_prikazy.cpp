@@ -2,7 +2,7 @@
 // rebuilt from the files.
 #include "usertexts/html_user.h"
 #include "usertexts/vlastni_menu.h"
-#include "shell/okno/prikazy.h"
+#include "hostitel/prikazy.h"
 
 void RegistrujVlastni(Prikazy& p)
 {

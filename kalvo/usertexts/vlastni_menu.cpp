@@ -2,7 +2,7 @@
 
 #include "html/strom.h"
 #include "usertexts/zaznam.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
 
 #include <QAction>

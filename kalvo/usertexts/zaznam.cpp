@@ -1,8 +1,8 @@
 #include "usertexts/zaznam.h"
 
-#include "shell/dokumenty/kodovani.h"
-#include "shell/dokumenty/posix_io.h"
-#include "shell/dokumenty/zapis.h"
+#include "common/kodovani.h"
+#include "common/posix_io.h"
+#include "common/zapis.h"
 #include "common/zpravadlg.h"
 
 #include <QFile>

@@ -9,9 +9,8 @@
 namespace {
 const QStringList funkce = {"editing/", "html/", "usertexts/", "clipboard/", "spelling/", "settings/"};
 
-// What a feature may include of the window.
-const QStringList hostitel = {"shell/okno/hostitel.h", "shell/okno/prikazy.h", "shell/okno/dialogy.h",
-                              "shell/okno/umisteni.h", "shell/okno/menu_radek.h"};
+// What a feature may include of the window's own folder; the host folder is open to all.
+const QStringList hostitel = {"shell/okno/umisteni.h"};
 
 // What a feature may include of another feature.
 const QStringList verejne = {"clipboard/schranka.h", "settings/ini.h",       "settings/schema.h",
@@ -22,7 +21,7 @@ const QStringList verejne = {"clipboard/schranka.h", "settings/ini.h",       "se
 // Code-page logic: the tables, loading and saving passes, safe writing and its journal.
 bool jeKodovaLogika(const QString& soubor)
 {
-    static const QRegularExpression re(QStringLiteral("^shell/dokumenty/(kodovani|nacteni|rozpoznani|bigramy_cs|ulozeni|zapis|obnova|posix_io|po_kusech)\\.(h|cpp|inc)$"));
+    static const QRegularExpression re(QStringLiteral("^(common/(kodovani|zapis|obnova|posix_io|po_kusech)|shell/dokumenty/(nacteni|rozpoznani|bigramy_cs|ulozeni))\\.(h|cpp|inc)$"));
     return re.match(soubor).hasMatch();
 }
 
@@ -43,6 +42,8 @@ QString poruseni(const QString& soubor, const QString& hlavicka)
         return QStringLiteral("the code-page logic includes only itself");
     if (soubor.startsWith(u"shell/editor/") && !hlavicka.startsWith(u"shell/editor/"))
         return QStringLiteral("the editor control knows nothing of the rest");
+    if (soubor.startsWith(u"hostitel/") && hlavicka.startsWith(u"shell/okno/"))
+        return QStringLiteral("the host interface knows no window");
     if (soubor.startsWith(u"shell/dokumenty/") && hlavicka == u"shell/okno/tfh.h")
         return QStringLiteral("the file commands use the host interface");
     const QString moje = oblast(soubor);
@@ -72,14 +73,16 @@ void TestZavislosti::pravidla_data()
     QTest::addColumn<bool>("smi");
     QTest::newRow("common -> window") << "common/zpravadlg.cpp" << "shell/okno/tfh.h" << false;
     QTest::newRow("common -> common") << "common/zpravadlg.cpp" << "common/zpravadlg.h" << true;
-    QTest::newRow("code page -> settings") << "shell/dokumenty/kodovani.cpp" << "settings/ini.h" << false;
+    QTest::newRow("code page -> settings") << "common/kodovani.cpp" << "settings/ini.h" << false;
     QTest::newRow("code page -> editor") << "shell/dokumenty/ulozeni.cpp" << "shell/editor/tmedit.h" << false;
-    QTest::newRow("loader -> pieces") << "shell/dokumenty/nacteni.cpp" << "shell/dokumenty/po_kusech.h" << true;
+    QTest::newRow("loader -> pieces") << "shell/dokumenty/nacteni.cpp" << "common/po_kusech.h" << true;
     QTest::newRow("file commands -> window") << "shell/dokumenty/soubory.cpp" << "shell/okno/tfh.h" << false;
-    QTest::newRow("editor -> window") << "shell/editor/tmedit.cpp" << "shell/okno/hostitel.h" << false;
+    QTest::newRow("editor -> window") << "shell/editor/tmedit.cpp" << "hostitel/hostitel.h" << false;
     QTest::newRow("feature -> window") << "html/html_prikazy.cpp" << "shell/okno/tfh.h" << false;
     QTest::newRow("feature -> menu table") << "editing/edit_prikazy.cpp" << "shell/okno/menu_tabulka.h" << false;
-    QTest::newRow("feature -> host") << "spelling/kontrola.cpp" << "shell/okno/hostitel.h" << true;
+    QTest::newRow("feature -> host") << "spelling/kontrola.cpp" << "hostitel/hostitel.h" << true;
+    QTest::newRow("feature -> file dialog") << "html/novy_html.cpp" << "hostitel/soubor_dlg.h" << true;
+    QTest::newRow("host -> window") << "hostitel/prikazy.cpp" << "shell/okno/tfh.h" << false;
     QTest::newRow("feature -> other's internals") << "html/strom.cpp" << "editing/hledani/hledani.h" << false;
     QTest::newRow("feature -> other's entry") << "editing/edit_prikazy.cpp" << "clipboard/schranka.h" << true;
     QTest::newRow("html -> replace loop") << "html/nastroje.cpp" << "editing/zamena.h" << true;

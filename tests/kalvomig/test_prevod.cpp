@@ -1,7 +1,7 @@
 // The converter of the previous version's user texts: the mapping of one old record
 // and the two passes over a program folder, with scripted answers to its question.
 #include "prevod.h"
-#include "shell/dokumenty/kodovani.h"
+#include "common/kodovani.h"
 #include "common/zpravadlg.h"
 #include "usertexts/zaznam.h"
 #include "zaznamtest.h"

@@ -4,7 +4,7 @@
 #include "settings/ini.h"
 #include "settings/nastav.h"
 #include "settings/nastaveni.h"
-#include "shell/dokumenty/soubor_dlg.h"
+#include "hostitel/soubor_dlg.h"
 #include "shell/okno/tfh.h"
 #include "shell/editor/tmedit.h"
 

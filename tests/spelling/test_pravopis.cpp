@@ -4,7 +4,7 @@
 #include "settings/ini.h"
 #include "settings/schema.h"
 #include "shell/editor/tmedit.h"
-#include "shell/okno/dialogy.h"
+#include "hostitel/dialogy.h"
 #include "shell/okno/tfh.h"
 #include "skript_stroj.h"
 #include "spelling/kontrola.h"

@@ -1,6 +1,6 @@
 // The user-text record file: layout, the five operations with their position
 // corrections, damaged files and failed writes.
-#include "shell/dokumenty/kodovani.h"
+#include "common/kodovani.h"
 #include "common/zpravadlg.h"
 #include "usertexts/zaznam.h"
 #include "zaznamtest.h"

@@ -5,7 +5,7 @@
 #include "editing/hledani/hledani_logika.h"
 #include "settings/historie.h"
 #include "settings/klavesnice.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #pragma once
 // The find dialog "Hledání"; the replace dialog builds on it.
-#include "shell/okno/dialogy.h"
+#include "hostitel/dialogy.h"
 
 #include <QDialog>
 

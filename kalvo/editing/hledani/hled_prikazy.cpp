@@ -4,8 +4,8 @@
 #include "editing/hledani/hledstav.h"
 #include "editing/hledani/prejit.h"
 #include "editing/hledani/zamen.h"
-#include "shell/okno/prikazy.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/prikazy.h"
+#include "hostitel/hostitel.h"
 
 namespace {
 void MFFindClick(Hostitel& fh)

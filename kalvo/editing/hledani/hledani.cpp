@@ -2,7 +2,7 @@
 #include "editing/hledani/hledstav.h"
 
 #include "editing/hledani/hledani_logika.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
 

@@ -3,7 +3,7 @@
 #include "editing/hledani/hled.h"
 #include "editing/hledani/hledani_logika.h"
 #include "settings/historie.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
 

@@ -3,7 +3,7 @@
 #include "editing/hledani/hledani.h"
 #include "editing/hledani/hledstav.h"
 #include "settings/historie.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The code-page commands of the "&Vzhled" menu.
 #include "settings/ini.h"
 #include "settings/schema.h"
-#include "shell/dokumenty/kodovani.h"
-#include "shell/okno/prikazy.h"
+#include "common/kodovani.h"
+#include "hostitel/prikazy.h"
 #include "shell/dokumenty/soubory.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
 

@@ -1,7 +1,7 @@
 #include "shell/dokumenty/rozpoznani.h"
 
-#include "shell/dokumenty/kodovani.h"
-#include "shell/dokumenty/po_kusech.h"
+#include "common/kodovani.h"
+#include "common/po_kusech.h"
 
 #include <QChar>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "shell/dokumenty/tisk.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
 

@@ -1,8 +1,8 @@
 // Saving: the editor's text into the bytes of a code page, with CR LF line ends.
 #include "shell/dokumenty/ulozeni.h"
 
-#include "shell/dokumenty/kodovani.h"
-#include "shell/dokumenty/po_kusech.h"
+#include "common/kodovani.h"
+#include "common/po_kusech.h"
 #include "shell/dokumenty/rozpoznani.h"
 
 #include <QList>

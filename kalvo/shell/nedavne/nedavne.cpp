@@ -2,10 +2,10 @@
 
 #include "settings/historie.h"
 #include "shell/nedavne/zkrat_cestu.h"
-#include "shell/okno/prikazy.h"
+#include "hostitel/prikazy.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/dokumenty/ukladani.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 #include "common/zpravadlg.h"
 
 #include <QAction>

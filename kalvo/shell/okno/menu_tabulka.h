@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/okno/menu_radek.h"
+#include "hostitel/menu_radek.h"
 #include <QVector>
 
 // The whole menu bar and the hidden keyboard commands, in order.

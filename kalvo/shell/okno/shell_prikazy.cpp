@@ -1,7 +1,7 @@
 // Commands of the main window itself: tab navigation, window state, toolbar, help, about.
 #include "settings/ini.h"
 #include "settings/schema.h"
-#include "shell/okno/prikazy.h"
+#include "hostitel/prikazy.h"
 #include "shell/okno/tfh.h"
 #include "shell/editor/tmedit.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The subsystems of the editor, each registering its commands, refreshes, hooks and
 // items; the main window runs them in this order and names none of them itself.
-#include "shell/okno/prikazy.h"
+#include "hostitel/prikazy.h"
 
 #include <QList>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: owner of every document tab and its editor, of the menus built
 // from the table, and of the dispatch of commands the subsystems register.
-#include "shell/okno/hostitel.h"
-#include "shell/okno/prikazy.h"
+#include "hostitel/hostitel.h"
+#include "hostitel/prikazy.h"
 #include "shell/okno/subsystemy.h"
 
 #include <QHash>

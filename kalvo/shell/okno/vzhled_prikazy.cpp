@@ -3,8 +3,8 @@
 #include "settings/ini.h"
 #include "settings/schema.h"
 #include "shell/editor/tmedit.h"
-#include "shell/okno/hostitel.h"
-#include "shell/okno/prikazy.h"
+#include "hostitel/hostitel.h"
+#include "hostitel/prikazy.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
-#include "shell/dokumenty/obnova.h"
+#include "common/obnova.h"
 
-#include "shell/dokumenty/posix_io.h"
+#include "common/posix_io.h"
 
 #include <QCryptographicHash>
 #include <QDir>

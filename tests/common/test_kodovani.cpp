@@ -1,6 +1,6 @@
 // The code-page table against the published mappings (glibc iconv as the
 // reference), PrevedText and the recognition rule.
-#include "shell/dokumenty/kodovani.h"
+#include "common/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/rozpoznani.h"
 #include "shell/dokumenty/ulozeni.h"

@@ -1,4 +1,4 @@
-#include "shell/okno/dialogy.h"
+#include "hostitel/dialogy.h"
 
 #include <QDialog>
 #include <QPointer>

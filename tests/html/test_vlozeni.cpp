@@ -119,4 +119,4 @@ void VlozeniTest::dlouhyRadek()
 }
 
 QTEST_APPLESS_MAIN(VlozeniTest)
-#include "vlozeni_test.moc"
+#include "test_vlozeni.moc"

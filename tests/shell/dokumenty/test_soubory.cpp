@@ -6,8 +6,8 @@
 #include "settings/klavesnice.h"
 #include "settings/schema.h"
 #include "common/dejadresar.h"
-#include "shell/dokumenty/kodovani.h"
-#include "shell/dokumenty/soubor_dlg.h"
+#include "common/kodovani.h"
+#include "hostitel/soubor_dlg.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/dokumenty/ukladani.h"
 #include "shell/okno/tfh.h"
@@ -852,4 +852,4 @@ private:
 };
 
 QTEST_MAIN(SouboryTest)
-#include "soubory_test.moc"
+#include "test_soubory.moc"

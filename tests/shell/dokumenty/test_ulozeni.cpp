@@ -1,11 +1,11 @@
 // Saving: the conversion into the save code page, the round trip with the loader,
 // and the safe write under a table of faults.
-#include "shell/dokumenty/kodovani.h"
+#include "common/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
-#include "shell/dokumenty/obnova.h"
-#include "shell/dokumenty/posix_io.h"
+#include "common/obnova.h"
+#include "common/posix_io.h"
 #include "shell/dokumenty/ulozeni.h"
-#include "shell/dokumenty/zapis.h"
+#include "common/zapis.h"
 
 #include <QDir>
 #include <QMap>

@@ -228,4 +228,4 @@ void HtmlPrikazyTest::novaStranka()
 }
 
 QTEST_MAIN(HtmlPrikazyTest)
-#include "prikazy_test.moc"
+#include "test_html_prikazy.moc"

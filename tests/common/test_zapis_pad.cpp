@@ -1,7 +1,7 @@
 // Saves killed (SIGKILL) at random moments: afterwards every file holds its old or
 // its new contents, or the opening check finds the unfinished save and restoring
 // gives the old bytes exactly. The next whole save leaves nothing behind.
-#include "shell/dokumenty/obnova.h"
+#include "common/obnova.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -143,4 +143,4 @@ void UpravaTest::koncovyZnak()
 }
 
 QTEST_APPLESS_MAIN(UpravaTest)
-#include "uprava_test.moc"
+#include "test_uprava.moc"

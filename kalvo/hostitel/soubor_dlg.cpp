@@ -1,6 +1,6 @@
-#include "shell/dokumenty/soubor_dlg.h"
+#include "hostitel/soubor_dlg.h"
 
-#include "shell/okno/dialogy.h"
+#include "hostitel/dialogy.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

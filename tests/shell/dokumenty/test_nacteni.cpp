@@ -1,6 +1,6 @@
 // The loader's byte pass against a literal model of the 1000-byte block reading,
 // the line-break cases and the code pages as the user sees them.
-#include "shell/dokumenty/kodovani.h"
+#include "common/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/rozpoznani.h"
 

@@ -167,4 +167,4 @@ void KatalogTest::repertoar()
 }
 
 QTEST_APPLESS_MAIN(KatalogTest)
-#include "katalog_test.moc"
+#include "test_katalog.moc"

@@ -1,7 +1,7 @@
 // The command registry as subsystems use it, on the real main window.
 #include "kalvotest.h"
 #include "shell/editor/tmedit.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 #include "shell/okno/menu_tabulka.h"
 #include "shell/okno/tfh.h"
 

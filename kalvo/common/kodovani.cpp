@@ -1,4 +1,4 @@
-#include "shell/dokumenty/kodovani.h"
+#include "common/kodovani.h"
 
 #include <QList>
 #include <array>

@@ -1,7 +1,7 @@
 // The browser preview against a real desktop handler: a private X server, xdg-open
 // and a handler script registered for text/html and text/plain in private XDG folders.
 #include "common/dejadresar.h"
-#include "shell/dokumenty/soubor_dlg.h"
+#include "hostitel/soubor_dlg.h"
 #include "shell/okno/tfh.h"
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
@@ -249,4 +249,4 @@ int main(int argc, char** argv)
     return rc;
 }
 
-#include "nahled_test.moc"
+#include "test_nahled.moc"

@@ -1,7 +1,7 @@
 #pragma once
 // What the subsystems may ask of the main window. Features include this header,
 // never the window's own; they keep no editor between commands.
-#include "shell/okno/prikazy.h"
+#include "hostitel/prikazy.h"
 
 #include <QString>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "shell/dokumenty/posix_io.h"
+#include "common/posix_io.h"
 
 #include <QCryptographicHash>
 #include <QList>

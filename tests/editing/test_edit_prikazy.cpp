@@ -294,4 +294,4 @@ void EditPrikazyTest::bezDokumentu()
 }
 
 QTEST_MAIN(EditPrikazyTest)
-#include "edit_prikazy_test.moc"
+#include "test_edit_prikazy.moc"

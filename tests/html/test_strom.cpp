@@ -576,4 +576,4 @@ void StromTest::plneniPropoustiUdalosti()
 }
 
 QTEST_MAIN(StromTest)
-#include "strom_test.moc"
+#include "test_strom.moc"

@@ -3,7 +3,7 @@
 // writes SIZE copies of BYTE. It prints a line once the buffer is ready, so that a
 // killer's delay covers the save alone. With LIMIT the process dies (SIGXFSZ) as
 // soon as it has written LIMIT bytes into one file. Exits with the save's errno.
-#include "shell/dokumenty/zapis.h"
+#include "common/zapis.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "shell/okno/prikazy.h"
+#include "hostitel/prikazy.h"
 
 #include "shell/editor/tmedit.h"
-#include "shell/okno/hostitel.h"
+#include "hostitel/hostitel.h"
 
 void Prikazy::prikaz(const QString& jmeno, Akce akce, Potreba potreba, Podminka lze)
 {

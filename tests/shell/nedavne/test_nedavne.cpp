@@ -5,7 +5,7 @@
 #include "settings/historie.h"
 #include "settings/ini.h"
 #include "settings/schema.h"
-#include "shell/dokumenty/soubor_dlg.h"
+#include "hostitel/soubor_dlg.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/dokumenty/ukladani.h"
 #include "shell/okno/tfh.h"
@@ -348,4 +348,4 @@ private slots:
 };
 
 QTEST_MAIN(NedavneTest)
-#include "nedavne_test.moc"
+#include "test_nedavne.moc"

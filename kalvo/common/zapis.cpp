@@ -1,8 +1,8 @@
 // Safe writing: the old file stays whole until the new one is complete.
-#include "shell/dokumenty/zapis.h"
+#include "common/zapis.h"
 
-#include "shell/dokumenty/obnova.h"
-#include "shell/dokumenty/posix_io.h"
+#include "common/obnova.h"
+#include "common/posix_io.h"
 
 #include <QFile>
 #include <QList>
