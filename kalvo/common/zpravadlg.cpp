@@ -118,7 +118,7 @@ int ZpravaDlg(Druh druh, const QString& text, int tlacitka, const ZpravaVolba& v
             continue;
         QPushButton* b = box.addButton(QString::fromUtf8(p.text), QMessageBox::ActionRole);
         mapa.insert(b, p.tl);
-        if (!vychozi)
+        if (volba.vychozi ? p.tl == volba.vychozi : !vychozi)
             vychozi = b;
         if (p.tl == TlZrus) {
             box.setEscapeButton(b);

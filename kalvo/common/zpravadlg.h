@@ -21,6 +21,7 @@ struct ZpravaVolba {
     bool bezPipnuti = false;        // the layout guard asks silently
     bool maPozici = false;          // placed at a point (replace confirmation)
     QPoint pozice;                  // global position of the box's top-left corner
+    int vychozi = 0;                // the default button (Enter), 0 for the first one
 };
 
 // Shows the box modally, centred over the dialog that asks, else the active window, else

@@ -13,6 +13,7 @@ void Prikazy::prikaz(const QString& jmeno, Akce akce, Potreba potreba, Podminka 
 void Prikazy::obnova(const QString& jmenoMenu, Akce akce) { m_obnovy[jmenoMenu].append(std::move(akce)); }
 void Prikazy::poStartu(Akce akce) { m_poStartu.append(std::move(akce)); }
 void Prikazy::priAktivaci(Akce akce) { m_priAktivaci.append(std::move(akce)); }
+void Prikazy::priZalozce(Akce akce) { m_priZalozce.append(std::move(akce)); }
 void Prikazy::priZavreni(Akce akce) { m_priZavreni.append(std::move(akce)); }
 void Prikazy::priStavu(Akce akce) { m_priStavu.append(std::move(akce)); }
 

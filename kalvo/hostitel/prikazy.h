@@ -31,6 +31,7 @@ public:
     void obnova(const QString& jmenoMenu, Akce akce);
     void poStartu(Akce akce);       // after the start files are open
     void priAktivaci(Akce akce);    // the main window became active
+    void priZalozce(Akce akce);     // another tab became the active one
     void priZavreni(Akce akce);     // the main window closes, before its tabs
     void priStavu(Akce akce);       // after each refresh of the command state (DE)
     void htmlTagy(HtmlPrikaz akce) { m_htmlTag = std::move(akce); }
@@ -40,6 +41,7 @@ public:
     const QList<Akce>& obnovy(const QString& jmenoMenu) const;
     const QList<Akce>& poStartu() const { return m_poStartu; }
     const QList<Akce>& priAktivaci() const { return m_priAktivaci; }
+    const QList<Akce>& priZalozce() const { return m_priZalozce; }
     const QList<Akce>& priZavreni() const { return m_priZavreni; }
     const QList<Akce>& priStavu() const { return m_priStavu; }
     QStringList dvojite() const { return m_dvojite; }   // names registered twice: a fault
@@ -53,6 +55,7 @@ private:
     QHash<QString, QList<Akce>> m_obnovy;
     QList<Akce> m_poStartu;
     QList<Akce> m_priAktivaci;
+    QList<Akce> m_priZalozce;
     QList<Akce> m_priZavreni;
     QList<Akce> m_priStavu;
     QStringList m_dvojite;

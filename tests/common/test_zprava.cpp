@@ -16,11 +16,12 @@ namespace {
 struct Videno {
     QRect ramec;
     QStringList tlacitka;   // left to right as shown
+    QString vychozi;        // the one Enter presses
     int odpoved = 0;
 };
 
 // Shows a real box and reads it while it is up; presses its leftmost button.
-Videno ukaz(Druh druh, const QString& text, int tlacitka)
+Videno ukaz(Druh druh, const QString& text, int tlacitka, const ZpravaVolba& volba = {})
 {
     Videno v;
     QTimer::singleShot(0, [&v] {
@@ -32,9 +33,11 @@ Videno ukaz(Druh druh, const QString& text, int tlacitka)
         std::sort(b.begin(), b.end(), [](QAbstractButton* x, QAbstractButton* y) { return x->x() < y->x(); });
         for (QAbstractButton* t : b)
             v.tlacitka << t->text();
+        if (box->defaultButton())
+            v.vychozi = box->defaultButton()->text();
         b.first()->click();
     });
-    v.odpoved = ZpravaDlg(druh, text, tlacitka);
+    v.odpoved = ZpravaDlg(druh, text, tlacitka, volba);
     return v;
 }
 }  // namespace
@@ -48,6 +51,8 @@ private slots:
     void poradiTlacitek_data();
     void poradiTlacitek();
     void sirkaTitulku();
+    void vychoziTlacitko_data();
+    void vychoziTlacitko();
 };
 
 void TestZprava::naStredOkna()
@@ -123,6 +128,26 @@ void TestZprava::sirkaTitulku()
                                 : d == Druh::Varovani ? "Warning" : "Confirm";
         QVERIFY2(v.ramec.width() >= fm.horizontalAdvance(titulek) + 100, qPrintable(titulek));
     }
+}
+
+void TestZprava::vychoziTlacitko_data()
+{
+    QTest::addColumn<int>("vychozi");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first by default") << 0 << "&Yes";
+    QTest::newRow("no asked for") << int(TlNe) << "&No";
+    QTest::newRow("cancel asked for") << int(TlZrus) << "Cancel";
+}
+
+void TestZprava::vychoziTlacitko()
+{
+    QFETCH(int, vychozi);
+    QFETCH(QString, text);
+    ZpravaVolba volba;
+    volba.vychozi = vychozi;
+    const Videno v = ukaz(Druh::Potvrzeni, QStringLiteral("Přepsat ho?"), TlAno | TlNe | TlZrus, volba);
+    QCOMPARE(v.vychozi, text);
+    QCOMPARE(v.tlacitka.first(), QStringLiteral("&Yes"));   // the order stays
 }
 
 QTEST_MAIN(TestZprava)

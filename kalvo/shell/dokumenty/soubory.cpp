@@ -5,6 +5,7 @@
 #include "settings/schema.h"
 #include "common/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
+#include "shell/dokumenty/na_disku.h"
 #include "common/obnova.h"
 #include "hostitel/soubor_dlg.h"
 #include "hostitel/hostitel.h"
@@ -132,6 +133,8 @@ int JizOtevren(const Hostitel& fh, const QString& jmeno)
 bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsizetype kus)
 {
     nabidniObnovu(jmeno);
+    // Taken before the read: a change while it runs is seen by the next check.
+    const StavSouboru stav = ZjistiStav(jmeno);
     const qint64 velikost = QFileInfo(jmeno).size();
     Nacteni n;
     bool zacato = false;
@@ -165,6 +168,7 @@ bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsiz
     m->setSel(0, 0);
     m->setSavePoint();
     m->pripojZmeny();
+    Zapamatuj(m, stav);
     ohlasZmeneneZnaky(fh, n);
     return true;
 }
@@ -247,13 +251,20 @@ void OtevriZnovu(Hostitel& fh)
     if (!m || (m->DocState != 0 && m->DocState != 1))
         return;
     // Only an explicit Yes throws the changes away; closing the box keeps them.
-    if (ZpravaDlg(Druh::Potvrzeni, QStringLiteral("Opravdu znovu otevřít?"), TlAno | TlNe) == TlAno) {
-        const int pozice = m->selStart();
-        OtevriVychozi(fh, m->FileName, true);
-        if (fh.DejActMemo() == m && m->length() >= pozice)
-            m->setSel(pozice, 0);
-    }
+    if (ZpravaDlg(Druh::Potvrzeni, QStringLiteral("Opravdu znovu otevřít?"), TlAno | TlNe) == TlAno)
+        NactiZnovu(fh);
     fh.FocusAkt();
+}
+
+void NactiZnovu(Hostitel& fh)
+{
+    TMEdit* m = fh.DejActMemo();
+    if (!m)
+        return;
+    const int pozice = m->selStart();
+    OtevriVychozi(fh, m->FileName, true);
+    if (fh.DejActMemo() == m && m->length() >= pozice)
+        m->setSel(pozice, 0);
 }
 
 bool CloseAktS(Hostitel& fh)

@@ -15,6 +15,7 @@ void OtevriVychozi(Hostitel& fh, const QString& jmeno, bool znovu);
 int JizOtevren(const Hostitel& fh, const QString& jmeno); // tab of the same file, or -1
 void OtevriDialog(Hostitel& fh, const QString& adresar = QString());   // "Otevři..", optionally starting in a folder
 void OtevriZnovu(Hostitel& fh);                           // "Otevři znovu"
+void NactiZnovu(Hostitel& fh);                            // its reload, without the question: caret kept
 
 // Replaces the editor's text with the file's; code page 0..2, 4, 5, or 3 to recognise it.
 // The file is read kus bytes at a time (tests give small pieces); a failed read

@@ -5,6 +5,7 @@
 #include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
 #include "shell/dokumenty/ulozeni.h"
+#include "shell/dokumenty/na_disku.h"
 #include "common/zapis.h"
 #include "common/zpravadlg.h"
 #include "settings/klavesnice.h"
@@ -21,16 +22,6 @@ bool chranen(const QString& jmeno)
     struct stat st;
     const QByteArray c = QFile::encodeName(jmeno);
     return ::stat(c.constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
-}
-
-void aktivuj(Hostitel& fh, TMEdit* m)
-{
-    for (int i = 0; i < fh.PocetMemo(); ++i)
-        if (fh.DejMEdit(i) == m) {
-            if (i != fh.AktIndex())
-                fh.AktivujIndex(i);
-            return;
-        }
 }
 
 // Each missing character with what is written instead; a long list is cut, the
@@ -72,13 +63,15 @@ bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
         return false;
     bool presOchranu = false;
     if ((m->DocState == 1 || m->DocState == 2 || m->DocState == 4) && chranen(jmeno)) {
-        aktivuj(fh, m);
+        AktivujDokument(fh, m);
         if (ZpravaDlg(Druh::Potvrzeni,
                       QStringLiteral("Soubor ") + jmeno + QStringLiteral("\rje chráněn proti zápisu, přesto uložit změny?"),
                       TlAno | TlNe | TlZrus) != TlAno)
             return false;
         presOchranu = true;
     }
+    if (!LzePrepsat(fh, m, jmeno))
+        return false;
     const Ulozeni u = PrevedUlozeni(m->utf8(), kodStr, kodStr == KodUtf8 && m->Utf8Bom);
     if (!u.chybi.isEmpty()) {
         const KodovaStranka* ks = KodovaStrankaCislo(kodStr);
@@ -95,7 +88,18 @@ bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
         return false;
     }
     m->setSavePoint();
+    Zapamatuj(m, ZjistiStav(jmeno));
     return true;
+}
+
+void AktivujDokument(Hostitel& fh, TMEdit* m)
+{
+    for (int i = 0; i < fh.PocetMemo(); ++i)
+        if (fh.DejMEdit(i) == m) {
+            if (i != fh.AktIndex())
+                fh.AktivujIndex(i);
+            return;
+        }
 }
 
 bool Uloz(Hostitel& fh)

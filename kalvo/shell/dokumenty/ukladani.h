@@ -11,3 +11,4 @@ bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr);
 bool Uloz(Hostitel& fh);                                  // "Ulož"; true when the document is saved
 bool AktSaveAs(Hostitel& fh, const QString& startAdresar = QString());
 bool SaveAll(Hostitel& fh);                               // "Ulož vše"
+void AktivujDokument(Hostitel& fh, TMEdit* m);           // its tab becomes the active one

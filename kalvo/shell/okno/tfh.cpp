@@ -62,7 +62,10 @@ TFH::TFH(QWidget* parent, const QList<Registrace>& subsystemy) : QMainWindow(par
     m_splitter->setStretchFactor(0, 1);
     setCentralWidget(m_splitter);
 
-    connect(m_page, &QTabWidget::currentChanged, this, [this] { PageChange(); });
+    connect(m_page, &QTabWidget::currentChanged, this, [this] {
+        PageChange();
+        spustHooky(m_prikazy.priZalozce());
+    });
     connect(m_page, &QTabWidget::tabCloseRequested, this, &TFH::ZavriZalozku);
     m_page->tabBar()->installEventFilter(this);
 
