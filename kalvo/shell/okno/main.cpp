@@ -1,3 +1,4 @@
+#include "common/volby.h"
 #include "common/zpravadlg.h"
 #include "shell/okno/jedina_instance.h"
 #include "shell/okno/tfh.h"
@@ -7,13 +8,31 @@
 #include <QTranslator>
 #include <cstdio>
 
+namespace {
+const char pouziti[] =
+    "Použití: kalvo [VOLBA] [SOUBOR…]\n"
+    "Textový a HTML editor. Otevře zadané soubory, každý na vlastní kartě; když už\n"
+    "editor běží, předá mu je a skončí. Bez souborů otevře prázdný dokument.\n"
+    "\n"
+    "Volby:\n"
+    "  -h, --help     vypíše tuto nápovědu a skončí\n"
+    "  -V, --version  vypíše verzi a skončí\n"
+    "  --             další argumenty jsou jména souborů, i když začínají „-“\n"
+    "\n"
+    "Nastavení a vlastní texty jsou ve složce programu, a nelze-li do ní zapisovat,\n"
+    "ve složce ~/.config/kalvo.\n";
+const char verze[] = "kalvo " KALVO_VERSION "\n" KALVO_LEGAL "\n";
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    // Every argument is a file name, kept as the bytes it is: Qt must not take
+    // Answered before Qt starts: no display, instance or settings file is needed.
+    // Every other argument is a file name, kept as the bytes it is: Qt must not take
     // "-style" or "-reverse" for its own, and a name need not be UTF-8.
-    QList<QByteArray> argumenty;
-    for (int i = 1; i < argc; ++i)
-        argumenty << QByteArray(argv[i]);
+    const Volby volby = RozeberVolby(argc, argv, true);
+    if (const int kod = VyridVolby(volby, "kalvo", pouziti, verze); kod >= 0)
+        return kod;
+    const QList<QByteArray>& argumenty = volby.soubory;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     // The application name stays the executable's: the instance lock compares the two.
