@@ -12,11 +12,13 @@ KALVO_BUILD_PACKAGES=(
   breeze-icon-theme libqt6svg6   # scalable toolbar icons on a bare session (Qt's SVG icon engine)
   fonts-liberation fonts-dejavu-core
   xdg-utils
+  dpkg-dev file   # the Debian package (CPack's dependency list through dpkg-shlibdeps)
 )
 KALVO_TEST_PACKAGES=(
   xvfb xauth xdotool x11-xkb-utils x11-utils poppler-utils imagemagick desktop-file-utils
   acl
   hunspell
+  appstream groff-base   # the package's AppStream file and manual pages checked
 )
 # Peer editors for the side-by-side benchmark only (bench/soubory/peers.sh installs
 # them); run.sh and test.sh leave them out. dbus-daemon gives each run a private bus.
