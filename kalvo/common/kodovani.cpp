@@ -217,6 +217,9 @@ const KodovaStranka kStranky[] = {
     {KodKamenicky, "Kamenicky (895)", KolKamenicky, "895"},
     {KodLatin2, "Latin 2       (852)", KolLatin2, "852"},
     {KodUtf8, "UTF-8", -1, "UTF-8"},
+    {KodUtf8Bom, "UTF-8 BOM", -1, "UTF-8 BOM"},
+    {KodUtf16LE, "UTF-16 LE", -1, "UTF-16 LE"},
+    {KodUtf16BE, "UTF-16 BE", -1, "UTF-16 BE"},
     {KodIso88592, "ISO 8859-2", -1, "8859-2"},
 };
 
@@ -328,7 +331,31 @@ int UnicodeNaWin1250(char32_t c)
 
 bool JeOsmibitova(int kod)
 {
-    return KodovaStrankaCislo(kod) && kod != KodUtf8;
+    return KodovaStrankaCislo(kod) && !JeUtf8(kod) && !JeUtf16(kod);
+}
+
+bool JeUtf8(int kod)
+{
+    return kod == KodUtf8 || kod == KodUtf8Bom;
+}
+
+bool JeUtf16(int kod)
+{
+    return kod == KodUtf16LE || kod == KodUtf16BE;
+}
+
+QByteArrayView ZnackaStranky(int kod)
+{
+    switch (kod) {
+    case KodUtf8Bom:
+        return "\xEF\xBB\xBF";
+    case KodUtf16LE:
+        return "\xFF\xFE";
+    case KodUtf16BE:
+        return "\xFE\xFF";
+    default:
+        return {};
+    }
 }
 
 char16_t ZnakStranky(int kod, std::uint8_t b)

@@ -15,8 +15,23 @@ enum : int { KolKamenicky = 0, KolWin1250 = 2, KolLatin2 = 4, KolBezDiakritiky =
 
 // Code-page numbers of the menus, LoadCodePage, SaveCodePage and "autosave".
 // 3 means "recognise" for loading and "none" for "autosave"; the pages added
-// later take the numbers after it, so stored values keep their meaning.
-enum : int { KodWin1250 = 0, KodKamenicky = 1, KodLatin2 = 2, KodRozpoznat = 3, KodUtf8 = 4, KodIso88592 = 5 };
+// later take the numbers after it, so stored values keep their meaning. UTF-8
+// with the byte-order mark is a page of its own, so that a document, a menu and
+// a stored default say it as they say any other; UTF-16 always carries the mark.
+enum : int {
+    KodWin1250 = 0,
+    KodKamenicky = 1,
+    KodLatin2 = 2,
+    KodRozpoznat = 3,
+    KodUtf8 = 4,
+    KodIso88592 = 5,
+    KodUtf8Bom = 6,
+    KodUtf16LE = 7,
+    KodUtf16BE = 8,
+};
+
+// Line ends a document is saved with; the editor's text holds one CR per line break.
+enum : int { KonceCrLf = 0, KonceLf = 1 };
 
 // 127 positions, one for each Kamenický byte k = 0x80..0xFE, at index k - 0x80;
 // the second index is the column number / 2 (columns 0, 2, 4, 6).
@@ -34,7 +49,11 @@ struct KodovaStranka {
 QList<KodovaStranka> KodoveStranky();
 // The code page numbered cislo, or nullptr (3 and anything unknown).
 const KodovaStranka* KodovaStrankaCislo(int cislo);
-bool JeOsmibitova(int kod);   // one byte per character (every page but UTF-8)
+bool JeOsmibitova(int kod);   // one byte per character (every page but UTF-8 and UTF-16)
+bool JeUtf8(int kod);         // UTF-8 with or without the byte-order mark
+bool JeUtf16(int kod);
+// The byte-order mark the page writes first (empty for the 8-bit pages and UTF-8 without it).
+QByteArrayView ZnackaStranky(int kod);
 
 // The character byte b stands for in the 8-bit page kod, by its published table
 // (Kamenický: its letters, the rest as code page 437). Bytes < 0x80 are ASCII.

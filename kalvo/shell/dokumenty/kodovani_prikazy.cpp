@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 void zaskrtni(Hostitel& fh, const QString& jmeno, bool ano = true)
@@ -30,7 +31,7 @@ void NactiZKodu(Hostitel& fh, int kod)
         fh.FocusAkt();
         return;
     }
-    if (kod == m->LoadCodePage)
+    if (kod == m->LoadCodePage || (kod == KodUtf8 && m->LoadCodePage == KodUtf8Bom))
         return;
     const int pozice = m->selStart();
     m->LoadCodePage = kod;
@@ -44,7 +45,40 @@ void NactiZKodu(Hostitel& fh, int kod)
 }
 
 // The status-bar panel: the document's code page, "→ X" when it will be saved in
-// another; a click opens "Česká kód. str.-uložení".
+// another; a click opens "Česká kód. str.-uložení". Beside it the line ends a
+// save writes; a click offers both.
+void ObnovPanel(Hostitel& fh);
+
+void NastavKonce(Hostitel& fh, int konce)
+{
+    TMEdit* m = fh.DejActMemo();
+    if (!m || m->KonceRadku == konce)
+        return;
+    m->KonceRadku = konce;
+    m->vyvolejZmenu();   // modified: a save writes the new line ends
+    ObnovPanel(fh);
+}
+
+void NabidniKonce(Hostitel& fh)
+{
+    TMEdit* m = fh.DejActMemo();
+    if (!m)
+        return;
+    QLabel* l = fh.PanelStavu(QStringLiteral("PanelKonce"));
+    auto* menu = new QMenu(l);
+    menu->setObjectName(QStringLiteral("MenuKonce"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const struct { const char16_t* text; int konce; } volby[] = {{u"CR LF", KonceCrLf}, {u"LF", KonceLf}};
+    for (const auto& v : volby) {
+        QAction* a = menu->addAction(QString::fromUtf16(v.text));
+        a->setCheckable(true);
+        a->setChecked(m->KonceRadku == v.konce);
+        const int konce = v.konce;
+        QObject::connect(a, &QAction::triggered, l, [&fh, konce] { fh.Chran([&fh, konce] { NastavKonce(fh, konce); }); });
+    }
+    menu->popup(l->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu->sizeHint().height()));
+}
+
 void ObnovPanel(Hostitel& fh)
 {
     QLabel* panel = fh.PanelStavu(QStringLiteral("PanelKod"), [](Hostitel& h) {
@@ -56,6 +90,7 @@ void ObnovPanel(Hostitel& fh)
         QLabel* l = h.PanelStavu(QStringLiteral("PanelKod"));
         menu->popup(l->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu->sizeHint().height()));
     });
+    QLabel* konce = fh.PanelStavu(QStringLiteral("PanelKonce"), NabidniKonce);
     TMEdit* m = fh.DejActMemo();
     const KodovaStranka* nacteno = m ? KodovaStrankaCislo(m->LoadCodePage) : nullptr;
     const KodovaStranka* ulozit = m ? KodovaStrankaCislo(m->SaveCodePage) : nullptr;
@@ -67,7 +102,25 @@ void ObnovPanel(Hostitel& fh)
     panel->setText(text);
     panel->setToolTip(m ? QStringLiteral("Kódová stránka dokumentu; kliknutím zvolíte kódovou stránku uložení")
                         : QString());
+    konce->setText(!m ? QString() : m->KonceRadku == KonceLf ? QStringLiteral("LF") : QStringLiteral("CR LF"));
+    konce->setToolTip(m ? QStringLiteral("Konce řádků při uložení; kliknutím zvolíte jiné") : QString());
 }
+
+// The hint a load left follows its document: another tab shows its own, or none.
+struct PosledniDokument {
+    QPointer<TMEdit> m;
+};
+
+void ObnovNapovedu(Hostitel& fh)
+{
+    auto& p = fh.stav<PosledniDokument>();
+    TMEdit* m = fh.DejActMemo();
+    if (p.m == m)
+        return;
+    p.m = m;
+    fh.Napoveda(m ? m->NapovedaNacteni : QString());
+}
+
 // "Česká kód. str.-uložení": nothing is converted now; the document becomes
 // modified so that it can be saved in the new code page.
 void UlozDoKodu(Hostitel& fh, int kod)
@@ -117,7 +170,9 @@ void RegistrujKodovani(Prikazy& p)
 {
     for (const KodovaStranka& k : KodoveStranky()) {
         const int c = k.cislo;
-        p.prikaz(QStringLiteral("MVNacti%1").arg(c), [c](Hostitel& fh) { NactiZKodu(fh, c); }, Potreba::Dokument);
+        // Reading UTF-8 finds the mark by itself.
+        if (c != KodUtf8Bom)
+            p.prikaz(QStringLiteral("MVNacti%1").arg(c), [c](Hostitel& fh) { NactiZKodu(fh, c); }, Potreba::Dokument);
         p.prikaz(QStringLiteral("MVUloz%1").arg(c), [c](Hostitel& fh) { UlozDoKodu(fh, c); }, Potreba::Dokument);
         p.prikaz(QStringLiteral("MVImpl%1").arg(c), [c](Hostitel& fh) { ImplicitniKod(fh, c); });
     }
@@ -125,4 +180,7 @@ void RegistrujKodovani(Prikazy& p)
     p.prikaz(QStringLiteral("MVAuto"), PrepniAutomaticky);
     p.obnova(QStringLiteral("MVzhled"), ObnovVzhledKody);
     p.priStavu(ObnovPanel);
+    p.priStavu(ObnovNapovedu);
+    p.priZalozce(ObnovPanel);
+    p.priZalozce(ObnovNapovedu);
 }

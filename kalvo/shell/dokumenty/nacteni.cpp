@@ -5,6 +5,7 @@
 #include "shell/dokumenty/rozpoznani.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QtEndian>
 #include <array>
 #include <cerrno>
@@ -171,11 +172,13 @@ void prevedVse(const Dekoder& d, QByteArrayView bajty, char pred, Nacteni& v)
 }
 
 // Valid UTF-8: the bytes stay, only the line breaks are treated. Converts
-// [p, konec) into vystup; returns the length. pred: the byte before p.
-qsizetype zlomyUtf8(const char pred, const char* p, const char* const konec, char* vystup)
+// [p, konec) into vystup; returns the length. pred: the byte before p. Counts
+// the line breaks into k (every CR into k.cr, the pairs taken off at the end).
+qsizetype zlomyUtf8(const char pred, const char* p, const char* const konec, char* vystup, Nacteni& k)
 {
     qsizetype o = 0;
     const char* const zacatek = p;
+    k.cr += std::count(p, konec, '\r');
     while (p < konec) {
         const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(konec - p)));
         const char* const kus = lf ? lf : konec;
@@ -183,8 +186,12 @@ qsizetype zlomyUtf8(const char pred, const char* p, const char* const konec, cha
         o += kus - p;
         p = kus;
         if (lf) {
-            if ((lf > zacatek ? lf[-1] : pred) != '\r')
+            if ((lf > zacatek ? lf[-1] : pred) != '\r') {
                 vystup[o++] = '\r';
+                ++k.lf;
+            } else {
+                ++k.crlf;
+            }
             ++p;
         }
     }
@@ -199,6 +206,7 @@ void prevedUtf8(QByteArrayView bajty, char pred, Nacteni& v, bool overeno)
         const qsizetype n = bajty.size();
         const int kusu = PocetKusu(n);
         std::vector<qsizetype> od(kusu + 1), delka(kusu);
+        std::vector<Nacteni> konce(kusu);
         for (int i = 0; i <= kusu; ++i)
             od[i] = n * i / kusu;
         // The text is never longer than the bytes: each piece is written at its
@@ -206,12 +214,16 @@ void prevedUtf8(QByteArrayView bajty, char pred, Nacteni& v, bool overeno)
         v.text = QByteArray(n, Qt::Uninitialized);
         char* const t = v.text.data();
         PoKusech(kusu, [&](int i) {
-            delka[i] = zlomyUtf8(predchozi(bajty, od[i], pred), soubor + od[i], soubor + od[i + 1], t + od[i]);
+            delka[i] = zlomyUtf8(predchozi(bajty, od[i], pred), soubor + od[i], soubor + od[i + 1], t + od[i],
+                                 konce[i]);
         });
         qsizetype celkem = 0;
         for (int i = 0; i < kusu; ++i) {
             std::memmove(t + celkem, t + od[i], size_t(delka[i]));
             celkem += delka[i];
+            v.crlf += konce[i].crlf;
+            v.lf += konce[i].lf;
+            v.cr += konce[i].cr;
         }
         v.text.resize(celkem);
         return;
@@ -224,10 +236,14 @@ void prevedUtf8(QByteArrayView bajty, char pred, Nacteni& v, bool overeno)
     t.reserve(bajty.size() + bajty.size() / 2);
     for (const std::uint8_t* p = zacatek; p < e;) {
         if (*p < 0x80) {
+            const bool poCr = (p > zacatek ? char(p[-1]) : pred) == '\r';
             if (*p != '\n')
                 t += char(*p);
-            else if ((p > zacatek ? char(p[-1]) : pred) != '\r')
+            else if (!poCr)
                 t += '\r';
+            v.cr += *p == '\r';
+            v.crlf += *p == '\n' && poCr;
+            v.lf += *p == '\n' && !poCr;
             ++p;
             continue;
         }
@@ -243,14 +259,100 @@ void prevedUtf8(QByteArrayView bajty, char pred, Nacteni& v, bool overeno)
     v.text = t;
 }
 
+// UTF-16 in the byte order of page kod, appended to v.text as UTF-8; pred: the
+// code unit before p (a high surrogate waits there for its pair). Takes every
+// whole unit; with posledni an odd last byte and a lone high surrogate too.
+// Returns the bytes taken.
+qsizetype prevedUtf16(const std::uint8_t* p, qsizetype n, int kod, bool posledni, char16_t& pred, Nacteni& v)
+{
+    const bool be = kod == KodUtf16BE;
+    QByteArray& t = v.text;
+    t.reserve(t.size() + n + n / 2);
+    auto pis = [&](char32_t c) {
+        char u[4];
+        int k = 0;
+        if (c < 0x80) {
+            u[k++] = char(c);
+        } else if (c < 0x800) {
+            u[k++] = char(0xC0 | (c >> 6));
+            u[k++] = char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            u[k++] = char(0xE0 | (c >> 12));
+            u[k++] = char(0x80 | ((c >> 6) & 0x3F));
+            u[k++] = char(0x80 | (c & 0x3F));
+        } else {
+            u[k++] = char(0xF0 | (c >> 18));
+            u[k++] = char(0x80 | ((c >> 12) & 0x3F));
+            u[k++] = char(0x80 | ((c >> 6) & 0x3F));
+            u[k++] = char(0x80 | (c & 0x3F));
+        }
+        t.append(u, k);
+    };
+    auto spatne = [&] {
+        pis(0xFFFD);
+        v.neplatne += 2;
+    };
+    qsizetype i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const char16_t c = be ? char16_t(p[i] << 8 | p[i + 1]) : char16_t(p[i + 1] << 8 | p[i]);
+        const bool vysoka = QChar::isHighSurrogate(pred);
+        if (QChar::isLowSurrogate(c) && vysoka) {
+            pis(QChar::surrogateToUcs4(pred, c));
+            pred = c;
+            continue;
+        }
+        if (vysoka)
+            spatne();
+        if (QChar::isLowSurrogate(c))
+            spatne();
+        else if (c == u'\n') {
+            if (pred == u'\r') {
+                ++v.crlf;
+            } else {
+                t += '\r';
+                ++v.lf;
+            }
+        } else if (!QChar::isHighSurrogate(c)) {
+            v.cr += c == u'\r';
+            pis(c);
+        }
+        pred = c;
+    }
+    if (posledni) {
+        if (QChar::isHighSurrogate(pred))
+            spatne();
+        if (i < n) {
+            pis(0xFFFD);
+            ++v.neplatne;
+            i = n;
+        }
+        pred = 0;
+    }
+    return i;
+}
+
 // Converts the bytes of a text in code page kod (one that KodovaStrankaCislo knows,
-// UTF-8 without its mark) into v.text; the counters add up.
+// UTF-8 without its mark, no UTF-16) into v.text; the counters add up.
 void preved(QByteArrayView bajty, int kod, char pred, bool overeno, Nacteni& v)
 {
-    if (kod == KodUtf8)
+    if (JeUtf8(kod))
         prevedUtf8(bajty, pred, v, overeno);
     else
         prevedVse(dekoder(kod), bajty, pred, v);
+}
+
+// The counts the passes leave, made final: every CR was counted, the pairs go.
+void dokonci(Nacteni& v)
+{
+    v.cr -= v.crlf;
+}
+
+// UTF-8 asked for gives the page with the mark exactly when the file has it.
+int sZnackou(int kod, QByteArrayView zacatek)
+{
+    if (JeUtf8(kod))
+        return MaBomUtf8(zacatek) ? KodUtf8Bom : KodUtf8;
+    return kod;
 }
 
 // Reads from offset od until buf is full or the file ends; the count read, or -errno.
@@ -292,6 +394,49 @@ int otevriText(const QString& cesta, qint64& velikost)
     return fd;
 }
 
+// Adds what a piece counted; the text is the caller's.
+void pridejPocty(Nacteni& v, const Nacteni& cast)
+{
+    v.zmeneno += cast.zmeneno;
+    v.neplatne += cast.neplatne;
+    v.crlf += cast.crlf;
+    v.lf += cast.lf;
+    v.cr += cast.cr;
+    v.nuly = v.nuly || cast.text.contains('\0');
+}
+
+// UTF-16 read in pieces: the unit cut at a piece's end, and a high surrogate
+// there, wait for the next piece. A piece that reaches the size the file had
+// when opened is taken as the last, so that an odd end comes with bytes read.
+int ctiUtf16PoKusech(int fd, int kod, qsizetype kus, qint64 velikost, const KusNacteni& prijmi, Nacteni& v)
+{
+    QByteArray buf(kus + 1, Qt::Uninitialized);
+    auto* const b = reinterpret_cast<std::uint8_t*>(buf.data());
+    qsizetype zbytek = 0;
+    char16_t pred = 0;
+    qint64 od = 0;
+    for (bool prvni = true;; prvni = false) {
+        const qsizetype n = precti(fd, od, buf.data() + zbytek, kus);
+        if (n < 0)
+            return int(-n);
+        od += n;
+        const bool posledni = n < kus || (velikost > 0 && od >= velikost);
+        const qsizetype celkem = zbytek + n;
+        qsizetype zac = 0;
+        if (prvni && QByteArrayView(buf.constData(), celkem).startsWith(ZnackaStranky(kod)))
+            zac = 2;
+        Nacteni cast;
+        zac += prevedUtf16(b + zac, celkem - zac, kod, posledni, pred, cast);
+        pridejPocty(v, cast);
+        zbytek = celkem - zac;
+        std::memmove(b, b + zac, size_t(zbytek));
+        if (!cast.text.isEmpty())
+            prijmi(cast.text, od);
+        if (posledni)
+            return 0;
+    }
+}
+
 // The file read in pieces: a piece lies in the buffer after room for the end of the
 // previous one (an unfinished UTF-8 sequence, up to 3 bytes) and the byte before
 // that, so that a CR LF or a character cut at a border reads as in the whole file.
@@ -311,17 +456,15 @@ int ctiPoKusech(int fd, int kod, bool overeno, qsizetype kus, const KusNacteni& 
         const bool posledni = n < kus;
         qsizetype zac = Pred - zbytek;
         char pred = b[zac - 1];
-        if (prvni && kod == KodUtf8 && MaBomUtf8(QByteArrayView(b + zac, n))) {
-            v.bom = true;
+        if (prvni && kod == KodUtf8Bom) {
             zac += 3;
             pred = ' ';
         }
         const qsizetype konec = Pred + n;
-        const qsizetype drzet = kod == KodUtf8 && !posledni ? NedokoncenyUtf8(QByteArrayView(b + zac, konec - zac)) : 0;
+        const qsizetype drzet = JeUtf8(kod) && !posledni ? NedokoncenyUtf8(QByteArrayView(b + zac, konec - zac)) : 0;
         Nacteni cast;
         preved(QByteArrayView(b + zac, konec - zac - drzet), kod, pred, overeno, cast);
-        v.zmeneno += cast.zmeneno;
-        v.neplatne += cast.neplatne;
+        pridejPocty(v, cast);
         const char posledniBajt = konec - drzet > zac ? b[konec - drzet - 1] : pred;
         // The piece goes before its converted text: the buffer is free for the next read.
         std::memmove(b + Pred - drzet, b + konec - drzet, size_t(drzet));
@@ -344,13 +487,18 @@ Nacteni PrevedNacteni(QByteArrayView bajty, int kod)
         kod = RozpoznejSoubor(bajty);
     if (!KodovaStrankaCislo(kod))
         kod = KodWin1250;
+    kod = sZnackou(kod, bajty);
     v.kod = kod;
-    if (kod == KodUtf8) {
-        v.bom = MaBomUtf8(bajty);
-        if (v.bom)
-            bajty = bajty.sliced(3);
+    if (bajty.startsWith(ZnackaStranky(kod)))
+        bajty = bajty.sliced(ZnackaStranky(kod).size());
+    if (JeUtf16(kod)) {
+        char16_t pred = 0;
+        prevedUtf16(reinterpret_cast<const std::uint8_t*>(bajty.data()), bajty.size(), kod, true, pred, v);
+    } else {
+        preved(bajty, kod, ' ', rozpoznat && kod == KodUtf8, v);
     }
-    preved(bajty, kod, ' ', rozpoznat && !v.bom, v);
+    v.nuly = v.text.contains('\0');
+    dokonci(v);
     return v;
 }
 
@@ -370,6 +518,7 @@ int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi,
             // text is told by its first piece, UTF-8 only by the whole file.
             RozpoznaniSouboru r;
             QByteArray b(kus, Qt::Uninitialized);
+            bool cely = false;
             for (qint64 od = 0; !r.hotovo();) {
                 const qsizetype n = precti(fd, od, b.data(), kus);
                 if (n < 0) {
@@ -378,17 +527,30 @@ int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi,
                 }
                 r.pridej(QByteArrayView(b.constData(), n));
                 od += n;
-                if (n < kus)
+                if (n < kus) {
+                    cely = true;
                     break;
+                }
             }
             kod = r.kod();
-            overeno = r.platneUtf8();
+            // Valid only as far as recognition read (a mark ends it at once).
+            overeno = cely && r.platneUtf8();
         }
         if (!KodovaStrankaCislo(kod))
             kod = KodWin1250;
+        if (JeUtf8(kod) && !chyba) {
+            char zacatek[3];
+            const qsizetype n = precti(fd, 0, zacatek, 3);
+            if (n < 0)
+                chyba = int(-n);
+            else
+                kod = sZnackou(kod, QByteArrayView(zacatek, n));
+        }
         vysledek.kod = kod;
         if (!chyba)
-            chyba = ctiPoKusech(fd, kod, overeno, kus, prijmi, vysledek);
+            chyba = JeUtf16(kod) ? ctiUtf16PoKusech(fd, kod, kus, velikost, prijmi, vysledek)
+                                 : ctiPoKusech(fd, kod, overeno, kus, prijmi, vysledek);
+        dokonci(vysledek);
     } catch (const std::bad_alloc&) {
         chyba = ENOMEM;
     }

@@ -7,6 +7,10 @@
 // mark) and saved as byte 0 again; it hides, cuts and changes nothing around it.
 // UTF-8 is taken as it is, without its byte-order mark; a byte that is no part of
 // a well-formed sequence shows as its Windows-1250 character, so nothing is lost.
+// UTF-16 is read in the byte order of its page, without its mark; a code unit of
+// no well-formed pair, or an odd last byte, shows as U+FFFD.
+#include "common/kodovani.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -14,15 +18,20 @@
 
 struct Nacteni {
     QByteArray text;      // UTF-8, '\r' line breaks
-    int kod = 0;          // code page used: the recognised one when 3 was asked for
+    int kod = 0;          // code page used: the recognised one when 3 was asked for;
+                          // UTF-8 asked for gives KodUtf8Bom when the file has the mark
     qint64 zmeneno = 0;   // bytes turned into look-alikes that a save in the same
                           // code page will not give back (box-drawing, Greek, ...)
-    qint64 neplatne = 0;  // UTF-8 only: bytes of no well-formed sequence
-    bool bom = false;     // UTF-8 only: the file started with the byte-order mark
+    qint64 neplatne = 0;  // UTF-8 and UTF-16: bytes of no well-formed sequence
+    // Line breaks of the file by kind, counted for UTF-8 and UTF-16 only.
+    qint64 crlf = 0, lf = 0, cr = 0;
+    bool nuly = false;    // the text holds a NUL
+    // The line ends a save keeps: the file's most frequent kind for UTF-8 and
+    // UTF-16 (LF only when LF is), CR LF for the 8-bit pages.
+    int konce() const { return lf > crlf && lf >= cr ? KonceLf : KonceCrLf; }
 };
 
-// Converts the bytes of a whole file from code page kod (0, 1, 2, 4, 5; 3
-// recognises).
+// Converts the bytes of a whole file from code page kod (0..2, 4..8; 3 recognises).
 Nacteni PrevedNacteni(QByteArrayView bajty, int kod);
 
 // Receives a converted piece and how many of the file's bytes are read by then.

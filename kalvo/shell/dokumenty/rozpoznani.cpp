@@ -439,15 +439,23 @@ void RozpoznaniSouboru::pridej(QByteArrayView kus)
         m_zbytek = kus.sliced(cele).toByteArray();
 }
 
+int StrankaZnacky(QByteArrayView zacatek)
+{
+    for (int kod : {KodUtf8Bom, KodUtf16LE, KodUtf16BE})
+        if (zacatek.startsWith(ZnackaStranky(kod)))
+            return kod;
+    return -1;
+}
+
 bool RozpoznaniSouboru::hotovo() const
 {
-    return MaBomUtf8(m_zacatek) || (!m_platne && m_prvni >= 0 && m_blok.size() >= m_blokDelka);
+    return StrankaZnacky(m_zacatek) >= 0 || (!m_platne && m_prvni >= 0 && m_blok.size() >= m_blokDelka);
 }
 
 int RozpoznaniSouboru::kod() const
 {
-    if (MaBomUtf8(m_zacatek))
-        return KodUtf8;
+    if (const int z = StrankaZnacky(m_zacatek); z >= 0)
+        return z;
     if (m_prvni < 0)
         return KodWin1250;
     const qsizetype sekvenci = platneUtf8() ? m_sekvenci : -1;

@@ -16,8 +16,9 @@ constexpr int RozpoznaniBlok = 1000;   // bytes that the 8-bit recognition exami
 // outside the other two sets: 1250.
 int RozpoznejKod(QByteArrayView text);
 
-// The code page of a whole file: UTF-8 when it starts with the byte-order mark or
-// is valid UTF-8 holding more than a few multi-byte sequences; else RozpoznejKod on
+// The code page of a whole file: by its byte-order mark (UTF-8 with the mark,
+// UTF-16 LE or BE); else UTF-8 when it is valid UTF-8 holding more than a few
+// multi-byte sequences; else RozpoznejKod on
 // the RozpoznaniBlok bytes from the word of its first byte >= 0x80 (plain ASCII:
 // 1250), except that valid UTF-8 with a few sequences stays UTF-8 when its
 // reading costs no more than the 8-bit one.
@@ -48,6 +49,8 @@ private:
 };
 
 bool MaBomUtf8(QByteArrayView bajty);
+// The page whose byte-order mark the bytes start with, or -1.
+int StrankaZnacky(QByteArrayView zacatek);
 // Whole-buffer checks at memory speed (big buffers in pieces on several threads).
 bool JePlatneUtf8(QByteArrayView bajty);
 qsizetype PrvniVysokyBajt(QByteArrayView bajty);   // index of the first byte >= 0x80, or -1

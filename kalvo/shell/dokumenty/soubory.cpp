@@ -83,15 +83,40 @@ bool velikostPovolena(const QString& cesta)
 }
 
 // Once per load: the look-alikes the code page put in place of what it cannot
-// show, or the bytes that were no UTF-8.
-void ohlasZmeneneZnaky(Hostitel& fh, const Nacteni& n)
+// show, or the bytes that were no UTF-8; both may mean a wrong code page. The
+// document keeps the hint, so that its tab shows it again and another clears it.
+void ohlasZmeneneZnaky(Hostitel& fh, TMEdit* m, const Nacteni& n)
 {
+    const QString jinaStranka = QStringLiteral(" Kódová stránka může být chybná: jinou zvolíte ve "
+                                               "Vzhled › Česká kód. str.-načtení.");
     if (n.zmeneno > 0)
-        fh.Napoveda(QStringLiteral("Znaky nahrazené při načtení podobnými (rámečky, řecká a "
-                                   "matematická písmena): %1. Uložení je nevrátí.").arg(n.zmeneno));
+        m->NapovedaNacteni = QStringLiteral("Znaky nahrazené při načtení podobnými (rámečky, řecká a "
+                                            "matematická písmena): %1. Uložení je nevrátí.").arg(n.zmeneno)
+                             + jinaStranka;
     else if (n.neplatne > 0)
-        fh.Napoveda(QStringLiteral("Bajty, které nejsou UTF-8, zobrazeny jako znaky Windows 1250: "
-                                   "%1. Uložení v UTF-8 je nevrátí.").arg(n.neplatne));
+        m->NapovedaNacteni = (JeUtf16(n.kod) ? QStringLiteral("Bajty, které nejsou UTF-16, zobrazeny jako "
+                                                              "náhradní znak: %1. Uložení je nevrátí.")
+                                             : QStringLiteral("Bajty, které nejsou UTF-8, zobrazeny jako znaky "
+                                                              "Windows 1250: %1. Uložení v UTF-8 je nevrátí."))
+                                 .arg(n.neplatne)
+                             + jinaStranka;
+    else
+        m->NapovedaNacteni.clear();
+    if (fh.DejActMemo() == m)
+        fh.Napoveda(m->NapovedaNacteni);
+}
+
+// NUL bytes read in an 8-bit page: most likely no text (a binary file, or UTF-16
+// without its mark), which a save writes otherwise. UTF-8 and UTF-16 keep them.
+void varujNuly(const QString& jmeno, const Nacteni& n)
+{
+    if (!n.nuly || !JeOsmibitova(n.kod))
+        return;
+    ZpravaDlg(Druh::Varovani,
+              QStringLiteral("Soubor ") + jmeno
+                  + QStringLiteral("\robsahuje nulové bajty a nemá značku pořadí bajtů UTF-16: nejspíš to není text "
+                                   "(nebo je to UTF-16 bez značky).\rUložení ho může změnit."),
+              TlOK);
 }
 
 // A save that was cut off (crash, power loss) left the file half written and its
@@ -162,14 +187,17 @@ bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsiz
     if (!zacato)
         m->zacniNacteni();   // an empty file
     m->dokonciNacteni(true);
+    // The page read, with the mark when UTF-8 was asked for and the file has it.
+    m->LoadCodePage = n.kod;
     if (kodStr == KodRozpoznat)
-        m->LoadCodePage = m->SaveCodePage = n.kod;
-    m->Utf8Bom = n.bom;
+        m->SaveCodePage = n.kod;
+    m->KonceRadku = n.konce();
     m->setSel(0, 0);
     m->setSavePoint();
     m->pripojZmeny();
     Zapamatuj(m, stav);
-    ohlasZmeneneZnaky(fh, n);
+    ohlasZmeneneZnaky(fh, m, n);
+    varujNuly(jmeno, n);
     return true;
 }
 

@@ -17,7 +17,8 @@ void OtevriDialog(Hostitel& fh, const QString& adresar = QString());   // "Otev≈
 void OtevriZnovu(Hostitel& fh);                           // "Otev≈ôi znovu"
 void NactiZnovu(Hostitel& fh);                            // its reload, without the question: caret kept
 
-// Replaces the editor's text with the file's; code page 0..2, 4, 5, or 3 to recognise it.
+// Replaces the editor's text with the file's; code page 0..2, 4..8, or 3 to recognise it.
+// Sets LoadCodePage to the page read and the line ends a save keeps.
 // The file is read kus bytes at a time (tests give small pieces); a failed read
 // leaves the editor's text as it was.
 bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsizetype kus = KusSouboru);

@@ -72,7 +72,7 @@ bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
     }
     if (!LzePrepsat(fh, m, jmeno))
         return false;
-    const Ulozeni u = PrevedUlozeni(m->utf8(), kodStr, kodStr == KodUtf8 && m->Utf8Bom);
+    const Ulozeni u = PrevedUlozeni(m->utf8(), kodStr, m->KonceRadku);
     if (!u.chybi.isEmpty()) {
         const KodovaStranka* ks = KodovaStrankaCislo(kodStr);
         const QString nazev = ks ? QString::fromUtf8(ks->nazev).simplified() : QString();

@@ -5,7 +5,7 @@
 class Hostitel;
 class TMEdit;
 
-// Writes the editor's text into the file in code page 0..2, 4, 5. Leaves DocState alone.
+// Writes the editor's text into the file in code page 0..2, 4..8, with its line ends. Leaves DocState alone.
 bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr);
 
 bool Uloz(Hostitel& fh);                                  // "Ulož"; true when the document is saved

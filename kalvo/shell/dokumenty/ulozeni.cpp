@@ -1,4 +1,4 @@
-// Saving: the editor's text into the bytes of a code page, with CR LF line ends.
+// Saving: the editor's text into the bytes of a code page, with its line ends.
 #include "shell/dokumenty/ulozeni.h"
 
 #include "common/kodovani.h"
@@ -6,6 +6,8 @@
 #include "shell/dokumenty/rozpoznani.h"
 
 #include <QList>
+#include <QString>
+#include <algorithm>
 #include <QSet>
 #include <array>
 #include <cstring>
@@ -29,11 +31,12 @@ bool jeVedouci2(int b) { return b >= 0xC2 && b <= 0xDF; }
 
 struct Kodovac {
     int kod;
+    bool lf;   // a line break is written as LF, else as CR LF
     // Only whether the byte before is a two-byte lead, and which, matters: row 0
     // for any other byte, rows 1-30 for the leads C2-DF, 256 entries each.
     std::array<std::uint16_t, 256> radek{};
     std::vector<std::uint32_t> dvojice;
-    explicit Kodovac(int k) : kod(k), dvojice(31 * 256)
+    Kodovac(int k, bool jenLf) : kod(k), lf(jenLf), dvojice(31 * 256)
     {
         for (int b = 0; b < 256; ++b) {
             radek[b] = std::uint16_t(jeVedouci2(b) ? (b - 0xC1) * 256 : 0);
@@ -53,20 +56,21 @@ struct Kodovac {
             return w < 0 ? kPomalu : std::uint32_t(w) | 1u << 24;
         }
         if (b == '\r')
-            return '\r' | '\n' << 8 | 2u << 24;
+            return lf ? '\n' | 1u << 24 : '\r' | '\n' << 8 | 2u << 24;
         if (b < 0x80)
             return std::uint32_t(b) | 1u << 24;
         return jeVedouci2(b) ? 0 : kPomalu;
     }
 };
 
-// For the 8-bit pages (numbers up to KodIso88592).
-const Kodovac& kodovac(int kod)
+// For the 8-bit pages (numbers up to KodIso88592), per kind of line end.
+const Kodovac& kodovac(int kod, int konce)
 {
-    static std::once_flag hotovo[KodIso88592 + 1];
-    static std::unique_ptr<const Kodovac> k[KodIso88592 + 1];
-    std::call_once(hotovo[kod], [kod] { k[kod] = std::make_unique<const Kodovac>(kod); });
-    return *k[kod];
+    static std::once_flag hotovo[2][KodIso88592 + 1];
+    static std::unique_ptr<const Kodovac> k[2][KodIso88592 + 1];
+    const bool lf = konce == KonceLf;
+    std::call_once(hotovo[lf][kod], [kod, lf] { k[lf][kod] = std::make_unique<const Kodovac>(kod, lf); });
+    return *k[lf][kod];
 }
 
 // Characters a piece could not write, each once, in the order they occur.
@@ -122,10 +126,12 @@ qsizetype prevedKus(const Kodovac& k, QByteArrayView utf8, qsizetype od, qsizety
                 znak(0xFFFD, z, n);   // the lead byte before had no continuation
             if (jeVedouci2(p[0])) {
                 // this lead is decided at the next byte, as any other
+            } else if (p[0] == '\r') {
+                if (!k.lf)
+                    z[n++] = '\r';
+                z[n++] = '\n';
             } else if (p[0] < 0x80) {
                 z[n++] = char(p[0]);
-                if (p[0] == '\r')
-                    z[n++] = '\n';
             } else {
                 const Utf8Znak c = DalsiUtf8Znak(p, e);
                 znak(c.c, z, n);
@@ -204,51 +210,88 @@ qsizetype crlfUtf8(QByteArrayView t, char* vystup)
     return o;
 }
 
-Ulozeni ulozUtf8(QByteArrayView utf8, bool bom)
+// The same with LF line ends: the length stays, each CR becomes LF.
+qsizetype lfUtf8(QByteArrayView t, char* vystup)
 {
+    if (vystup)
+        std::replace_copy(t.begin(), t.end(), vystup, '\r', '\n');
+    return t.size();
+}
+
+Ulozeni ulozUtf8(QByteArrayView utf8, QByteArrayView znacka, int konce)
+{
+    const auto prevod = konce == KonceLf ? lfUtf8 : crlfUtf8;
     const qsizetype n = utf8.size();
     const int kusu = PocetKusu(n);
     std::vector<qsizetype> od(kusu + 1), delka(kusu), kam(kusu);
     for (int i = 0; i <= kusu; ++i)
         od[i] = n * i / kusu;
     auto kus = [&](int i) { return utf8.sliced(od[i], od[i + 1] - od[i]); };
-    PoKusech(kusu, [&](int i) { delka[i] = crlfUtf8(kus(i), nullptr); });
-    qsizetype celkem = bom ? 3 : 0;
+    PoKusech(kusu, [&](int i) { delka[i] = prevod(kus(i), nullptr); });
+    qsizetype celkem = znacka.size();
     for (int i = 0; i < kusu; ++i) {
         kam[i] = celkem;
         celkem += delka[i];
     }
     Ulozeni v;
     v.bajty = QByteArray(celkem, Qt::Uninitialized);
-    if (bom)
-        std::memcpy(v.bajty.data(), "\xEF\xBB\xBF", 3);
-    PoKusech(kusu, [&](int i) { crlfUtf8(kus(i), v.bajty.data() + kam[i]); });
+    std::memcpy(v.bajty.data(), znacka.data(), size_t(znacka.size()));
+    PoKusech(kusu, [&](int i) { prevod(kus(i), v.bajty.data() + kam[i]); });
     return v;
 }
 
-// Malformed text (never made by the editor): each bad byte is written as '?' and
-// reported as U+FFFD, every well-formed character as itself.
-Ulozeni ulozChybneUtf8(QByteArrayView utf8, bool bom)
+// Malformed text (never made by the editor): each bad byte is written as '?' (in
+// UTF-16 as U+FFFD) and reported as U+FFFD, every well-formed character as itself.
+// UTF-8 and UTF-16 of page kod.
+Ulozeni ulozPoZnacich(QByteArrayView utf8, int kod, int konce)
 {
     Ulozeni v;
-    if (bom)
-        v.bajty = "\xEF\xBB\xBF";
+    v.bajty = ZnackaStranky(kod).toByteArray();
+    const bool utf16 = JeUtf16(kod);
+    v.bajty.reserve(utf16 ? 2 * utf8.size() + 2 : utf8.size() + utf8.size() / 8 + 3);
+    const bool be = kod == KodUtf16BE;
+    auto jednotka = [&](char16_t u) {
+        const char d[2] = {char(be ? u >> 8 : u & 0xFF), char(be ? u & 0xFF : u >> 8)};
+        v.bajty.append(d, 2);
+    };
+    auto znak = [&](char32_t c) {
+        if (!utf16) {
+            if (c < 0x80)
+                v.bajty += char(c);
+            else
+                v.bajty += QString::fromUcs4(&c, 1).toUtf8();
+        } else if (c >= 0x10000) {
+            jednotka(QChar::highSurrogate(c));
+            jednotka(QChar::lowSurrogate(c));
+        } else {
+            jednotka(char16_t(c));
+        }
+    };
     const auto* p = reinterpret_cast<const std::uint8_t*>(utf8.data());
     const auto* const e = p + utf8.size();
     bool chybne = false;
     while (p < e) {
-        const Utf8Znak z = DalsiUtf8Znak(p, e);
         if (*p < 0x80) {
-            v.bajty += char(*p);
-            if (*p == '\r')
-                v.bajty += '\n';
-        } else if (z.c == 0xFFFD && z.delka == 1) {
-            v.bajty += '?';
+            if (*p == '\r' && konce == KonceCrLf) {
+                znak(U'\r');
+                znak(U'\n');
+            } else {
+                znak(*p == '\r' ? U'\n' : char32_t(*p));
+            }
+            ++p;
+            continue;
+        }
+        const Utf8Znak z = DalsiUtf8Znak(p, e);
+        if (z.c == 0xFFFD && z.delka == 1) {
+            if (utf16)
+                znak(0xFFFD);
+            else
+                v.bajty += '?';
             chybne = true;
         } else {
-            v.bajty.append(reinterpret_cast<const char*>(p), z.delka);
+            znak(z.c);
         }
-        p += *p < 0x80 ? 1 : z.delka;
+        p += z.delka;
     }
     if (chybne)
         v.chybi = QString(QChar(0xFFFD));
@@ -257,13 +300,15 @@ Ulozeni ulozChybneUtf8(QByteArrayView utf8, bool bom)
 
 } // namespace
 
-Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod, bool bom)
+Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod, int konce)
 {
     if (!KodovaStrankaCislo(kod))
         kod = KodWin1250;
-    if (kod == KodUtf8)
-        return JePlatneUtf8(utf8) ? ulozUtf8(utf8, bom) : ulozChybneUtf8(utf8, bom);
-    const Kodovac& k = kodovac(kod);
+    if (JeUtf8(kod) && JePlatneUtf8(utf8))
+        return ulozUtf8(utf8, ZnackaStranky(kod), konce);
+    if (!JeOsmibitova(kod))
+        return ulozPoZnacich(utf8, kod, konce);
+    const Kodovac& k = kodovac(kod, konce);
     const auto* const zacatek = reinterpret_cast<const std::uint8_t*>(utf8.data());
     const qsizetype n = utf8.size();
     // Pieces start at a character, never inside one.

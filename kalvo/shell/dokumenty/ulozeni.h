@@ -1,6 +1,8 @@
 #pragma once
 // The save conversion: the editor's text becomes bytes in the save code page with
-// CR LF line ends.
+// the document's line ends.
+#include "common/kodovani.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -13,8 +15,8 @@ struct Ulozeni {
 };
 
 // Converts the editor's text (UTF-8, '\r' line breaks, as TMEdit::utf8 gives it)
-// into code page kod (0, 1, 2, 4, 5); UTF-8 starts with the byte-order mark when
-// bom is set. A character is written as the byte that stands for it in the page,
-// never as a byte that means another character there. Ask the user before
-// writing when chybi is not empty.
-Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod, bool bom = false);
+// into code page kod (0..2, 4..8), each line break as CR LF or LF (konce); the
+// pages with a byte-order mark start with it. A character is written as the byte
+// that stands for it in the page, never as a byte that means another character
+// there. Ask the user before writing when chybi is not empty.
+Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod, int konce = KonceCrLf);

@@ -28,7 +28,8 @@ public:
     int DocState = 2;       // 0 saved, 1 modified, 2 new, 3 new modified, 4 discard
     int LoadCodePage = 0;
     int SaveCodePage = 0;
-    bool Utf8Bom = false;   // the file was loaded as UTF-8 with a byte-order mark; a UTF-8 save keeps it
+    int KonceRadku = 0;     // line ends a save writes: KonceCrLf or KonceLf
+    QString NapovedaNacteni;   // what the last load told in the status bar, shown again on its tab
 
     // Whole text.
     QString text() const;

@@ -9,8 +9,8 @@
 //            MEDelete MEInsert MEselAll MERadkapryc MERadkaPrycKdyz MEPrazdnRadkPryc
 //  "H&ledání" MHled: MFFind MFFindNext MFZamena MFRadka
 //  "Vlož&it" MVlozit: MIDatum MICas MINSchr MINSNe MIUser (the insert texts replace what follows it)
-//  "&Vzhled" MVzhled: MVPanel MVZalom MVCisla MVBarvy MVNacti(MVNacti0..2,4,5) MVUloz(MVUloz0..2,4,5)
-//            MVImpl(MVImpl0..5) MVAuto
+//  "&Vzhled" MVzhled: MVPanel MVZalom MVCisla MVBarvy MVNacti(MVNacti0..2,4,5,7,8)
+//            MVUloz(MVUloz0..2,4..8) MVImpl(MVImpl0..8) MVAuto
 //  "&Historie" MHistorie: MH1..MH20
 //  "H&tml" MHtml: see html/html_menu.cpp
 //  "&Pomůcky" MPomucky: MPHTMLTree MPHTMLUser MPPravopis MPNastav MPNapoveda MPAbout
@@ -93,12 +93,17 @@ const QVector<MenuRadek> pred = {
     {2, "MVNacti1", "Kamenicky (895)", "Ctrl+Shift+K", "znovu načte soubor a převede text z určené kódové stránky", 1, MpZadny},
     {2, "MVNacti2", "Latin 2       (852)", "Ctrl+Shift+L", "znovu načte soubor a převede text z určené kódové stránky", 2, MpZadny},
     {2, "MVNacti4", "UTF-8", "", "znovu načte soubor a převede text z určené kódové stránky", 4, MpZadny},
+    {2, "MVNacti7", "UTF-16 LE", "", "znovu načte soubor a převede text z určené kódové stránky", 7, MpZadny},
+    {2, "MVNacti8", "UTF-16 BE", "", "znovu načte soubor a převede text z určené kódové stránky", 8, MpZadny},
     {2, "MVNacti5", "ISO 8859-2", "", "znovu načte soubor a převede text z určené kódové stránky", 5, MpZadny},
     {1, "MVUloz", "Česká kód. str.-uložení", "", "převod textu na určenou českou kódovou stránku při uložení souboru", 0, MpZadny},
     {2, "MVUloz0", "Windows  (1250)", "Alt+Shift+W", "při uložení souboru převede text na požadovanou českou kódovou stránku", 0, RZ},
     {2, "MVUloz1", "Kamenicky (895)", "Alt+Shift+K", "při uložení souboru převede text na požadovanou českou kódovou stránku", 1, R},
     {2, "MVUloz2", "Latin 2       (852)", "Alt+Shift+L", "při uložení souboru převede text na požadovanou českou kódovou stránku", 2, R},
     {2, "MVUloz4", "UTF-8", "", "při uložení souboru převede text na požadovanou kódovou stránku", 4, R},
+    {2, "MVUloz6", "UTF-8 BOM", "", "při uložení souboru převede text na UTF-8 se značkou pořadí bajtů", 6, R},
+    {2, "MVUloz7", "UTF-16 LE", "", "při uložení souboru převede text na požadovanou kódovou stránku", 7, R},
+    {2, "MVUloz8", "UTF-16 BE", "", "při uložení souboru převede text na požadovanou kódovou stránku", 8, R},
     {2, "MVUloz5", "ISO 8859-2", "", "při uložení souboru převede text na požadovanou kódovou stránku", 5, R},
     {1, "", "-", "", "", 0, MpZadny},
     {1, "MVImpl", "kód. str.-uložení implicitní", "", "nastavení implicitního převodu textu na určenou českou kódovou stránku při uložení souboru", 0, MpZadny},
@@ -106,6 +111,9 @@ const QVector<MenuRadek> pred = {
     {2, "MVImpl1", "Kamenicky (895)", "", "", 1, R},
     {2, "MVImpl2", "Latin 2       (852)", "", "", 2, R},
     {2, "MVImpl4", "UTF-8", "", "", 4, R},
+    {2, "MVImpl6", "UTF-8 BOM", "", "", 6, R},
+    {2, "MVImpl7", "UTF-16 LE", "", "", 7, R},
+    {2, "MVImpl8", "UTF-16 BE", "", "", 8, R},
     {2, "MVImpl5", "ISO 8859-2", "", "", 5, R},
     {2, "MVImpl3", "žádná", "", "podle načtení", 3, R},
     {1, "MVAuto", "kód. str.-načtení &automaticky", "", "rozpoznávat automaticky při otevření", 0, ZZ},

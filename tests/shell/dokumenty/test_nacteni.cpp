@@ -212,6 +212,19 @@ private slots:
             QTest::addRow("utf-8 but the end as %d", kod) << utf8.repeated(9) + "\x9A\xF0\x9F" << kod;
             QTest::addRow("ascii as %d", kod) << x(50) + "\r\n" + x(30) << kod;
         }
+        // A unit, a surrogate pair and CR LF cut at every border of small pieces.
+        const QByteArray utf16le("\xFF\xFEk\0\x6F\x01\r\0\n\0\x3D\xD8\x00\xDE\n\0\r\0x\0", 20);
+        QByteArray utf16be;
+        for (qsizetype i = 0; i < utf16le.size(); i += 2) {
+            utf16be += utf16le[i + 1];
+            utf16be += utf16le[i];
+        }
+        for (int kod : {KodUtf16LE, KodRozpoznat}) {
+            QTest::addRow("utf-16 le as %d", kod) << utf16le.repeated(5) << kod;
+            QTest::addRow("utf-16 le, odd end, as %d", kod) << utf16le.repeated(3) + "\x3D\xD8\x41" << kod;
+        }
+        for (int kod : {KodUtf16BE, KodRozpoznat})
+            QTest::addRow("utf-16 be as %d", kod) << utf16be.repeated(5) << kod;
         QTest::newRow("empty") << QByteArray() << int(KodRozpoznat);
     }
 
@@ -238,7 +251,10 @@ private slots:
             QCOMPARE(n.kod, cele.kod);
             QCOMPARE(n.zmeneno, cele.zmeneno);
             QCOMPARE(n.neplatne, cele.neplatne);
-            QCOMPARE(n.bom, cele.bom);
+            QCOMPARE(n.crlf, cele.crlf);
+            QCOMPARE(n.lf, cele.lf);
+            QCOMPARE(n.cr, cele.cr);
+            QCOMPARE(n.nuly, cele.nuly);
         }
     }
 

@@ -162,11 +162,12 @@ private slots:
         QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
         QCOMPARE(ZpravaSeam::Zaznamy().at(0).tlacitka, int(TlAno | TlNe));
         QVERIFY(ZpravaSeam::Zaznamy().at(0).text.contains(f.fileName()));
-        // Just under the limit nothing is asked.
+        // Just under the limit nothing is asked; its NUL bytes are warned of.
         QVERIFY(f.resize(qMin<qint64>(pamet / 4, 1 << 20)));
         Otevri(*fh, f.fileName());
         QCOMPARE(fh->PocetMemo(), 1);
-        QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
+        QCOMPARE(ZpravaSeam::Zaznamy().size(), 2);
+        QCOMPARE(ZpravaSeam::Zaznamy().at(1).druh, Druh::Varovani);
     }
 
     // Open and save again: recognition, the text shown, and the bytes written.
@@ -469,8 +470,12 @@ private slots:
         else if (obsah != "<chybí>")
             pis(cesta(jmeno), obsah);
         OtevriDialogem(cesta(jmeno));
-        // A folder is named in a message (see neniSoubor); the rest open or stay silent.
-        QCOMPARE(texty().size(), obsah == "<adresář>" ? 1 : 0);
+        // A folder is named in a message (see neniSoubor), NUL bytes are warned
+        // of; the rest open silently.
+        const bool nuly = obsah.contains('\0');
+        QCOMPARE(texty().size(), obsah == "<adresář>" || nuly ? 1 : 0);
+        if (nuly)
+            QVERIFY2(texty().at(0).contains(QStringLiteral("nulové bajty")), qPrintable(texty().at(0)));
         QCOMPARE(fh->PocetMemo(), otevren ? 1 : 0);
         if (!otevren)
             return;
@@ -723,6 +728,8 @@ private slots:
         QTest::newRow("852") << QByteArray("P\xFD\xA1li\xE7 \xA7lu\x9Cou\x9Fk\xEC") << "852";
         QTest::newRow("895") << QByteArray("P\xA9\xA1li\xA8 \x91lu\x9Fou\x87k\x98") << "895";
         QTest::newRow("UTF-8") << QByteArray("P\xC5\x99\xC3\xADli\xC5\xA1") << "UTF-8";
+        QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBFP\xC5\x99\xC3\xADli\xC5\xA1") << "UTF-8 BOM";
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE\x0D\x01", 4) << "UTF-16 LE";
     }
     void panelKodu()
     {
@@ -734,7 +741,7 @@ private slots:
         pis(cesta("k.txt"), soubor);
         otevri(QStringLiteral("k.txt"));
         QCOMPARE(panel->text(), nacteno);
-        const int jiny = nacteno == u"UTF-8" ? KodIso88592 : KodUtf8;
+        const int jiny = nacteno.startsWith(u"UTF") ? KodIso88592 : KodUtf8;
         QVERIFY(fh->Spust(QStringLiteral("MVUloz%1").arg(jiny)));
         QCOMPARE(panel->text(), nacteno + (jiny == KodUtf8 ? u" → UTF-8"_qs : u" → 8859-2"_qs));
 
@@ -749,33 +756,75 @@ private slots:
         QCOMPARE(panel->text(), QString());
     }
 
-    // A UTF-8 file keeps its byte-order mark, or its lack of one, through an
-    // edit and a save; a Windows-1250 file saved as UTF-8 gets none.
+    // A UTF-8 file keeps its byte-order mark, or its lack of one, and its line
+    // ends through an edit and a save (a mixed file takes the most frequent); the
+    // save menu adds or removes the mark. The 8-bit pages keep CR LF.
     void utf8Ulozeni_data()
     {
         QTest::addColumn<QByteArray>("soubor");
-        QTest::addColumn<int>("ulozit");
+        QTest::addColumn<int>("ulozit");      // the save page chosen, or -1
+        QTest::addColumn<QString>("panel");   // code page and line ends as the status bar shows them
         QTest::addColumn<QByteArray>("ulozeno");
-        QTest::newRow("with BOM") << QByteArray("\xEF\xBB\xBF\xC5\x99\n") << -1 << QByteArray("\xEF\xBB\xBF\xC5\x99\r\n\xC4\x8D");
-        QTest::newRow("without BOM") << QByteArray("\xC5\x99\r\n") << -1 << QByteArray("\xC5\x99\r\n\xC4\x8D");
-        QTest::newRow("1250 saved as utf-8") << QByteArray("\xF8\r\n") << 4 << QByteArray("\xC5\x99\r\n\xC4\x8D");
-        QTest::newRow("utf-8 saved as 1250") << QByteArray("\xEF\xBB\xBF\xC5\x99\n") << 0 << QByteArray("\xF8\r\n\xE8");
+        const QByteArray bom("\xEF\xBB\xBF");
+        QTest::newRow("LF") << QByteArray("#!/bin/sh\n\xC5\x99\n") << -1 << "UTF-8 LF"
+                            << QByteArray("#!/bin/sh\n\xC5\x99\n\xC4\x8D");
+        QTest::newRow("CR LF") << QByteArray("\xC5\x99\r\n") << -1 << "UTF-8 CR LF" << QByteArray("\xC5\x99\r\n\xC4\x8D");
+        QTest::newRow("mixed, LF most") << QByteArray("a\r\nb\nc\n\xC5\x99") << -1 << "UTF-8 LF"
+                                        << QByteArray("a\nb\nc\n\xC5\x99\xC4\x8D");
+        QTest::newRow("mixed, CR LF most") << QByteArray("a\r\nb\r\nc\n\xC5\x99") << -1 << "UTF-8 CR LF"
+                                           << QByteArray("a\r\nb\r\nc\r\n\xC5\x99\xC4\x8D");
+        QTest::newRow("with BOM") << bom + "\xC5\x99\n" << -1 << "UTF-8 BOM LF" << bom + "\xC5\x99\n\xC4\x8D";
+        QTest::newRow("mark added") << QByteArray("\xC5\x99\n") << int(KodUtf8Bom) << "UTF-8 → UTF-8 BOM LF"
+                                    << bom + "\xC5\x99\n\xC4\x8D";
+        QTest::newRow("mark removed") << bom + "\xC5\x99\r\n" << int(KodUtf8) << "UTF-8 BOM → UTF-8 CR LF"
+                                      << QByteArray("\xC5\x99\r\n\xC4\x8D");
+        QTest::newRow("1250 LF saved as utf-8") << QByteArray("\xF8\n") << int(KodUtf8) << "1250 → UTF-8 CR LF"
+                                                << QByteArray("\xC5\x99\r\n\xC4\x8D");
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE" "a\0\r\0\n\0", 8) << -1 << "UTF-16 LE CR LF"
+                                   << QByteArray("\xFF\xFE" "a\0\r\0\n\0\x0D\x01", 10);
+        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0a\0\n\xD8\x3D\xDE\x00", 10) << -1 << "UTF-16 BE LF"
+                                   << QByteArray("\xFE\xFF\0a\0\n\xD8\x3D\xDE\x00\x01\x0D", 12);
+        QTest::newRow("utf-8 saved as 1250") << bom + "\xC5\x99\n" << int(KodWin1250) << "UTF-8 BOM → 1250 LF"
+                                             << QByteArray("\xF8\n\xE8");
     }
     void utf8Ulozeni()
     {
         QFETCH(QByteArray, soubor);
         QFETCH(int, ulozit);
+        QFETCH(QString, panel);
         QFETCH(QByteArray, ulozeno);
         pis(cesta("u.txt"), soubor);
         TMEdit* m = otevri(QStringLiteral("u.txt"));
-        QCOMPARE(m->LoadCodePage, ulozit == 4 ? 0 : 4);
         QVERIFY(!m->text().contains(QChar(0xFEFF)));
         if (ulozit >= 0)
             fh->Spust(QStringLiteral("MVUloz%1").arg(ulozit));
+        QCOMPARE(fh->findChild<QLabel*>(QStringLiteral("PanelKod"))->text() + u' '
+                     + fh->findChild<QLabel*>(QStringLiteral("PanelKonce"))->text(),
+                 panel);
         pripis(m, u"č"_qs);
         QVERIFY(Uloz(*fh));
         QCOMPARE(cti(cesta("u.txt")), ulozeno);
         QVERIFY(texty().isEmpty());
+    }
+
+    // The line-end panel offers both kinds; a choice marks the document modified
+    // and the save writes it.
+    void panelKoncu()
+    {
+        pis(cesta("s.sh"), "a\r\nb");
+        TMEdit* m = otevri(QStringLiteral("s.sh"));
+        auto* panel = fh->findChild<QLabel*>(QStringLiteral("PanelKonce"));
+        QCOMPARE(panel->text(), u"CR LF"_qs);
+        QTest::mouseClick(panel, Qt::LeftButton);
+        auto* menu = panel->findChild<QMenu*>(QStringLiteral("MenuKonce"));
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(menu->actions().size(), 2);
+        QVERIFY(menu->actions().at(0)->isChecked());
+        menu->actions().at(1)->trigger();
+        QCOMPARE(panel->text(), u"LF"_qs);
+        QCOMPARE(m->DocState, 1);
+        QVERIFY(Uloz(*fh));
+        QCOMPARE(cti(cesta("s.sh")), QByteArray("a\nb"));
     }
 
     void zmeneneZnakyOhlaseny()
@@ -785,7 +834,19 @@ private slots:
         otevri(QStringLiteral("box.txt"));
         QVERIFY(!fh->panelNapoveda()->text().contains(QStringLiteral("nahrazené")));
         fh->Spust(QStringLiteral("MVNacti1"));
-        QVERIFY2(fh->panelNapoveda()->text().contains(QStringLiteral("nahrazené")), qPrintable(fh->panelNapoveda()->text()));
+        const QString napoveda = fh->panelNapoveda()->text();
+        QVERIFY2(napoveda.contains(QStringLiteral("nahrazené")), qPrintable(napoveda));
+        QVERIFY2(napoveda.contains(QStringLiteral("Kódová stránka může být chybná"))
+                     && napoveda.contains(QStringLiteral("Vzhled › Česká kód. str.-načtení")),
+                 qPrintable(napoveda));
+        // Another tab has none; back on this one it shows again.
+        pis(cesta("cisty.txt"), "abc");
+        otevri(QStringLiteral("cisty.txt"));
+        QCOMPARE(fh->panelNapoveda()->text(), QString());
+        fh->AktivujIndex(0);
+        QCOMPARE(fh->panelNapoveda()->text(), napoveda);
+        fh->AktivujIndex(1);
+        QCOMPARE(fh->panelNapoveda()->text(), QString());
     }
 
     // The print routine on a PDF: all of the text, wrapped, page after page.

@@ -302,8 +302,14 @@ private slots:
         QTest::newRow("latin 2 letters") << lat + "\r\n\r\n" << 2;
         QTest::newRow("NUL and breaks") << QByteArray("\0\r\n\0x\r\n\r\n", 9) << 0;
         QTest::newRow("utf-8") << QByteArray("P\xC5\x99\xC3\xADli\xC5\xA1\r\n\xF0\x9F\x98\x80\r\n") << 4;
-        QTest::newRow("utf-8 with BOM") << QByteArray("\xEF\xBB\xBF\xC4\x8D\r\n") << 4;
-        QTest::newRow("BOM alone") << QByteArray("\xEF\xBB\xBF") << 4;
+        QTest::newRow("utf-8 with BOM") << QByteArray("\xEF\xBB\xBF\xC4\x8D\r\n") << 6;
+        QTest::newRow("BOM alone") << QByteArray("\xEF\xBB\xBF") << 6;
+        QTest::newRow("utf-8 LF") << QByteArray("#!/bin/sh\necho \xC4\x8D\n\n") << 4;
+        QTest::newRow("utf-8 LF, mark") << QByteArray("\xEF\xBB\xBF\xC4\x8D\nb\n") << 6;
+        QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE\x0D\x01\r\0\n\0\x3D\xD8\x00\xDE\r\0\n\0", 16) << 7;
+        QTest::newRow("utf-16 le LF") << QByteArray("\xFF\xFE" "a\0\n\0\n\0b\0", 10) << 7;
+        QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\x01\x0D\0\r\0\n\0\0\0\r\0\n", 14) << 8;
+        QTest::newRow("utf-16 mark alone") << QByteArray("\xFF\xFE") << 7;
         QTest::newRow("empty") << QByteArray() << 0;
     }
     void tamAZpet()
@@ -313,7 +319,7 @@ private slots:
         const Nacteni n = PrevedNacteni(soubor, KodRozpoznat);
         QCOMPARE(n.kod, kod);
         QCOMPARE(n.zmeneno, 0);
-        const Ulozeni u = PrevedUlozeni(n.text, n.kod, n.bom);
+        const Ulozeni u = PrevedUlozeni(n.text, n.kod, n.konce());
         QCOMPARE(u.bajty, soubor);
         QVERIFY(u.chybi.isEmpty());
     }
