@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QLocale>
+#include <QMenu>
 
 namespace {
 // Runs f as one step for undo.
@@ -197,6 +198,18 @@ void ObnovZalomeni(Hostitel& fh)
     if (TMEdit* m = fh.DejActMemo())
         fh.akce(QStringLiteral("MVZalom"))->setChecked(m->wrap());
 }
+
+// The editor's own context menu: the Edit menu's items, in their state.
+void KontextEdit(Hostitel& fh, QMenu& menu, const QPoint&)
+{
+    for (const char* j : {"MEUndo", "MERedo", "", "MECut", "MECopy", "MEInsert", "MEDelete", "", "MEselAll"}) {
+        if (!*j)
+            menu.addSeparator();
+        else if (QAction* a = fh.akce(QString::fromLatin1(j)))
+            menu.addAction(a);
+    }
+    fh.ObnovMenu(QStringLiteral("MEdit"));
+}
 }  // namespace
 
 void RegistrujEditaci(Prikazy& p)
@@ -229,4 +242,10 @@ void RegistrujEditaci(Prikazy& p)
     p.prikaz(QStringLiteral("MINSNe"), nepridavat);
     p.obnova(QStringLiteral("MEdit"), ObnovEdit);
     p.obnova(QStringLiteral("MVzhled"), ObnovZalomeni);
+    p.kontextMenu(KontextEdit);
+    // The classic clipboard keys reach the same commands, with their guard and history,
+    // instead of Scintilla's own bindings.
+    p.alternativa(QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete), QStringLiteral("MECut"));
+    p.alternativa(QKeyCombination(Qt::ControlModifier, Qt::Key_Insert), QStringLiteral("MECopy"));
+    p.alternativa(QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert), QStringLiteral("MEInsert"));
 }

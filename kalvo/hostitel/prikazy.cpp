@@ -16,6 +16,9 @@ void Prikazy::priAktivaci(Akce akce) { m_priAktivaci.append(std::move(akce)); }
 void Prikazy::priZalozce(Akce akce) { m_priZalozce.append(std::move(akce)); }
 void Prikazy::priZavreni(Akce akce) { m_priZavreni.append(std::move(akce)); }
 void Prikazy::priStavu(Akce akce) { m_priStavu.append(std::move(akce)); }
+void Prikazy::bezSouboru(Akce akce) { m_bezSouboru.append(std::move(akce)); }
+void Prikazy::kontextMenu(KontextAkce akce) { m_kontext.append(std::move(akce)); }
+void Prikazy::alternativa(QKeyCombination klavesa, const QString& jmeno) { m_alternativy.append({klavesa, jmeno}); }
 
 const Prikaz* Prikazy::najdi(const QString& jmeno) const
 {

@@ -8,11 +8,13 @@
 #include <functional>
 
 class Hostitel;
+class QMenu;
+class QPoint;
 
 using Akce = std::function<void(Hostitel&)>;
 using Podminka = std::function<bool(Hostitel&)>;
-// A catalogue item of the Html menu: its code and whether it is parametrised.
-using HtmlPrikaz = std::function<void(Hostitel&, int kod, bool parametr)>;
+// Adds items to the editor's context menu opening at kde (global coordinates).
+using KontextAkce = std::function<void(Hostitel&, QMenu&, const QPoint& kde)>;
 
 // What a command needs; without it the item is disabled and the command does nothing.
 enum class Potreba { Nic, Dokument, Vyber };
@@ -34,7 +36,11 @@ public:
     void priZalozce(Akce akce);     // another tab became the active one
     void priZavreni(Akce akce);     // the main window closes, before its tabs
     void priStavu(Akce akce);       // after each refresh of the command state (DE)
-    void htmlTagy(HtmlPrikaz akce) { m_htmlTag = std::move(akce); }
+    void bezSouboru(Akce akce);     // the start named no file and no document is open
+    // The editor's context menu, built by these in the order of registration.
+    void kontextMenu(KontextAkce akce);
+    // A further key for the item jmeno, dispatched as its shortcut and shown nowhere.
+    void alternativa(QKeyCombination klavesa, const QString& jmeno);
 
     const Prikaz* najdi(const QString& jmeno) const;
     QStringList jmena() const { return m_prikazy.keys(); }
@@ -44,8 +50,10 @@ public:
     const QList<Akce>& priZalozce() const { return m_priZalozce; }
     const QList<Akce>& priZavreni() const { return m_priZavreni; }
     const QList<Akce>& priStavu() const { return m_priStavu; }
+    const QList<Akce>& bezSouboru() const { return m_bezSouboru; }
+    const QList<KontextAkce>& kontextMenu() const { return m_kontext; }
+    const QList<std::pair<QKeyCombination, QString>>& alternativy() const { return m_alternativy; }
     QStringList dvojite() const { return m_dvojite; }   // names registered twice: a fault
-    const HtmlPrikaz& htmlTag() const { return m_htmlTag; }
 
     // True when the active document satisfies what the command needs.
     static bool splneno(const Prikaz& p, Hostitel& h);
@@ -58,6 +66,8 @@ private:
     QList<Akce> m_priZalozce;
     QList<Akce> m_priZavreni;
     QList<Akce> m_priStavu;
+    QList<Akce> m_bezSouboru;
+    QList<KontextAkce> m_kontext;
+    QList<std::pair<QKeyCombination, QString>> m_alternativy;
     QStringList m_dvojite;
-    HtmlPrikaz m_htmlTag;
 };

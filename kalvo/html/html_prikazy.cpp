@@ -53,9 +53,17 @@ void MHtmlClick(Hostitel& fh)
 
 void RegistrujHtml(Prikazy& p)
 {
-    p.htmlTagy([](Hostitel& fh, int kod, bool parametr) {
-        VlozHTML(fh, parametr && fh.stav<HtmlStav>().HTMLInfoAnoNE ? kod + 1 : kod);
-    });
+    // Each catalogue row inserts its code; a parametrised one the next code while
+    // descriptions are on.
+    for (const MenuRadek& r : HtmlMenuRadky()) {
+        if (!(r.priznaky & (MpHtmlB | MpHtmlS)))
+            continue;
+        const int kod = r.tag;
+        const bool parametr = r.priznaky & MpHtmlS;
+        p.prikaz(QString::fromLatin1(r.jmeno), [kod, parametr](Hostitel& fh) {
+            VlozHTML(fh, parametr && fh.stav<HtmlStav>().HTMLInfoAnoNE ? kod + 1 : kod);
+        }, Potreba::Dokument);
+    }
     p.obnova(QStringLiteral("MHtml"), MHtmlClick);
     p.prikaz(QStringLiteral("MTNovy"), NovyHTML);
     p.prikaz(QStringLiteral("MTView"), MTViewClick);

@@ -1,7 +1,10 @@
 // Which parts of the tree may include which: the common pieces and the code-page logic
 // stand alone, the editor control knows no window, and features reach the main window
 // only through the host interface and each other only through their public headers.
+// The window's folder names no menu item or button of another subsystem.
 #include <QDirIterator>
+#include <QHash>
+#include <QSet>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
@@ -56,6 +59,34 @@ QString poruseni(const QString& soubor, const QString& hlavicka)
         return QStringLiteral("features use another feature's public header only");
     return QString();
 }
+// The quoted names in text that are items (menu rows, toolbar buttons) but not own.
+QStringList cizePolozky(const QString& text, const QSet<QString>& polozky, const QSet<QString>& vlastni)
+{
+    static const QRegularExpression literal(QStringLiteral("\"([A-Za-z]\\w*)\""));
+    QStringList cizi;
+    for (auto m = literal.globalMatch(text); m.hasNext();) {
+        const QString j = m.next().captured(1);
+        if (polozky.contains(j) && !vlastni.contains(j))
+            cizi << j;
+    }
+    return cizi;
+}
+
+// Every .h and .cpp under kalvo/, by its path there.
+QHash<QString, QString> zdroje()
+{
+    const QString koren = QStringLiteral(KALVO_ZDROJE "/kalvo/");
+    QHash<QString, QString> vse;
+    QDirIterator it(koren, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString cesta = it.next();
+        QFile f(cesta);
+        if (f.open(QIODevice::ReadOnly))
+            vse.insert(cesta.mid(koren.size()), QString::fromUtf8(f.readAll()));
+    }
+    return vse;
+}
 }  // namespace
 
 class TestZavislosti : public QObject {
@@ -64,6 +95,9 @@ private slots:
     void pravidla_data();
     void pravidla();
     void strom();
+    void cizi_data();
+    void cizi();
+    void polozkyVOkne();
 };
 
 void TestZavislosti::pravidla_data()
@@ -122,6 +156,56 @@ void TestZavislosti::strom()
         }
     }
     QVERIFY(souboru > 50);   // the tree was found
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(u'\n')));
+}
+
+void TestZavislosti::cizi_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("ocekavano");
+    QTest::newRow("another's button") << QStringLiteral("if (j == QLatin1String(\"SBUloz\"))")
+                                      << QStringList{QStringLiteral("SBUloz")};
+    QTest::newRow("another's item") << QStringLiteral("Spust(QStringLiteral(\"MSNovy\"));")
+                                    << QStringList{QStringLiteral("MSNovy")};
+    QTest::newRow("own command") << QStringLiteral("p.prikaz(QStringLiteral(\"MKMax\"), f);") << QStringList();
+    QTest::newRow("no item") << QStringLiteral("setObjectName(QStringLiteral(\"Page\"));") << QStringList();
+}
+
+void TestZavislosti::cizi()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, ocekavano);
+    const QSet<QString> polozky{QStringLiteral("SBUloz"), QStringLiteral("MSNovy"), QStringLiteral("MKMax")};
+    QCOMPARE(cizePolozky(text, polozky, {QStringLiteral("MKMax")}), ocekavano);
+}
+
+void TestZavislosti::polozkyVOkne()
+{
+    // Items are the menu rows {level, "name", ...} and the toolbar rows {"SB...", ...};
+    // the window's own are those its folder registers. The menu table declares them all.
+    static const QRegularExpression radek(QStringLiteral("\\{\\s*\\d+,\\s*\"([A-Za-z]\\w*)\""));
+    static const QRegularExpression tlacitko(QStringLiteral("\\{\\s*\"(SB\\w+)\""));
+    static const QRegularExpression registrace(
+        QStringLiteral("(?:prikaz|obnova)\\(\\s*QStringLiteral\\(\"(\\w+)\"\\)"));
+    const QString tabulka = QStringLiteral("shell/okno/menu_tabulka.cpp");
+    const QHash<QString, QString> vse = zdroje();
+    QSet<QString> polozky, vlastni;
+    for (auto it = vse.constBegin(); it != vse.constEnd(); ++it) {
+        for (const QRegularExpression* re : {&radek, &tlacitko})
+            for (auto m = re->globalMatch(it.value()); m.hasNext();)
+                polozky.insert(m.next().captured(1));
+        if (it.key().startsWith(u"shell/okno/"))
+            for (auto m = registrace.globalMatch(it.value()); m.hasNext();)
+                vlastni.insert(m.next().captured(1));
+    }
+    QVERIFY(polozky.contains(QStringLiteral("MECopy")) && polozky.contains(QStringLiteral("SBUloz"))
+            && polozky.contains(QStringLiteral("MTBrBez")));
+    QVERIFY(vlastni.contains(QStringLiteral("MKMax")));
+    QStringList chyby;
+    for (auto it = vse.constBegin(); it != vse.constEnd(); ++it)
+        if (it.key().startsWith(u"shell/okno/") && it.key() != tabulka)
+            for (const QString& j : cizePolozky(it.value(), polozky, vlastni))
+                chyby << it.key() + u": "_qs + j;
     QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(u'\n')));
 }
 

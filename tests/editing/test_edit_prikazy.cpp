@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QLocale>
+#include <QMenu>
 #include <QtTest>
 
 namespace {
@@ -64,6 +65,7 @@ private slots:
     void zalamovani();
     void nepridavat();
     void bezDokumentu();
+    void kontextAAlternativy();
 };
 
 void EditPrikazyTest::init()
@@ -291,6 +293,38 @@ void EditPrikazyTest::bezDokumentu()
     QVERIFY(!m_fh->DejActMemo());
     QCOMPARE(zalom->isChecked(), zaskrt);
     QCOMPARE(ZpravaSeam::Zaznamy().size(), 0);
+}
+
+void EditPrikazyTest::kontextAAlternativy()
+{
+    // The editor's context menu holds the Edit items in their state: copy needs a selection.
+    nastav(*m_m, rozloz(u"a[]bc"_qs));
+    QMenu menu;
+    for (const KontextAkce& k : m_fh->prikazy().kontextMenu())
+        k(*m_fh, menu, QPoint());
+    QStringList jmena;
+    for (QAction* a : menu.actions())
+        if (a->objectName().startsWith(u"ME"))
+            jmena << a->objectName();
+    QCOMPARE(jmena, QStringList({QStringLiteral("MEUndo"), QStringLiteral("MERedo"), QStringLiteral("MECut"),
+                                 QStringLiteral("MECopy"), QStringLiteral("MEInsert"), QStringLiteral("MEDelete"),
+                                 QStringLiteral("MEselAll")}));
+    QVERIFY(!m_fh->akce(QStringLiteral("MECopy"))->isEnabled());
+    QVERIFY(m_fh->akce(QStringLiteral("MEselAll"))->isEnabled());
+    // Shift+Delete is the cut command with its layout guard, not Scintilla's own binding.
+    PisIniText(m_prost->ini(), Ini::Nastaveni, Ini::UlozCZCislo, QStringLiteral("0405"));
+    PisIniLog(m_prost->ini(), Ini::Nastaveni, Ini::UlozCZ, false);
+    m_klav.cislo = QStringLiteral("0409");
+    const Oznaceny p = rozloz(u"a[bc]d"_qs);
+    nastav(*m_m, p);
+    ZpravaSeam::Skriptuj({TlNe});
+    QTest::keyClick(m_m->sciWidget(), Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
+    QCOMPARE(m_m->text(), p.text);
+    ZpravaSeam::Skriptuj({TlAno});
+    QTest::keyClick(m_m->sciWidget(), Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(m_m->text(), QStringLiteral("ad"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("bc"));
 }
 
 QTEST_MAIN(EditPrikazyTest)

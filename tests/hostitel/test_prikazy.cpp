@@ -40,12 +40,10 @@ void TestPrikazy::radkyAPrikazy()
         const QString jmeno = QString::fromUtf8(r.jmeno);
         radky.insert(jmeno);
         const bool podmenu = i + 1 < t.size() && t[i + 1].uroven > r.uroven;
-        if (r.uroven == 0 || podmenu || jmeno.isEmpty() || QByteArray(r.titulek) == "-"
-            || (r.priznaky & (MpHtmlB | MpHtmlS)))
+        if (r.uroven == 0 || podmenu || jmeno.isEmpty() || QByteArray(r.titulek) == "-")
             continue;
         const bool prikaz = fh.prikazy().najdi(jmeno) != nullptr;
         const bool nehotovo = r.priznaky & MpNehotovo;
-        if (prikaz == nehotovo) qWarning("CHYBI %s", qPrintable(jmeno)); else continue;
         QVERIFY2(prikaz != nehotovo, qPrintable(jmeno + (prikaz ? u" has a command and the not-built mark"_qs
                                                                : u" has neither a command nor the not-built mark"_qs)));
         if (nehotovo) {

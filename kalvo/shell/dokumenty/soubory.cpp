@@ -2,6 +2,7 @@
 #include "shell/dokumenty/ukladani.h"
 #include "settings/historie.h"
 #include "settings/ini.h"
+#include "settings/nastaveni.h"
 #include "settings/schema.h"
 #include "common/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
@@ -385,4 +386,9 @@ void RegistrujSoubory(Prikazy& p)
     p.prikaz(QStringLiteral("MSKonecUloz"), KonecSUlozenim, d);
     p.prikaz(QStringLiteral("MSKonecBez"), KonecBezUlozeni, d);
     p.prikaz(QStringLiteral("MSKonec"), [](Hostitel& fh) { fh.Zavri(); });
+    // A start without files opens the empty document unless the settings say not to.
+    p.bezSouboru([](Hostitel& fh) {
+        if (DejPrazdny())
+            fh.Spust(QStringLiteral("MSNovy"));
+    });
 }

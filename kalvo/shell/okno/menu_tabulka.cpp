@@ -177,22 +177,22 @@ const QVector<MenuRadek>& MenuTabulka()
 const QVector<TlacitkoRadek>& TlacitkaTabulka()
 {
     static const QVector<TlacitkoRadek> t = {
-        {"SBNovy", "document-new", "Nový|Vytvoří nový soubor", "MSNovy", 0},
-        {"SBOtevri", "document-open", "Otevři|Otevře soubor", "MSOpen", 0},
-        {"SBUloz", "document-save", "Ulož|Uloží změny v aktivním souboru", "MSUloz", 0},
-        {"SBTisk", "document-print", "Tisk|Vytiskne aktivní soubor", "MSTisk", 0},
-        {"SBZpet", "edit-undo", "Zpět|Zpět", "MEUndo", 1},
-        {"SBZnova", "edit-redo", "Znova|Znova", "MERedo", 1},
-        {"SBKopirovat", "edit-copy", "Kopírovat|Zkopíruje vybraný text do schránky", "MECopy", 1},
-        {"SBVyjmout", "edit-cut", "Vyjmout|Vyjme označený text do shránky", "MECut", 1},
-        {"SBVlozit", "edit-paste", "Vložit|Vloží text ze schránky", "MEInsert", 1},
-        {"SBNajit", "edit-find", "Najít..|Hledání textu", "MFFind", 2},
-        {"SBZamenit", "edit-find-replace", "Zaměnit..|Záměna textu", "MFZamena", 2},
-        {"SBPravopis", "tools-check-spelling", "Kontrola pravopisu|Kontrola pravopisu", "MPPravopis", 3},
-        {"SBProhlizec", "web-browser internet-web-browser", "Zobrazit v prohlížeči|Zobrazí HTML dokument v prohlížeči (předtím provede jeho uložení)", "MTView", 4},
-        {"SBZavrit", "document-close", "Zavřít|Zavře aktivní soubor", "MSZavrit", 5},
-        {"SBKonecBez", "process-stop", "Konec bez uložení|Konec programu bez uložením případných změn", "MSKonecBez", 5},
-        {"SBKonecUloz", "application-exit", "Konec s uložením|Konec programu s uložením všech změn", "MSKonecUloz", 5},
+        {"SBNovy", "document-new", "Nový|Vytvoří nový soubor", "MSNovy", 0, TpZadny},
+        {"SBOtevri", "document-open", "Otevři|Otevře soubor", "MSOpen", 0, TpZadny},
+        {"SBUloz", "document-save", "Ulož|Uloží změny v aktivním souboru", "MSUloz", 0, TpZadny},
+        {"SBTisk", "document-print", "Tisk|Vytiskne aktivní soubor", "MSTisk", 0, TpZadny},
+        {"SBZpet", "edit-undo", "Zpět|Zpět", "MEUndo", 1, TpZadny},
+        {"SBZnova", "edit-redo", "Znova|Znova", "MERedo", 1, TpZadny},
+        {"SBKopirovat", "edit-copy", "Kopírovat|Zkopíruje vybraný text do schránky", "MECopy", 1, TpZadny},
+        {"SBVyjmout", "edit-cut", "Vyjmout|Vyjme označený text do shránky", "MECut", 1, TpZadny},
+        {"SBVlozit", "edit-paste", "Vložit|Vloží text ze schránky", "MEInsert", 1, TpZadny},
+        {"SBNajit", "edit-find", "Najít..|Hledání textu", "MFFind", 2, TpZadny},
+        {"SBZamenit", "edit-find-replace", "Zaměnit..|Záměna textu", "MFZamena", 2, TpZadny},
+        {"SBPravopis", "tools-check-spelling", "Kontrola pravopisu|Kontrola pravopisu", "MPPravopis", 3, TpSipka},
+        {"SBProhlizec", "web-browser internet-web-browser", "Zobrazit v prohlížeči|Zobrazí HTML dokument v prohlížeči (předtím provede jeho uložení)", "MTView", 4, TpZalozka},
+        {"SBZavrit", "document-close", "Zavřít|Zavře aktivní soubor", "MSZavrit", 5, TpZadny},
+        {"SBKonecBez", "process-stop", "Konec bez uložení|Konec programu bez uložením případných změn", "MSKonecBez", 5, TpZadny},
+        {"SBKonecUloz", "application-exit", "Konec s uložením|Konec programu s uložením všech změn", "MSKonecUloz", 5, TpZadny},
     };
     return t;
 }

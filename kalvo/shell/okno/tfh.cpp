@@ -267,37 +267,27 @@ void TFH::AktPozici()
     } else {
         m_pozice->clear();
     }
-    const bool vyber = m && m->selLength() > 0;
-    for (const char* j : {"SBKopirovat", "SBVyjmout"}) {
-        QAction* t = tlacitko(QString::fromLatin1(j));
-        t->setEnabled(vyber && lzeSpustit(m_tlacitkoAkce.value(t)));
-    }
+    obnovTlacitka(true);
 }
 
 void TFH::DE()
 {
-    const bool doc = m_page->count() > 0;
-    TMEdit* m = doc ? DejActMemo() : nullptr;
-    // Each button is set once: one switched off and on again repaints at every key.
-    for (auto it = m_tlacitka.constBegin(); it != m_tlacitka.constEnd(); ++it) {
-        const QString& j = it.key();
-        bool zap = doc;
-        if (j == QLatin1String("SBNovy") || j == QLatin1String("SBOtevri"))
-            zap = true;
-        else if (j == QLatin1String("SBUloz"))
-            zap = doc && JeAktMZmena();
-        else if (j == QLatin1String("SBKopirovat") || j == QLatin1String("SBVyjmout"))
-            continue;   // AktPozici decides from the selection
-        else if (j == QLatin1String("SBZpet"))
-            zap = m && m->canUndo();
-        else if (j == QLatin1String("SBZnova"))
-            zap = m && m->canRedo();
-        // A button whose command is not built yet stays disabled.
-        QAction* polozka = m_tlacitkoAkce.value(it.value());
-        it.value()->setEnabled(zap && polozka && maPrikaz(polozka));
-    }
+    obnovTlacitka(false);
     AktPozici();
     spustHooky(m_prikazy.priStavu());
+}
+
+void TFH::obnovTlacitka(bool vyber)
+{
+    const bool doc = m_page->count() > 0;
+    for (auto it = m_tlacitkoAkce.constBegin(); it != m_tlacitkoAkce.constEnd(); ++it) {
+        const Tlacitko& t = it.value();
+        const Prikaz* p = t.polozka ? prikazPolozky(t.polozka) : nullptr;
+        if (vyber != (p && p->potreba == Potreba::Vyber))
+            continue;
+        // Each button is set once: one switched off and on again repaints at every key.
+        it.key()->setEnabled((doc || !t.zalozka) && lzeSpustit(t.polozka));
+    }
 }
 
 // ---- start, hand-over, placement ----------------------------------------
@@ -331,8 +321,8 @@ void TFH::OpenStartFile()
 {
     if (!m_argumenty.isEmpty() || PocetMemo() > 0)
         OtevriParametry(m_argumenty);
-    else if (DejPrazdny())
-        Spust(QStringLiteral("MSNovy"));
+    else
+        spustHooky(m_prikazy.bezSouboru());
 }
 
 void TFH::PrevzitSoubory(const QList<QByteArray>& jmena)

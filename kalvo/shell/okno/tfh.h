@@ -105,12 +105,17 @@ private:
     const Prikaz* prikazPolozky(QAction* a) const;
     bool maPrikaz(QAction* a) const;
     bool lzeSpustit(QAction* a);                    // has a command whose needs are met
+    void obnovTlacitka(bool vyber);                 // the buttons whose commands need a selection, or the rest
     void KontextMenu(const QPoint& kde);
 
     QString m_adresar;
     QList<QByteArray> m_argumenty;
     QHash<int, QAction*> m_zkratky;               // key combination -> menu item
-    QHash<QAction*, QAction*> m_tlacitkoAkce;     // toolbar action -> menu item it runs
+    struct Tlacitko {
+        QAction* polozka;      // the menu item it runs
+        bool zalozka;          // enabled only while a tab is open
+    };
+    QHash<QAction*, Tlacitko> m_tlacitkoAkce;     // toolbar action -> what it runs
     bool m_zobrazeno = false;
     Prikazy m_prikazy;
     QHash<QAction*, Akce> m_polozky;               // items made at run time

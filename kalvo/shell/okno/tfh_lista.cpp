@@ -79,12 +79,11 @@ void TFH::postavToolbar()
         if (w) {
             w->setFixedSize(24, 23);
             w->setObjectName(jmeno);
-            if (jmeno != QLatin1String("SBPravopis"))
+            if (!(t.priznaky & TpSipka))
                 w->setCursor(Qt::PointingHandCursor);
         }
         m_tlacitka.insert(jmeno, a);
-        m_tlacitkoAkce.insert(a, akce(prikaz));
-        a->setEnabled(jmeno == QLatin1String("SBNovy") || jmeno == QLatin1String("SBOtevri"));
+        m_tlacitkoAkce.insert(a, {akce(prikaz), bool(t.priznaky & TpZalozka)});
     }
 }
 

@@ -96,7 +96,6 @@ void TFH::postavMenu()
         m_akce.insert(jmeno, a);
         a->setStatusTip(DlouhaNapoveda(napoveda));
         a->setData(r.tag);
-        a->setProperty("html", (r.priznaky & MpHtmlS) ? 2 : (r.priznaky & MpHtmlB) ? 1 : 0);
         a->setVisible(!(r.priznaky & MpSkryty));
         a->setProperty("nehotovo", bool(r.priznaky & MpNehotovo));
         if (r.priznaky & MpZaskrt) {
@@ -129,16 +128,9 @@ void TFH::pridejZkratku(const QKeySequence& zkratka, QAction* a)
 
 void TFH::pridejAlternativy()
 {
-    // The classic clipboard keys reach the same commands, with their guard and history,
-    // instead of Scintilla's own bindings.
-    const struct { QKeyCombination klavesa; const char* akce; } alternativy[] = {
-        {QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete), "MECut"},
-        {QKeyCombination(Qt::ControlModifier, Qt::Key_Insert), "MECopy"},
-        {QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert), "MEInsert"},
-    };
-    for (const auto& a : alternativy)
-        if (QAction* akce = m_akce.value(QString::fromLatin1(a.akce)))
-            m_zkratky.insert(a.klavesa.toCombined(), akce);
+    for (const auto& [klavesa, jmeno] : m_prikazy.alternativy())
+        if (QAction* a = m_akce.value(jmeno))
+            m_zkratky.insert(klavesa.toCombined(), a);
 }
 
 QAction* TFH::PridejPolozku(QMenu* menu, QAction* pred, const QString& titulek, const QKeySequence& zkratka,
@@ -168,7 +160,6 @@ void TFH::OdeberPolozku(QAction* a)
     for (auto it = m_zkratky.begin(); it != m_zkratky.end();)
         it = it.value() == a ? m_zkratky.erase(it) : std::next(it);
     m_menuAkce.remove(a);
-    m_tlacitkoAkce.removeIf([a](const auto& p) { return p.value() == a; });
     delete a;
 }
 
@@ -178,11 +169,7 @@ bool TFH::maPrikaz(QAction* a) const
 {
     if (!a)
         return false;
-    if (m_polozky.contains(a))
-        return true;
-    if (a->property("html").toInt() != 0)
-        return bool(m_prikazy.htmlTag());
-    return prikazPolozky(a) != nullptr;
+    return m_polozky.contains(a) || prikazPolozky(a) != nullptr;
 }
 
 bool TFH::lzeSpustit(QAction* a)
@@ -213,12 +200,6 @@ void TFH::SpustAkci(QAction* a)
     if (const auto it = m_polozky.constFind(a); it != m_polozky.constEnd()) {
         const Akce akce = it.value();
         Chran([&] { akce(*this); });
-        return;
-    }
-    const int html = a->property("html").toInt();
-    if (html != 0) {
-        if (const HtmlPrikaz& tag = m_prikazy.htmlTag())
-            Chran([&] { tag(*this, a->data().toInt(), html == 2); });
         return;
     }
     const Prikaz* p = prikazPolozky(a);
@@ -287,15 +268,10 @@ bool TFH::Spust(const QString& jmeno)
 void TFH::KontextMenu(const QPoint& kde)
 {
     QMenu menu(this);
-    for (const char* j : {"MEUndo", "MERedo", "", "MECut", "MECopy", "MEInsert", "MEDelete", "", "MEselAll"}) {
-        if (!*j) {
-            menu.addSeparator();
-            continue;
-        }
-        menu.addAction(akce(QString::fromLatin1(j)));
-    }
-    ObnovMenu(QStringLiteral("MEdit"));
-    menu.exec(kde);
+    for (const KontextAkce& k : m_prikazy.kontextMenu())
+        Chran([&] { k(*this, menu, kde); });
+    if (!menu.isEmpty())
+        menu.exec(kde);
 }
 
 bool TFH::klavesa(QKeyEvent* k)

@@ -40,6 +40,7 @@ private slots:
     void obnovaMenu();
     void zakazanaZkratka();
     void bezDokumentu();
+    void tlacitkaJakoPolozky();
     void umisteniOkna_data();
     void umisteniOkna();
     void predani();
@@ -318,6 +319,36 @@ void TestTFH::bezDokumentu()
         QCOMPARE(fh.tlacitko(j)->isEnabled(), smi);
     }
     QVERIFY(!page(fh)->isVisible());
+}
+
+void TestTFH::tlacitkaJakoPolozky()
+{
+    // A button is enabled exactly when the menu item it runs is, in every document state;
+    // one marked so also needs a tab.
+    TestProstredi p;
+    p.bezPrazdneho();
+    TFH fh;
+    fh.show();
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    auto porovnej = [&fh](const char* stav) {
+        fh.DE();
+        for (const TlacitkoRadek& t : TlacitkaTabulka()) {
+            QAction* polozka = fh.akce(QString::fromLatin1(t.prikaz));
+            fh.ObnovMenu(polozka->property("cesta").toStringList().value(0));
+            const bool zap = polozka->isEnabled() && (fh.PocetMemo() > 0 || !(t.priznaky & TpZalozka));
+            QVERIFY2(fh.tlacitko(QString::fromLatin1(t.jmeno))->isEnabled() == zap,
+                     qPrintable(QString::fromLatin1(t.jmeno) + u' ' + QString::fromLatin1(stav)));
+        }
+    };
+    porovnej("no document");
+    TMEdit* m = fh.NewMemo(QStringLiteral("a.htm"));
+    porovnej("new document");
+    QTest::keyClicks(m->sciWidget(), QStringLiteral("abc"));
+    m->setSel(1, 1);
+    porovnej("typed, selection");
+    m->undo();
+    m->setSel(0, 0);
+    porovnej("undone, no selection");
 }
 
 void TestTFH::umisteniOkna_data()
