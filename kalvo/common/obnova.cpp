@@ -153,7 +153,7 @@ bool nactiDenik(const QString& cesta, QByteArray& cil, QByteArray& soubor, Denik
 
 }  // namespace
 
-QByteArray SlozkaObnovy()
+QByteArray SlozkaStavu()
 {
     QByteArray zaklad = qgetenv("XDG_STATE_HOME");
     if (!zaklad.startsWith('/')) {
@@ -166,8 +166,10 @@ QByteArray SlozkaObnovy()
     }
     while (zaklad.size() > 1 && zaklad.endsWith('/'))
         zaklad.chop(1);
-    return zaklad + "/kalvo/obnova";
+    return zaklad + "/kalvo";
 }
+
+QByteArray SlozkaObnovy() { return SlozkaStavu() + "/obnova"; }
 
 int ZalozDenik(const QByteArray& cil, const struct stat& st, QByteArrayView stary, QByteArrayView novy,
                QByteArray& denik)

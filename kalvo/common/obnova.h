@@ -11,7 +11,10 @@
 #include <QString>
 #include <sys/stat.h>
 
-// $XDG_STATE_HOME/kalvo/obnova, by default ~/.local/state/kalvo/obnova.
+// The user's state folder of the editor: $XDG_STATE_HOME/kalvo, by default
+// ~/.local/state/kalvo.
+QByteArray SlozkaStavu();
+// Its journal folder, SlozkaStavu() + "/obnova".
 QByteArray SlozkaObnovy();
 
 // The writer's side. cil is the file's resolved path, st its state before the

@@ -5,6 +5,7 @@ void RegistrujShell(Prikazy& p);      // shell/okno/shell_prikazy.cpp
 void RegistrujVzhled(Prikazy& p);     // shell/okno/vzhled_prikazy.cpp (line numbers, colouring)
 void RegistrujSoubory(Prikazy& p);    // shell/dokumenty/soubory.cpp (files, printing)
 void RegistrujNaDisku(Prikazy& p);   // shell/dokumenty/na_disku.cpp (files changed by other programs)
+void RegistrujNeulozene(Prikazy& p); // shell/neulozene/neulozene.cpp (recovery files)
 void RegistrujKodovani(Prikazy& p);   // shell/dokumenty/kodovani_prikazy.cpp (code pages)
 void RegistrujNastaveni(Prikazy& p);  // settings/nastav_prikazy.cpp (settings dialog)
 void RegistrujEditaci(Prikazy& p);    // editing/edit_prikazy.cpp
@@ -22,6 +23,7 @@ QList<Registrace> Subsystemy()
         RegistrujVzhled,
         RegistrujSoubory,
         RegistrujNaDisku,
+        RegistrujNeulozene,
         RegistrujKodovani,
         RegistrujNastaveni,
         RegistrujEditaci,
