@@ -122,7 +122,7 @@ public:
         n.stav = m_m->DocState;
         n.nacteni = m_m->LoadCodePage;
         n.ulozeni = m_m->SaveCodePage;
-        n.bom = m_m->Utf8Bom;
+        n.konce = m_m->KonceRadku;
         n.pozice = m_m->selStart();
         for (int i = 0; i < m_fh->PocetMemo(); ++i)
             if (m_fh->DejMEdit(i) == m_m)
@@ -192,7 +192,7 @@ void otevri(Hostitel& fh, const Neulozeny& n)
     m->pripojZmeny();
     m->LoadCodePage = n.nacteni;
     m->SaveCodePage = n.ulozeni;
-    m->Utf8Bom = n.bom;
+    m->KonceRadku = n.konce;
     m->DocState = n.stav;
     m->setSel(int(std::min<qint64>(n.pozice, m->length())), 0);
     // A save over a file that changed since the document knew it still asks.

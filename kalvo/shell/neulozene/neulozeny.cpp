@@ -75,7 +75,7 @@ QByteArray ZapisNeulozeny(const Neulozeny& n)
     QByteArray h = Hlavicka.toByteArray();
     h += "jmeno " + n.jmeno.toUtf8().toHex() + '\n';
     h += "stav " + QByteArray::number(n.stav) + '\n';
-    h += "kod " + QByteArray::number(n.nacteni) + ' ' + QByteArray::number(n.ulozeni) + ' ' + (n.bom ? '1' : '0')
+    h += "kod " + QByteArray::number(n.nacteni) + ' ' + QByteArray::number(n.ulozeni) + ' ' + QByteArray::number(n.konce)
          + '\n';
     h += "pozice " + QByteArray::number(n.pozice) + '\n';
     h += "poradi " + QByteArray::number(n.poradi) + '\n';
@@ -114,14 +114,13 @@ bool CtiNeulozeny(QByteArrayView bajty, Neulozeny& n)
     const QList<QByteArray> kod = h.at(2).split(' ');
     qint64 pozice = 0;
     if (!cislo(h.at(1), 3, n.stav) || (n.stav != 1 && n.stav != 3) || kod.size() != 3
-        || !cislo(kod.at(0), 5, n.nacteni) || !cislo(kod.at(1), 5, n.ulozeni) || !KodovaStrankaCislo(n.ulozeni)
-        || (kod.at(2) != "0" && kod.at(2) != "1") || !cislo(h.at(3), qint64(INT_MAX), pozice)
+        || !cislo(kod.at(0), KodUtf16BE, n.nacteni) || !cislo(kod.at(1), KodUtf16BE, n.ulozeni)
+        || !KodovaStrankaCislo(n.ulozeni) || !cislo(kod.at(2), KonceLf, n.konce) || !cislo(h.at(3), qint64(INT_MAX), pozice)
         || !cislo(h.at(4), 1000000, n.poradi) || !ctiStavSouboru(h.at(5), n.soubor))
         return false;
     // A file's document names the file by its full path.
     if (n.stav == 1 && !n.jmeno.startsWith(QLatin1Char('/')))
         return false;
-    n.bom = kod.at(2) == "1";
     n.pozice = pozice;
     const QList<QByteArray> t = h.at(6).split(' ');
     qint64 delka = 0;

@@ -12,7 +12,7 @@ struct Neulozeny {
     int stav = 3;             // DocState: 1 (a file's document) or 3 (a new one)
     int nacteni = 0;          // LoadCodePage
     int ulozeni = 0;          // SaveCodePage
-    bool bom = false;         // Utf8Bom
+    int konce = 0;            // KonceRadku
     qint64 pozice = 0;        // the caret
     int poradi = 0;           // the tab's place among the open documents
     StavSouboru soubor;       // the file as the document knew it

@@ -2,11 +2,12 @@
 //   pisar PROGRAM psani LOG SEED     types letters in bursts into a new document for
 //                                    ever; before each key it appends "NS CHAR\n" to LOG
 //                                    (NS: CLOCK_MONOTONIC in nanoseconds)
-//   pisar PROGRAM dva FILE           opens FILE, picks UTF-8 to save it in, types "abc"
+//   pisar PROGRAM dva FILE           opens FILE, picks UTF-8 and LF to save it, types "abc"
 //                                    at its end, types "xyz" into a new document, prints
 //                                    "hotovo" once both recovery files are on disk, waits
 // PROGRAM is the program folder. The platform is the caller's (offscreen in tests).
 #include "common/dejadresar.h"
+#include "common/kodovani.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/editor/tmedit.h"
 #include "shell/neulozene/neulozene.h"
@@ -86,7 +87,9 @@ int main(int argc, char** argv)
         if (!Otevri(fh, QString::fromLocal8Bit(argv[3])))
             return 2;
         TMEdit* a = fh.DejActMemo();
-        a->SaveCodePage = 4;   // as "Česká kód. str.-uložení" leaves it
+        // As the code-page menu and the line-end panel leave them.
+        a->SaveCodePage = KodUtf8;
+        a->KonceRadku = KonceLf;
         a->setSel(a->length(), 0);
         for (QChar z : QStringLiteral("abc"))
             klavesa(a, z);

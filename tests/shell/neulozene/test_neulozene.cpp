@@ -5,6 +5,7 @@
 #include "kalvotest.h"
 #include "dialogtest.h"
 #include "common/dejadresar.h"
+#include "common/kodovani.h"
 #include "common/obnova.h"
 #include "hostitel/soubor_dlg.h"
 #include "shell/dokumenty/soubory.h"
@@ -219,7 +220,8 @@ private slots:
         QCOMPARE(a->text(), QStringLiteral("Žluťoučký\rabc"));
         QCOMPARE(a->DocState, 1);
         QCOMPARE(a->LoadCodePage, 0);
-        QCOMPARE(a->SaveCodePage, 4);
+        QCOMPARE(a->SaveCodePage, int(KodUtf8));
+        QCOMPARE(a->KonceRadku, int(KonceLf));
         QCOMPARE(a->selStart(), a->length());
         QCOMPARE(b->FileName, QStringLiteral("new.txt"));
         QCOMPARE(b->text(), QStringLiteral("xyz"));
@@ -233,7 +235,7 @@ private slots:
         AktivujDokument(*fh, a);
         ZpravaSeam::Skriptuj({});
         QVERIFY(Uloz(*fh));
-        QCOMPARE(cti(cesta("a.txt")), QByteArray("\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD\r\nabc"));
+        QCOMPARE(cti(cesta("a.txt")), QByteArray("\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD\nabc"));
         // Offered once: the next window asks nothing.
         zavri(fh);
         ZpravaSeam::Skriptuj({});

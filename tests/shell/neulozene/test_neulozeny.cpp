@@ -12,7 +12,7 @@ Neulozeny vzor()
     n.stav = 1;
     n.nacteni = 1;
     n.ulozeni = 4;
-    n.bom = true;
+    n.konce = 1;
     n.pozice = 7;
     n.poradi = 2;
     n.soubor = {true, true, 2049, 123456, 5, {1700000000, 123456789}, {1700000001, 5}};
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(zpet.stav, n.stav);
         QCOMPARE(zpet.nacteni, n.nacteni);
         QCOMPARE(zpet.ulozeni, n.ulozeni);
-        QCOMPARE(zpet.bom, n.bom);
+        QCOMPARE(zpet.konce, n.konce);
         QCOMPARE(zpet.pozice, n.pozice);
         QCOMPARE(zpet.poradi, n.poradi);
         QCOMPARE(zpet.text, n.text);
@@ -88,7 +88,8 @@ private slots:
         QTest::newRow("state huge") << nahrad(d, "stav 1", "stav 99999999999999999999");
         QTest::newRow("code page 9") << nahrad(d, "kod 1 4 1", "kod 1 9 1");
         QTest::newRow("code page 3 to save") << nahrad(d, "kod 1 4 1", "kod 1 3 1");
-        QTest::newRow("bom 2") << nahrad(d, "kod 1 4 1", "kod 1 4 2");
+        QTest::newRow("line ends 2") << nahrad(d, "kod 1 4 1", "kod 1 4 2");
+        QTest::newRow("code pages missing") << nahrad(d, "kod 1 4 1", "kod 1 4");
         QTest::newRow("negative caret") << nahrad(d, "pozice 7", "pozice -7");
         QTest::newRow("caret beyond int") << nahrad(d, "pozice 7", "pozice 4294967296");
         QTest::newRow("line missing") << nahrad(d, "poradi 2\n", "");
