@@ -120,11 +120,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
-    const int priklady = a.indexOf("--priklady") > 0 ? a.value(a.indexOf("--priklady") + 1).toInt() : 0;
+    const int priklady = a.indexOf(QStringLiteral("--priklady")) > 0 ? a.value(a.indexOf(QStringLiteral("--priklady")) + 1).toInt() : 0;
     QRandomGenerator rng(1250);
 
     QStringList vety, slova;
-    for (const QFileInfo& fi : QDir(QStringLiteral("/usr/share/locale/cs/LC_MESSAGES")).entryInfoList({"*.mo"}))
+    for (const QFileInfo& fi : QDir(QStringLiteral("/usr/share/locale/cs/LC_MESSAGES")).entryInfoList({QStringLiteral("*.mo")}))
         for (const QString& s : katalog(fi.filePath()))
             if (veta(s))
                 vety << s;

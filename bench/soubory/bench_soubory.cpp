@@ -139,14 +139,14 @@ int jedenSoubor(const QString& cesta, int kod, const QString& popis)
     });
     cil = QByteArray();
 
-    const QString ulozeny = cesta + ".ulozeny";
+    const QString ulozeny = cesta + QStringLiteral(".ulozeny");
     Ulozeni u;
     const double prevodUlozeni = medianSekund(3, [&] { u = PrevedUlozeni(n.text, kod); });
     const double zapis = medianSekund(3, [&] { ZapisBezpecne(ulozeny, u.bajty); });
-    const double cp = medianSekund(3, [&] { zapisSync(cesta + ".cp", bajty); });
+    const double cp = medianSekund(3, [&] { zapisSync(cesta + QStringLiteral(".cp"), bajty); });
     const bool stejne = prectiCele(ulozeny) == bajty;
     QFile::remove(ulozeny);
-    QFile::remove(cesta + ".cp");
+    QFile::remove(cesta + QStringLiteral(".cp"));
 
     std::printf("%-10s %-16s %6.0f MiB | open %6.3f s | pass %6.3f s %6.0f MiB/s | iconv %6.3f s %5.0f MiB/s"
                 " | pass/iconv %4.1fx | memcpy %6.0f MiB/s, pass at %4.1f%% of it"
@@ -161,7 +161,7 @@ int jedenSoubor(const QString& cesta, int kod, const QString& popis)
 
 int tabulka(QString slozka)
 {
-    const QString kalvo = QDir(QCoreApplication::applicationDirPath()).filePath("../../kalvo/kalvo");
+    const QString kalvo = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../../kalvo/kalvo"));
     QTemporaryDir docasna;
     if (slozka.isEmpty())
         slozka = docasna.path();
@@ -174,14 +174,14 @@ int tabulka(QString slozka)
     std::printf("peak RSS: VmHWM of a fresh process per file; \"open\" after reading and converting it, \"all\" after the rest (which holds its own copies)\n");
     int vysledek = 0;
     for (const Pripad& p : pripady) {
-        const QString cesta = QDir(slozka).filePath(QString("bench_%1MB_%2_%3.txt").arg(p.mb).arg(p.kod).arg(p.delka));
+        const QString cesta = QDir(slozka).filePath(QString(QStringLiteral("bench_%1MB_%2_%3.txt")).arg(p.mb).arg(p.kod).arg(p.delka));
         {
             QFile f(cesta);
             if (!f.open(QIODevice::WriteOnly) || f.write(vytvorText(qint64(p.mb) << 20, p.kod, p.delka)) < 0)
                 return 2;
         }
         vysledek |= QProcess::execute(QCoreApplication::applicationFilePath(),
-                                      {"--jeden", cesta, QString::number(p.kod), p.popis});
+                                      {QStringLiteral("--jeden"), cesta, QString::number(p.kod), QString::fromUtf8(p.popis)});
         const bool dlouhe = p.delka > 80;
         if (QFileInfo::exists(kalvo) && ((p.mb == 200 && p.kod == KodWin1250) || dlouhe)) {
             std::printf("whole program, %s%s: ", p.popis, dlouhe ? ", wrapping on" : "");
@@ -203,17 +203,17 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");   // Qt took the user's locale: keep dots in numbers for the scripts that read them
     const QStringList a = app.arguments().mid(1);
-    if (a.value(0) == "--jeden" && a.size() == 4)
+    if (a.value(0) == QStringLiteral("--jeden") && a.size() == 4)
         return jedenSoubor(a[1], a[2].toInt(), a[3]);
-    if (a.value(0) == "--vytvor" && a.size() >= 4) {
+    if (a.value(0) == QStringLiteral("--vytvor") && a.size() >= 4) {
         QFile f(a[1]);
         const int delka = a.size() > 4 ? a[4].toInt() : 80;
         return f.open(QIODevice::WriteOnly) && f.write(vytvorText(a[2].toLongLong() << 20, a[3].toInt(), delka)) >= 0 ? 0 : 2;
     }
     Otevreni o;
-    if (a.value(0) == "--otevri" && CtiOtevreni(a.mid(1), o))
+    if (a.value(0) == QStringLiteral("--otevri") && CtiOtevreni(a.mid(1), o))
         return Otevri(o);
-    if (a.isEmpty() || (a.value(0) == "--slozka" && a.size() == 2))
+    if (a.isEmpty() || (a.value(0) == QStringLiteral("--slozka") && a.size() == 2))
         return tabulka(a.value(1));
     std::printf("usage: bench_soubory [--slozka DIR] | --vytvor FILE MB KOD [LINE]\n"
                 "       | --otevri [--zalomeni] [--soubor REL TEXT] [--prostredi VAR=VALUE] [--klid S] [--klavesy N]\n"

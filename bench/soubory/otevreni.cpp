@@ -22,7 +22,7 @@ constexpr qint64 KlidCpu = 3'000'000;      // ... in which the program ran under
 // resolution; -1 once it is gone.
 qint64 cpuCelkem(qint64 pid)
 {
-    QFile f(QString("/proc/%1/stat").arg(pid));
+    QFile f(QString(QStringLiteral("/proc/%1/stat")).arg(pid));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray s = f.readAll();
@@ -35,12 +35,12 @@ qint64 cpuCelkem(qint64 pid)
 // CPU time of a process's live threads in ns, exact; it drops when a thread ends.
 qint64 cpuVlakna(qint64 pid)
 {
-    const QDir d(QString("/proc/%1/task").arg(pid));
+    const QDir d(QString(QStringLiteral("/proc/%1/task")).arg(pid));
     if (!d.exists())
         return -1;
     qint64 s = 0;
     for (const QString& t : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f(d.filePath(t + "/schedstat"));
+        QFile f(d.filePath(t + QStringLiteral("/schedstat")));
         if (f.open(QIODevice::ReadOnly))
             s += f.readAll().split(' ').value(0).toLongLong();
     }
@@ -62,7 +62,7 @@ void ukonci(QProcess& p)
 
 long VmHwmMiB(qint64 pid)
 {
-    QFile f(QString("/proc/%1/status").arg(pid));
+    QFile f(QString(QStringLiteral("/proc/%1/status")).arg(pid));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& r : f.readAll().split('\n'))
@@ -75,24 +75,24 @@ long VmHwmMiB(qint64 pid)
 bool CtiOtevreni(const QStringList& a, Otevreni& o)
 {
     int i = 0;
-    for (; i < a.size() && a[i].startsWith("--"); ++i) {
-        if (a[i] == "--zalomeni")
+    for (; i < a.size() && a[i].startsWith(QStringLiteral("--")); ++i) {
+        if (a[i] == QStringLiteral("--zalomeni"))
             o.zalomeni = true;
-        else if (a[i] == "--soubor" && i + 2 < a.size()) {
+        else if (a[i] == QStringLiteral("--soubor") && i + 2 < a.size()) {
             o.soubory.append({a[i + 1], a[i + 2].toUtf8()});
             i += 2;
-        } else if (a[i] == "--prostredi" && i + 1 < a.size() && a[i + 1].contains('='))
+        } else if (a[i] == QStringLiteral("--prostredi") && i + 1 < a.size() && a[i + 1].contains(u'='))
             o.prostredi << a[++i];
-        else if (a[i] == "--klid" && i + 1 < a.size() && a[i + 1].toInt() > 0)
+        else if (a[i] == QStringLiteral("--klid") && i + 1 < a.size() && a[i + 1].toInt() > 0)
             o.klid = a[++i].toInt();
-        else if (a[i] == "--klavesy" && i + 1 < a.size() && a[i + 1].toInt() > 0)
+        else if (a[i] == QStringLiteral("--klavesy") && i + 1 < a.size() && a[i + 1].toInt() > 0)
             o.klavesy = a[++i].toInt();
         else
             return false;
     }
     if (i + 2 > a.size())
         return false;
-    o.soubor = a[i] == "-" ? QString() : a[i];
+    o.soubor = a[i] == QStringLiteral("-") ? QString() : a[i];
     o.prikaz = a.mid(i + 1);
     return true;
 }
@@ -106,47 +106,47 @@ int Otevri(const Otevreni& o)
     // -displayfd picks a free display, so runs beside other Xvfb users never clash.
     QProcess x;
     x.setStandardErrorFile(QProcess::nullDevice());
-    x.start("Xvfb", {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1600x1000x24"});
+    x.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1600x1000x24")});
     QByteArray cislo;
     while (!cislo.contains('\n') && x.waitForReadyRead(10000))
         cislo += x.readAllStandardOutput();
     if (cislo.trimmed().isEmpty())
         return std::printf("Xvfb cannot start\n"), 2;
-    const QString displej = ":" + QString::fromLatin1(cislo.trimmed());
+    const QString displej = QStringLiteral(":") + QString::fromLatin1(cislo.trimmed());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"WAYLAND_DISPLAY", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS", "XAUTHORITY"})
-        env.remove(v);
-    env.insert("DISPLAY", displej);
-    env.insert("HOME", domov.path());
-    env.insert("XDG_CONFIG_HOME", domov.filePath("config"));
-    env.insert("XDG_CACHE_HOME", domov.filePath("cache"));
-    env.insert("XDG_DATA_HOME", domov.filePath("data"));
-    env.insert("XDG_STATE_HOME", domov.filePath("state"));
-    env.insert("XDG_RUNTIME_DIR", domov.path());
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("GDK_BACKEND", "x11");
+        env.remove(QLatin1String(v));
+    env.insert(QStringLiteral("DISPLAY"), displej);
+    env.insert(QStringLiteral("HOME"), domov.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), domov.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), domov.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), domov.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), domov.filePath(QStringLiteral("state")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), domov.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("GDK_BACKEND"), QStringLiteral("x11"));
 
     // A private session bus: single-instance programs find no other copy of
     // themselves, and nothing a run starts on the bus outlives it.
     QProcess sbernice;
-    const QString dbus = QStandardPaths::findExecutable("dbus-daemon");
+    const QString dbus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (!dbus.isEmpty()) {
         sbernice.setStandardErrorFile(QProcess::nullDevice());
-        sbernice.start(dbus, {"--session", "--nofork", "--address=unix:path=" + domov.filePath("bus"), "--print-address=1"});
+        sbernice.start(dbus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address=unix:path=") + domov.filePath(QStringLiteral("bus")), QStringLiteral("--print-address=1")});
         QByteArray adresa;
         while (!adresa.contains('\n') && sbernice.waitForReadyRead(5000))
             adresa += sbernice.readAllStandardOutput();
         if (!adresa.trimmed().isEmpty())
-            env.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromUtf8(adresa.trimmed()));
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(adresa.trimmed()));
     }
     for (const QString& v : o.prostredi)
-        env.insert(v.section('=', 0, 0), v.section('=', 1));
+        env.insert(v.section(u'=', 0, 0), v.section(u'=', 1));
 
     // A program given by path runs as a copy in the private folder, so that one
     // which keeps its data beside itself starts clean and leaves its build alone.
     QStringList spust = o.prikaz;
-    if (spust.first().contains('/')) {
+    if (spust.first().contains(u'/')) {
         const QString kopie = domov.filePath(QFileInfo(spust.first()).fileName());
         if (!QFile::copy(spust.first(), kopie))
             return std::printf("%s cannot be copied\n", qPrintable(spust.first())), 2;
@@ -179,13 +179,13 @@ int Otevri(const Otevreni& o)
 
     // xdotool's own --sync polls only twice a second: ask every 20 ms instead.
     const QStringList hledej = o.soubor.isEmpty()
-        ? QStringList{"search", "--onlyvisible", "--pid", QString::number(pid)}
-        : QStringList{"search", "--onlyvisible", "--name", QRegularExpression::escape(QFileInfo(o.soubor).fileName())};
+        ? QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)}
+        : QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QRegularExpression::escape(QFileInfo(o.soubor).fileName())};
     QString okno;
     while (okno.isEmpty() && t.elapsed() < 120000 && program.state() == QProcess::Running) {
-        hledani.start("xdotool", hledej);
+        hledani.start(QStringLiteral("xdotool"), hledej);
         if (hledani.waitForFinished() && hledani.exitCode() == 0)
-            okno = QString::fromUtf8(hledani.readAllStandardOutput()).section('\n', 0, 0).trimmed();
+            okno = QString::fromUtf8(hledani.readAllStandardOutput()).section(u'\n', 0, 0).trimmed();
         if (okno.isEmpty())
             QThread::msleep(20);
     }
@@ -234,11 +234,11 @@ int Otevri(const Otevreni& o)
     if (vysledek == 0 && o.klavesy > 0) {
         QProcess klavesy;
         QProcessEnvironment ke = QProcessEnvironment::systemEnvironment();
-        ke.insert("DISPLAY", displej);
+        ke.insert(QStringLiteral("DISPLAY"), displej);
         klavesy.setProcessEnvironment(ke);
         klavesy.setProcessChannelMode(QProcess::MergedChannels);
-        const QString nastroj = QDir(QCoreApplication::applicationDirPath()).filePath("../klavesa/bench_klavesa");
-        klavesy.start(nastroj, {"--pocet", QString::number(o.klavesy), okno});
+        const QString nastroj = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../klavesa/bench_klavesa"));
+        klavesy.start(nastroj, {QStringLiteral("--pocet"), QString::number(o.klavesy), okno});
         if (!klavesy.waitForStarted())
             std::printf("  %s cannot start\n", qPrintable(nastroj));
         else if (!klavesy.waitForFinished(600000))

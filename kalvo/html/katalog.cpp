@@ -238,8 +238,8 @@ bool nadpis(int kod, HtmlSablona& s)
         " [ALIGN=\"Zadej zarovnání textu vlevo/na střed/vpravo:left/center/right\"]>",
     };
     const int forma = kod % 10;
-    s.otevreni = QString(forma == 2 ? "\r<H" : "<H") + uroven + QString::fromUtf8(atributy[forma]);
-    s.uzavreni = "</H" + uroven + ">";
+    s.otevreni = (forma == 2 ? QStringLiteral("\r<H") : QStringLiteral("<H")) + uroven + QString::fromUtf8(atributy[forma]);
+    s.uzavreni = QStringLiteral("</H") + uroven + u'>';
     s.rozvrzeni = forma == 0 ? HtmlRozvrzeni::VRadku : HtmlRozvrzeni::Blok;
     return true;
 }

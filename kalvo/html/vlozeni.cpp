@@ -28,7 +28,7 @@ VlozeniHTML SestavVlozeni(const HtmlSablona& sablona, int s, int l,
         break;
     }
 
-    const QString cr(QChar('\r'));
+    const QString cr(QChar(u'\r'));
     VlozeniHTML v;
     v.prvni = (pred ? cr : QString()) + sablona.otevreni + (poOtevreni ? cr : QString());
     v.druhe = (predUzavrenim ? cr : QString()) + sablona.uzavreni + (za ? cr : QString());

@@ -159,7 +159,7 @@ QByteArray JedenRadek(const QString& hodnota)
 }  // namespace
 
 IniChyba::IniChyba(const QString& cesta)
-    : std::runtime_error(("Unable to write to " + cesta).toStdString()), m_cesta(cesta)
+    : std::runtime_error((QStringLiteral("Unable to write to ") + cesta).toStdString()), m_cesta(cesta)
 {
 }
 

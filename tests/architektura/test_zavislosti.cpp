@@ -10,16 +10,16 @@
 #include <QtTest>
 
 namespace {
-const QStringList funkce = {"editing/", "html/", "usertexts/", "clipboard/", "spelling/", "settings/"};
+const QStringList funkce = {QStringLiteral("editing/"), QStringLiteral("html/"), QStringLiteral("usertexts/"), QStringLiteral("clipboard/"), QStringLiteral("spelling/"), QStringLiteral("settings/")};
 
 // What a feature may include of the window's own folder; the host folder is open to all.
-const QStringList hostitel = {"shell/okno/umisteni.h"};
+const QStringList hostitel = {QStringLiteral("shell/okno/umisteni.h")};
 
 // What a feature may include of another feature.
-const QStringList verejne = {"clipboard/schranka.h", "settings/ini.h",       "settings/schema.h",
-                             "settings/historie.h",  "settings/klavesnice.h", "settings/nastaveni.h",
-                             "html/html_prikazy.h",  "html/strom.h",
-                             "editing/zamena.h",     "usertexts/zaznam.h",   "editing/pismena.h"};
+const QStringList verejne = {QStringLiteral("clipboard/schranka.h"), QStringLiteral("settings/ini.h"),       QStringLiteral("settings/schema.h"),
+                             QStringLiteral("settings/historie.h"),  QStringLiteral("settings/klavesnice.h"), QStringLiteral("settings/nastaveni.h"),
+                             QStringLiteral("html/html_prikazy.h"),  QStringLiteral("html/strom.h"),
+                             QStringLiteral("editing/zamena.h"),     QStringLiteral("usertexts/zaznam.h"),   QStringLiteral("editing/pismena.h")};
 
 // Code-page logic: the tables, loading and saving passes, safe writing and its journal.
 bool jeKodovaLogika(const QString& soubor)

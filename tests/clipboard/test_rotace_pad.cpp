@@ -26,7 +26,7 @@ private slots:
     void zabitiMeziPrejmenovanim()
     {
         const QStringList pred = Cisla(1, 50);
-        const QList<QStringList> dovolene = {pred, Cisla(1, 49), QStringList{"nový"} + Cisla(1, 49)};
+        const QList<QStringList> dovolene = {pred, Cisla(1, 49), QStringList{QStringLiteral("nový")} + Cisla(1, 49)};
         int zabito = 0;
         for (int k = 1;; ++k) {
             QTemporaryDir dir;

@@ -83,10 +83,10 @@ private slots:
         QTest::addColumn<QString>("schranka");    // clipboard before, for paste
         QTest::addColumn<bool>("vypnuto");        // "Nepřidávat do k.schr." on
         QTest::addColumn<QStringList>("historie");
-        QTest::newRow("copy") << "MECopy" << "x[ab]y" << "" << false << QStringList{"ab"};
-        QTest::newRow("copy lines") << "MECopy" << "[ř1\nř2\n]" << "" << false << QStringList{"ř1\nř2\n"};
-        QTest::newRow("cut") << "MECut" << "x[ab]y" << "" << false << QStringList{"ab"};
-        QTest::newRow("paste") << "MEInsert" << "x[ab]y" << "p\nq" << false << QStringList{"p\nq"};
+        QTest::newRow("copy") << "MECopy" << "x[ab]y" << "" << false << QStringList{QStringLiteral("ab")};
+        QTest::newRow("copy lines") << "MECopy" << "[ř1\nř2\n]" << "" << false << QStringList{QStringLiteral("ř1\nř2\n")};
+        QTest::newRow("cut") << "MECut" << "x[ab]y" << "" << false << QStringList{QStringLiteral("ab")};
+        QTest::newRow("paste") << "MEInsert" << "x[ab]y" << "p\nq" << false << QStringList{QStringLiteral("p\nq")};
         QTest::newRow("copy, switch on") << "MECopy" << "x[ab]y" << "" << true << QStringList{};
         QTest::newRow("cut, switch on") << "MECut" << "x[ab]y" << "" << true << QStringList{};
         QTest::newRow("paste, switch on") << "MEInsert" << "x[ab]y" << "pq" << true << QStringList{};
@@ -124,9 +124,9 @@ private slots:
         QTest::addColumn<QStringList>("pred");
         QTest::addColumn<QStringList>("historie");   // the folder reads as "-"
         QTest::newRow("entry 1 unreadable")
-            << "kalvo_su.01" << "Soubor nelze otevřít" << QStringList{} << QStringList{"ab", "-", "c"};
-        QTest::newRow("write fails") << "kalvo_su.0nova" << "I/O error 21" << QStringList{"starý"}
-                                     << QStringList{"starý"};
+            << "kalvo_su.01" << "Soubor nelze otevřít" << QStringList{} << QStringList{QStringLiteral("ab"), QStringLiteral("-"), QStringLiteral("c")};
+        QTest::newRow("write fails") << "kalvo_su.0nova" << "I/O error 21" << QStringList{QStringLiteral("starý")}
+                                     << QStringList{QStringLiteral("starý")};
     }
     void chybySouboru()
     {
@@ -140,7 +140,7 @@ private slots:
             QVERIFY(QDir(d()).mkdir(jmeno));
         QVERIFY(NaplnHistorii(d(), pred));
         if (pred.isEmpty())
-            QVERIFY(NaplnHistorii(d(), {"-", "c"}));
+            QVERIFY(NaplnHistorii(d(), {QStringLiteral("-"), QStringLiteral("c")}));
         ZpravaSeam::Skriptuj({TlOK});
         nastav(*m_m, QStringLiteral("[ab]"));
         QVERIFY(m_fh->Spust(QStringLiteral("MECopy")));
@@ -171,7 +171,7 @@ private slots:
     // Right, Right, Right, Left over entries 1 to 3; the text shown is selected whole.
     void krokovani()
     {
-        QVERIFY(NaplnHistorii(d(), {"jedna", "dva\ndva", "tři"}));
+        QVERIFY(NaplnHistorii(d(), {QStringLiteral("jedna"), QStringLiteral("dva\ndva"), QStringLiteral("tři")}));
         QStringList videno;
         vDialogu([&](TFSchranka& s) {
             QCOMPARE(s.windowTitle(), QStringLiteral("Kalvo - schránka"));
@@ -198,15 +198,15 @@ private slots:
             QTest::keyClick(w, Qt::Key_Escape);
             QVERIFY(!s.isVisible());
         });
-        QCOMPARE(videno, cr({"1:jedna", "2:dva\ndva", "3:tři", "3:tři", "2:dva\ndva", "1:jedna", "1:jedna",
-                             "2:dva\ndva"}));
+        QCOMPARE(videno, cr({QStringLiteral("1:jedna"), QStringLiteral("2:dva\ndva"), QStringLiteral("3:tři"), QStringLiteral("3:tři"), QStringLiteral("2:dva\ndva"), QStringLiteral("1:jedna"), QStringLiteral("1:jedna"),
+                             QStringLiteral("2:dva\ndva")}));
         QCOMPARE(m_m->text(), QString());
-        QCOMPARE(Historie(d()), cr({"jedna", "dva\ndva", "tři"}));
+        QCOMPARE(Historie(d()), cr({QStringLiteral("jedna"), QStringLiteral("dva\ndva"), QStringLiteral("tři")}));
     }
 
     void mezera()
     {
-        QVERIFY(NaplnHistorii(d(), {"a", "-", "c"}));
+        QVERIFY(NaplnHistorii(d(), {QStringLiteral("a"), QStringLiteral("-"), QStringLiteral("c")}));
         vDialogu([&](TFSchranka& s) {
             s.SBDal->click();
             QCOMPARE(s.cislo(), 1);
@@ -241,15 +241,15 @@ private slots:
         QTest::addColumn<bool>("sSchrankou");
         QTest::addColumn<QString>("dokument");   // after, with the caret as []
         QTest::addColumn<QStringList>("historie");
-        const QStringList h{"alfa", "beta gama delta", "omega"};
-        QTest::newRow("entry 3") << 2 << -1 << 0 << false << "<omega[]>" << QStringList{"omega", "alfa", "beta gama delta"};
+        const QStringList h{QStringLiteral("alfa"), QStringLiteral("beta gama delta"), QStringLiteral("omega")};
+        QTest::newRow("entry 3") << 2 << -1 << 0 << false << "<omega[]>" << QStringList{QStringLiteral("omega"), QStringLiteral("alfa"), QStringLiteral("beta gama delta")};
         QTest::newRow("entry 1") << 0 << -1 << 0 << false << "<alfa[]>" << h;
         QTest::newRow("part of entry 2")
-            << 1 << 5 << 4 << false << "<gama[]>" << QStringList{"beta gama delta", "alfa", "omega"};
+            << 1 << 5 << 4 << false << "<gama[]>" << QStringList{QStringLiteral("beta gama delta"), QStringLiteral("alfa"), QStringLiteral("omega")};
         QTest::newRow("nothing selected, entry 2")
-            << 1 << 3 << 0 << false << "<beta gama delta[]>" << QStringList{"beta gama delta", "alfa", "omega"};
+            << 1 << 3 << 0 << false << "<beta gama delta[]>" << QStringList{QStringLiteral("beta gama delta"), QStringLiteral("alfa"), QStringLiteral("omega")};
         QTest::newRow("with the clipboard")
-            << 1 << 5 << 4 << true << "<gama[]>" << QStringList{"beta gama delta", "alfa", "omega"};
+            << 1 << 5 << 4 << true << "<gama[]>" << QStringList{QStringLiteral("beta gama delta"), QStringLiteral("alfa"), QStringLiteral("omega")};
     }
     void vlozeni()
     {
@@ -259,7 +259,7 @@ private slots:
         QFETCH(bool, sSchrankou);
         QFETCH(QString, dokument);
         QFETCH(QStringList, historie);
-        QVERIFY(NaplnHistorii(d(), {"alfa", "beta gama delta", "omega"}));
+        QVERIFY(NaplnHistorii(d(), {QStringLiteral("alfa"), QStringLiteral("beta gama delta"), QStringLiteral("omega")}));
         QApplication::clipboard()->setText(QStringLiteral("předtím"));
         nastav(*m_m, QStringLiteral("<[vybráno]>"));
         vDialogu([&](TFSchranka& s) {
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(m_m->selLength(), 0);
         QCOMPARE(m_m->DocState, 3);
         QCOMPARE(Historie(d()), historie);
-        QCOMPARE(SouboryHistorie(d()), (QStringList{"kalvo_su.01", "kalvo_su.02", "kalvo_su.03"}));
+        QCOMPARE(SouboryHistorie(d()), (QStringList{QStringLiteral("kalvo_su.01"), QStringLiteral("kalvo_su.02"), QStringLiteral("kalvo_su.03")}));
         QCOMPARE(QApplication::clipboard()->text(), sSchrankou ? bez.mid(1, bez.size() - 2) : u"předtím"_qs);
         QCOMPARE(m_fh->focusWidget(), m_m->sciWidget());
     }
@@ -285,7 +285,7 @@ private slots:
     // Enter in the viewer, where the focus is, presses "&Vložit" like the button does.
     void enterVlozi()
     {
-        QVERIFY(NaplnHistorii(d(), {"alfa", "beta"}));
+        QVERIFY(NaplnHistorii(d(), {QStringLiteral("alfa"), QStringLiteral("beta")}));
         vDialogu([&](TFSchranka& s) {
             QWidget* w = s.focusWidget();
             QVERIFY(w);
@@ -294,7 +294,7 @@ private slots:
             QVERIFY(!s.isVisible());
         });
         QCOMPARE(m_m->text(), QStringLiteral("beta"));
-        QCOMPARE(Historie(d()), (QStringList{"beta", "alfa"}));
+        QCOMPARE(Historie(d()), (QStringList{QStringLiteral("beta"), QStringLiteral("alfa")}));
     }
 
     // Without a document the dialog still opens; inserting changes nothing at all.
@@ -302,7 +302,7 @@ private slots:
     {
         m_fh->ZrusMemo(m_m);
         m_m = nullptr;
-        QVERIFY(NaplnHistorii(d(), {"a", "b"}));
+        QVERIFY(NaplnHistorii(d(), {QStringLiteral("a"), QStringLiteral("b")}));
         QApplication::clipboard()->setText(QStringLiteral("předtím"));
         vDialogu([&](TFSchranka& s) {
             s.SBDal->click();
@@ -310,7 +310,7 @@ private slots:
             QVERIFY(!s.isVisible());
         });
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("předtím"));
-        QCOMPARE(Historie(d()), (QStringList{"a", "b"}));
+        QCOMPARE(Historie(d()), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     }
 
     // The viewer: the document font at 0.8 of its size, cut to a whole number.
@@ -332,7 +332,7 @@ private slots:
         QVERIFY(f.open(QIODevice::Append));
         f.write(ini);
         f.close();
-        QVERIFY(NaplnHistorii(d(), {"a"}));
+        QVERIFY(NaplnHistorii(d(), {QStringLiteral("a")}));
         vDialogu([&](TFSchranka& s) {
             QCOMPARE(s.MSchrMEdit->fontName(), jmeno);
             QCOMPARE(s.MSchrMEdit->fontSize(), velikost);

@@ -48,21 +48,21 @@ private slots:
         QTest::addColumn<QStringList>("pred");
         QTest::addColumn<QStringList>("texty");
         QTest::addColumn<QStringList>("po");
-        QTest::newRow("empty history") << QStringList{} << QStringList{"abc"} << QStringList{"abc"};
-        QTest::newRow("same twice") << QStringList{} << QStringList{"abc", "abc"} << QStringList{"abc"};
-        QTest::newRow("other capitals") << QStringList{} << QStringList{"abc", "ABC"} << QStringList{"abc"};
+        QTest::newRow("empty history") << QStringList{} << QStringList{QStringLiteral("abc")} << QStringList{QStringLiteral("abc")};
+        QTest::newRow("same twice") << QStringList{} << QStringList{QStringLiteral("abc"), QStringLiteral("abc")} << QStringList{QStringLiteral("abc")};
+        QTest::newRow("other capitals") << QStringList{} << QStringList{QStringLiteral("abc"), QStringLiteral("ABC")} << QStringList{QStringLiteral("abc")};
         QTest::newRow("accents compare exactly")
             << QStringList{} << QStringList{u"čí"_qs, u"ČÍ"_qs} << QStringList{u"ČÍ"_qs, u"čí"_qs};
-        QTest::newRow("A B A") << QStringList{} << QStringList{"A", "B", "A"} << QStringList{"A", "B", "A"};
-        QTest::newRow("empty text") << QStringList{"x"} << QStringList{""} << QStringList{"x"};
-        QTest::newRow("a gap moves up") << QStringList{"a", "-", "c"} << QStringList{"n"}
-                                        << QStringList{"n", "a", "-", "c"};
-        QTest::newRow("entry 1 missing") << QStringList{"-", "b"} << QStringList{"n"}
-                                         << QStringList{"n", "-", "b"};
-        QTest::newRow("50 rotate") << Cisla(1, 50) << QStringList{"nový"} << QStringList{"nový"} + Cisla(1, 49);
-        QTest::newRow("49 keep all") << Cisla(1, 49) << QStringList{"nový"} << QStringList{"nový"} + Cisla(1, 49);
+        QTest::newRow("A B A") << QStringList{} << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A")} << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A")};
+        QTest::newRow("empty text") << QStringList{QStringLiteral("x")} << QStringList{QStringLiteral("")} << QStringList{QStringLiteral("x")};
+        QTest::newRow("a gap moves up") << QStringList{QStringLiteral("a"), QStringLiteral("-"), QStringLiteral("c")} << QStringList{QStringLiteral("n")}
+                                        << QStringList{QStringLiteral("n"), QStringLiteral("a"), QStringLiteral("-"), QStringLiteral("c")};
+        QTest::newRow("entry 1 missing") << QStringList{QStringLiteral("-"), QStringLiteral("b")} << QStringList{QStringLiteral("n")}
+                                         << QStringList{QStringLiteral("n"), QStringLiteral("-"), QStringLiteral("b")};
+        QTest::newRow("50 rotate") << Cisla(1, 50) << QStringList{QStringLiteral("nový")} << QStringList{QStringLiteral("nový")} + Cisla(1, 49);
+        QTest::newRow("49 keep all") << Cisla(1, 49) << QStringList{QStringLiteral("nový")} << QStringList{QStringLiteral("nový")} + Cisla(1, 49);
         QTest::newRow("50 with a gap at 49")
-            << Cisla(1, 48) + QStringList{"-", "t50"} << QStringList{"nový"} << QStringList{"nový"} + Cisla(1, 48);
+            << Cisla(1, 48) + QStringList{QStringLiteral("-"), QStringLiteral("t50")} << QStringList{QStringLiteral("nový")} << QStringList{QStringLiteral("nový")} + Cisla(1, 48);
     }
     void pridani()
     {
@@ -153,11 +153,11 @@ private slots:
         QTest::addColumn<QStringList>("pred");
         QTest::addColumn<int>("n");
         QTest::addColumn<QStringList>("po");
-        QTest::newRow("entry 3") << QStringList{"a", "b", "c", "d"} << 3 << QStringList{"c", "a", "b", "d"};
-        QTest::newRow("entry 1") << QStringList{"a", "b"} << 1 << QStringList{"a", "b"};
-        QTest::newRow("entry 50") << Cisla(1, 50) << 50 << QStringList{"t50"} + Cisla(1, 49);
-        QTest::newRow("gap below") << QStringList{"a", "-", "c", "d"} << 3 << QStringList{"c", "a", "-", "d"};
-        QTest::newRow("missing entry") << QStringList{"a", "b"} << 3 << QStringList{"a", "b"};
+        QTest::newRow("entry 3") << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")} << 3 << QStringList{QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("d")};
+        QTest::newRow("entry 1") << QStringList{QStringLiteral("a"), QStringLiteral("b")} << 1 << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("entry 50") << Cisla(1, 50) << 50 << QStringList{QStringLiteral("t50")} + Cisla(1, 49);
+        QTest::newRow("gap below") << QStringList{QStringLiteral("a"), QStringLiteral("-"), QStringLiteral("c"), QStringLiteral("d")} << 3 << QStringList{QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("-"), QStringLiteral("d")};
+        QTest::newRow("missing entry") << QStringList{QStringLiteral("a"), QStringLiteral("b")} << 3 << QStringList{QStringLiteral("a"), QStringLiteral("b")};
     }
     void naVrch()
     {

@@ -40,7 +40,7 @@ QStringList polozky(const QString& slozka)
 // Starts the helper's save and waits until its buffer is ready.
 bool spust(QProcess& p, const QString& soubor)
 {
-    p.start(QStringLiteral(KALVO_ZAPIS_POMOCNIK), {soubor, QString::number(VelikostNova), "n"});
+    p.start(QStringLiteral(KALVO_ZAPIS_POMOCNIK), {soubor, QString::number(VelikostNova), QStringLiteral("n")});
     return p.waitForStarted() && p.waitForReadyRead(10000);
 }
 
@@ -52,7 +52,7 @@ class TestZapisPad : public QObject {
 
     QStringList deniky() const
     {
-        return QDir(QString::fromLocal8Bit(SlozkaObnovy())).entryList({"*.zaloha"}, QDir::Files | QDir::Hidden);
+        return QDir(QString::fromLocal8Bit(SlozkaObnovy())).entryList({QStringLiteral("*.zaloha")}, QDir::Files | QDir::Hidden);
     }
 
 private slots:
@@ -68,8 +68,8 @@ private slots:
     {
         QFETCH(bool, odkazy);
         QTemporaryDir d;
-        const QString f = d.filePath("soubor.txt");
-        const QString jiny = d.filePath("jiny.txt");
+        const QString f = d.filePath(QStringLiteral("soubor.txt"));
+        const QString jiny = d.filePath(QStringLiteral("jiny.txt"));
         const QByteArray stary(VelikostStara, 'o');
         const QByteArray nove(VelikostNova, 'n');
         QVERIFY(zapis(f, stary));

@@ -104,10 +104,10 @@ void TestZprava::poradiTlacitek_data()
 {
     QTest::addColumn<int>("tlacitka");
     QTest::addColumn<QStringList>("poradi");
-    QTest::newRow("replace") << int(TlAno | TlNe | TlZrus | TlVse) << QStringList{"&Yes", "&No", "Cancel", "&All"};
-    QTest::newRow("save changes") << int(TlAno | TlNe | TlZrus) << QStringList{"&Yes", "&No", "Cancel"};
-    QTest::newRow("ok") << int(TlOK) << QStringList{"OK"};
-    QTest::newRow("ok, cancel") << int(TlOK | TlZrus) << QStringList{"OK", "Cancel"};
+    QTest::newRow("replace") << int(TlAno | TlNe | TlZrus | TlVse) << QStringList{QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel"), QStringLiteral("&All")};
+    QTest::newRow("save changes") << int(TlAno | TlNe | TlZrus) << QStringList{QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")};
+    QTest::newRow("ok") << int(TlOK) << QStringList{QStringLiteral("OK")};
+    QTest::newRow("ok, cancel") << int(TlOK | TlZrus) << QStringList{QStringLiteral("OK"), QStringLiteral("Cancel")};
 }
 
 void TestZprava::poradiTlacitek()
@@ -124,8 +124,8 @@ void TestZprava::sirkaTitulku()
     const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
     for (Druh d : {Druh::Chyba, Druh::Informace, Druh::Varovani, Druh::Potvrzeni}) {
         const Videno v = ukaz(d, QStringLiteral("x"), TlOK);
-        const QString titulek = d == Druh::Chyba ? "Error" : d == Druh::Informace ? "Information"
-                                : d == Druh::Varovani ? "Warning" : "Confirm";
+        const QString titulek = d == Druh::Chyba ? QStringLiteral("Error") : d == Druh::Informace ? QStringLiteral("Information")
+                                : d == Druh::Varovani ? QStringLiteral("Warning") : QStringLiteral("Confirm");
         QVERIFY2(v.ramec.width() >= fm.horizontalAdvance(titulek) + 100, qPrintable(titulek));
     }
 }

@@ -69,11 +69,11 @@ void TestPrikazy::obnovyVPoradi()
     };
     TFH fh(nullptr, Subsystemy() << test);
     fh.ObnovMenu(QStringLiteral("MVzhled"));
-    QCOMPARE(beh, QStringList({"A", "B"}));
+    QCOMPARE(beh, QStringList({QStringLiteral("A"), QStringLiteral("B")}));
     beh.clear();
     fh.NewMemo(QStringLiteral("a.txt"));
     klavesa(fh, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_W));   // MVNacti0
-    QCOMPARE(beh, QStringList({"A", "B", "sub"}));
+    QCOMPARE(beh, QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("sub")}));
 }
 
 void TestPrikazy::potrebaDokumentu()

@@ -66,11 +66,11 @@ void HtmlPrikazyTest::zavriVse()
 TMEdit* HtmlPrikazyTest::dokument(const QString& sVyberem)
 {
     QString t = sVyberem;
-    const int s = t.indexOf('{');
+    const int s = t.indexOf(u'{');
     t.remove(s, 1);
-    const int e = t.indexOf('}');
+    const int e = t.indexOf(u'}');
     t.remove(e, 1);
-    TMEdit* m = m_fh->NewMemo(m_dir.filePath("a.txt"));
+    TMEdit* m = m_fh->NewMemo(m_dir.filePath(QStringLiteral("a.txt")));
     m->setText(t);
     m->emptyUndo();
     m->DocState = 0;
@@ -82,8 +82,8 @@ TMEdit* HtmlPrikazyTest::dokument(const QString& sVyberem)
 QString HtmlPrikazyTest::sVyberem(TMEdit* m) const
 {
     QString t = m->text();
-    t.insert(m->selStart() + m->selLength(), '}');
-    t.insert(m->selStart(), '{');
+    t.insert(m->selStart() + m->selLength(), u'}');
+    t.insert(m->selStart(), u'{');
     return t;
 }
 
@@ -98,7 +98,7 @@ void HtmlPrikazyTest::bezDokumentu()
 {
     for (const MenuRadek& r : HtmlMenuRadky())
         if (r.priznaky & (MpHtmlB | MpHtmlS))
-            m_fh->akce(r.jmeno)->trigger();
+            m_fh->akce(QString::fromLatin1(r.jmeno))->trigger();
     QTest::keyClick(m_fh.get(), Qt::Key_F2);
     QCOMPARE(m_fh->PocetMemo(), 0);
     QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
@@ -107,19 +107,19 @@ void HtmlPrikazyTest::bezDokumentu()
 void HtmlPrikazyTest::obnovaMenu()
 {
     auto polozka = [&](const char* jmeno) {
-        QMenu* sub = m_fh->menu(jmeno);
-        return sub ? sub->menuAction() : m_fh->akce(jmeno);
+        QMenu* sub = m_fh->menu(QString::fromLatin1(jmeno));
+        return sub ? sub->menuAction() : m_fh->akce(QString::fromLatin1(jmeno));
     };
     const QList<const char*> sDokumentem = {"MTVlastni", "MTBody", "MTHr", "MTTable", "MTP", "MTPoznamka",
                                             "MTBarva", "MTZavorky", "MTInfoAnoNE"};
-    m_fh->ObnovMenu("MHtml");
+    m_fh->ObnovMenu(QStringLiteral("MHtml"));
     for (const char* j : sDokumentem)
         QVERIFY2(!polozka(j)->isEnabled(), j);
     QVERIFY(polozka("MTNovy")->isEnabled());
     QVERIFY(polozka("MTView")->isEnabled());
 
-    dokument("{}");
-    m_fh->ObnovMenu("MHtml");
+    dokument(QStringLiteral("{}"));
+    m_fh->ObnovMenu(QStringLiteral("MHtml"));
     for (const char* j : sDokumentem)
         QVERIFY2(polozka(j)->isEnabled(), j);
 }
@@ -147,13 +147,13 @@ void HtmlPrikazyTest::vlozeni_data()
     QTest::newRow("empty document") << "{}" << "MTTableBez" << true << "<TABLE>\r{}\r</TABLE>";
     QTest::newRow("f2") << "ab{}cdef" << "F2" << true << "ab\r<BR>\r{}cdef";
 
-    QString radky, zbytek(4000, 'y');
+    QString radky, zbytek(4000, u'y');
     for (int i = 0; i < 2000; ++i)
-        radky += QString("řádek %1\r").arg(i);
-    QTest::newRow("many lines") << "{" + radky + "}konec" << "MTB" << true
-                                << "<B>{" + radky + "}</B>konec";
-    QTest::newRow("long line") << QString(6000, 'x') + "{}" + zbytek << "MTTableBez" << true
-                               << QString(6000, 'x') + "\r<TABLE>\r{}\r</TABLE>\r" + zbytek;
+        radky += QString(QStringLiteral("řádek %1\r")).arg(i);
+    QTest::newRow("many lines") << QStringLiteral("{") + radky + QStringLiteral("}konec") << "MTB" << true
+                                << QStringLiteral("<B>{") + radky + QStringLiteral("}</B>konec");
+    QTest::newRow("long line") << QString(6000, u'x') + QStringLiteral("{}") + zbytek << "MTTableBez" << true
+                               << QString(6000, u'x') + QStringLiteral("\r<TABLE>\r{}\r</TABLE>\r") + zbytek;
 }
 
 void HtmlPrikazyTest::vlozeni()
@@ -167,62 +167,62 @@ void HtmlPrikazyTest::vlozeni()
     if (!popis) {
         QTest::keyClick(m_fh.get(), Qt::Key_F8);
         QVERIFY(!m_fh->stav<HtmlStav>().HTMLInfoAnoNE);
-        QVERIFY(!m_fh->akce("MTInfoAnoNE")->isChecked());
+        QVERIFY(!m_fh->akce(QStringLiteral("MTInfoAnoNE"))->isChecked());
     }
-    if (akce == "F2")
+    if (akce == QStringLiteral("F2"))
         QTest::keyClick(m_fh.get(), Qt::Key_F2);
     else
         m_fh->akce(akce)->trigger();
     QCOMPARE(sVyberem(m), po);
     QCOMPARE(m->DocState, 1);
-    QVERIFY(titulek(m).endsWith('*'));
+    QVERIFY(titulek(m).endsWith(u'*'));
 }
 
 // The two insertions come back out with one undo.
 void HtmlPrikazyTest::jedenKrokZpet()
 {
-    TMEdit* m = dokument("ab{cd}ef");
-    m_fh->akce("MTTableBez")->trigger();
-    QCOMPARE(m->text(), QString("ab\r<TABLE>\rcd\r</TABLE>ef"));
+    TMEdit* m = dokument(QStringLiteral("ab{cd}ef"));
+    m_fh->akce(QStringLiteral("MTTableBez"))->trigger();
+    QCOMPARE(m->text(), QString(QStringLiteral("ab\r<TABLE>\rcd\r</TABLE>ef")));
     m->undo();
-    QCOMPARE(m->text(), QString("abcdef"));
+    QCOMPARE(m->text(), QString(QStringLiteral("abcdef")));
     QVERIFY(!m->canUndo());
 }
 
 void HtmlPrikazyTest::novaStranka()
 {
     const QStringList kostra = {
-        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Final//CZ\">",
-        "<!--MYCHARSET=CP1250-->",
-        "<HTML>",
-        "<HEAD>",
-        "<TITLE>Zadej titulek dokumentu</TITLE>",
-        "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1250\">",
-        "<META HTTP-EQUIV=\"description\" CONTENT=\"Zadej popis dokumentu\">",
-        "<META HTTP-EQUIV=\"keywords\"    CONTENT=\"Zadej klíčová slova pro vyhledávače\">",
-        "</HEAD>",
-        "",
-        "</HTML>",
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Final//CZ\">"),
+        QStringLiteral("<!--MYCHARSET=CP1250-->"),
+        QStringLiteral("<HTML>"),
+        QStringLiteral("<HEAD>"),
+        QStringLiteral("<TITLE>Zadej titulek dokumentu</TITLE>"),
+        QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1250\">"),
+        QStringLiteral("<META HTTP-EQUIV=\"description\" CONTENT=\"Zadej popis dokumentu\">"),
+        QStringLiteral("<META HTTP-EQUIV=\"keywords\"    CONTENT=\"Zadej klíčová slova pro vyhledávače\">"),
+        QStringLiteral("</HEAD>"),
+        QStringLiteral(""),
+        QStringLiteral("</HTML>"),
     };
-    m_fh->akce("MTNovy")->trigger();
-    m_fh->akce("MTNovy")->trigger();
+    m_fh->akce(QStringLiteral("MTNovy"))->trigger();
+    m_fh->akce(QStringLiteral("MTNovy"))->trigger();
     QCOMPARE(m_fh->PocetMemo(), 2);
     for (int i = 0; i < 2; ++i) {
         TMEdit* m = m_fh->DejMEdit(i);
-        QCOMPARE(m->text(), kostra.join('\r') + '\r');
+        QCOMPARE(m->text(), kostra.join(u'\r') + u'\r');
         QCOMPARE(m->DocState, 2);
-        QCOMPARE(m->FileName, QString("new.htm"));
-        QCOMPARE(titulek(m), QString("new.htm"));
+        QCOMPARE(m->FileName, QString(QStringLiteral("new.htm")));
+        QCOMPARE(titulek(m), QString(QStringLiteral("new.htm")));
         QCOMPARE(m->selLength(), 0);
         QCOMPARE(m->selStart(), m->lineStart(9));
         QVERIFY(!m->canUndo());
     }
-    m_fh->ObnovMenu("MSoubor");
-    QVERIFY(!m_fh->akce("MSUloz")->isEnabled());
+    m_fh->ObnovMenu(QStringLiteral("MSoubor"));
+    QVERIFY(!m_fh->akce(QStringLiteral("MSUloz"))->isEnabled());
 
     // Untouched pages close without a question.
-    QVERIFY(m_fh->Spust("MSZavrit"));
-    QVERIFY(m_fh->Spust("MSZavrit"));
+    QVERIFY(m_fh->Spust(QStringLiteral("MSZavrit")));
+    QVERIFY(m_fh->Spust(QStringLiteral("MSZavrit")));
     QCOMPARE(m_fh->PocetMemo(), 0);
     QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
 }

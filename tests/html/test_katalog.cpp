@@ -44,23 +44,23 @@ void KatalogTest::menuJmena()
 {
     const auto& radky = HtmlMenuRadky();
     QCOMPARE(radky.first().uroven, 0);
-    QCOMPARE(QString(radky.first().jmeno), QString("MHtml"));
+    QCOMPARE(QString::fromLatin1(radky.first().jmeno), QStringLiteral("MHtml"));
     QSet<QString> jmena;
     QStringList prvniUroven;
     for (int i = 1; i < radky.size(); ++i) {
         const MenuRadek& r = radky[i];
         QVERIFY(r.uroven >= 1 && r.uroven <= radky[i - 1].uroven + 1);
         if (r.uroven == 1)
-            prvniUroven << r.jmeno;
-        const QString j = r.jmeno;
+            prvniUroven << QString::fromLatin1(r.jmeno);
+        const QString j = QString::fromLatin1(r.jmeno);
         if (j.isEmpty())
             continue;
-        QVERIFY2(j.startsWith("MT"), r.jmeno);
+        QVERIFY2(j.startsWith(QStringLiteral("MT")), r.jmeno);
         QVERIFY2(!jmena.contains(j), r.jmeno);
         jmena.insert(j);
     }
-    QCOMPARE(prvniUroven.first(), QString("MTNovy"));
-    QCOMPARE(prvniUroven.last(), QString("MTView"));
+    QCOMPARE(prvniUroven.first(), QString(QStringLiteral("MTNovy")));
+    QCOMPARE(prvniUroven.last(), QString(QStringLiteral("MTView")));
 }
 
 void KatalogTest::sablony_data()
@@ -152,7 +152,7 @@ void KatalogTest::repertoar()
     const QString ceska = QString::fromUtf8("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
     auto platny = [&](const QString& t) {
         for (QChar c : t)
-            if (!(c == '\r' || (c >= ' ' && c <= '~') || ceska.contains(c)))
+            if (!(c == u'\r' || (c >= u' ' && c <= u'~') || ceska.contains(c)))
                 return false;
         return true;
     };
@@ -162,7 +162,7 @@ void KatalogTest::repertoar()
         QVERIFY2(platny(s.otevreni) && platny(s.uzavreni), qPrintable(QString::number(kod)));
     }
     for (const MenuRadek& r : HtmlMenuRadky())
-        QVERIFY2(platny(QString::fromUtf8(r.titulek)) && !QString::fromUtf8(r.titulek).contains('\r'),
+        QVERIFY2(platny(QString::fromUtf8(r.titulek)) && !QString::fromUtf8(r.titulek).contains(u'\r'),
                  r.titulek);
 }
 

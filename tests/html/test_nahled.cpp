@@ -21,7 +21,7 @@ namespace {
 QTemporaryDir* g_xdg = nullptr;
 QString g_bezDispleje;   // why the test cannot run here
 
-QString zaznam() { return g_xdg->filePath("spusteno.txt"); }
+QString zaznam() { return g_xdg->filePath(QStringLiteral("spusteno.txt")); }
 
 void zapis(const QString& cesta, const QByteArray& obsah, bool spustitelny = false)
 {
@@ -36,23 +36,23 @@ void zapis(const QString& cesta, const QByteArray& obsah, bool spustitelny = fal
 void pripravXdg()
 {
     const QString d = g_xdg->path();
-    QDir().mkpath(d + "/data/applications");
-    QDir().mkpath(d + "/config");
-    QDir().mkpath(d + "/run");
-    QFile::setPermissions(d + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    zapis(d + "/handler.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '" + zaznam().toUtf8() + "'\n",
+    QDir().mkpath(d + QStringLiteral("/data/applications"));
+    QDir().mkpath(d + QStringLiteral("/config"));
+    QDir().mkpath(d + QStringLiteral("/run"));
+    QFile::setPermissions(d + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    zapis(d + QStringLiteral("/handler.sh"), "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '" + zaznam().toUtf8() + "'\n",
           true);
-    zapis(d + "/data/applications/kalvotest.desktop",
+    zapis(d + QStringLiteral("/data/applications/kalvotest.desktop"),
           "[Desktop Entry]\nType=Application\nName=Test\nExec=" + d.toUtf8() + "/handler.sh %f\n"
           "MimeType=text/html;text/plain;\n");
-    zapis(d + "/data/applications/mimeapps.list",
+    zapis(d + QStringLiteral("/data/applications/mimeapps.list"),
           "[Default Applications]\ntext/html=kalvotest.desktop\ntext/plain=kalvotest.desktop\n");
     qputenv("HOME", d.toUtf8());
-    qputenv("XDG_DATA_HOME", (d + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (d + "/config").toUtf8());
-    qputenv("XDG_DATA_DIRS", (d + "/zadne").toUtf8());
-    qputenv("XDG_CONFIG_DIRS", (d + "/zadne").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (d + "/run").toUtf8());
+    qputenv("XDG_DATA_HOME", (d + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (d + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_DIRS", (d + QStringLiteral("/zadne")).toUtf8());
+    qputenv("XDG_CONFIG_DIRS", (d + QStringLiteral("/zadne")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (d + QStringLiteral("/run")).toUtf8());
     for (const char* v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
                           "BROWSER", "DEFAULT_BROWSER"})
         qunsetenv(v);
@@ -61,17 +61,17 @@ void pripravXdg()
 // Starts Xvfb on a display it chooses itself; returns its pid or 0.
 pid_t spustXvfb()
 {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) {
-        g_bezDispleje = "Xvfb is not installed";
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        g_bezDispleje = QStringLiteral("Xvfb is not installed");
         return 0;
     }
-    if (QStandardPaths::findExecutable("xdg-open").isEmpty()) {
-        g_bezDispleje = "xdg-open is not installed";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) {
+        g_bezDispleje = QStringLiteral("xdg-open is not installed");
         return 0;
     }
     int p[2];
     if (pipe(p) != 0) {
-        g_bezDispleje = "no pipe for Xvfb";
+        g_bezDispleje = QStringLiteral("no pipe for Xvfb");
         return 0;
     }
     const pid_t pid = fork();
@@ -90,7 +90,7 @@ pid_t spustXvfb()
         cislo += c;
     close(p[0]);
     if (pid < 0 || cislo.isEmpty()) {
-        g_bezDispleje = "Xvfb did not start";
+        g_bezDispleje = QStringLiteral("Xvfb did not start");
         if (pid > 0) {
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
@@ -107,7 +107,7 @@ QStringList spustene()
     QFile f(zaznam());
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 }  // namespace
 
@@ -190,7 +190,7 @@ void HtmlNahledTest::otevre()
     QFETCH(int, stav);
     TMEdit* m = ulozena(jmeno, stav);
     if (stav == 1)
-        m->setText(QString::fromUtf8(stranka) + "<P>nový</P>");
+        m->setText(QString::fromUtf8(stranka) + QStringLiteral("<P>nový</P>"));
     f9();
     QCOMPARE(m->DocState, 0);
     QTRY_COMPARE_WITH_TIMEOUT(spustene(), QStringList{m_dir.filePath(jmeno)}, 10000);
@@ -205,23 +205,23 @@ void HtmlNahledTest::otevre()
 // started would be recorded before it.
 void HtmlNahledTest::neotevre()
 {
-    ulozena("text.txt", 0);
+    ulozena(QStringLiteral("text.txt"), 0);
     f9();
-    ulozena("bez_pripony", 0);
+    ulozena(QStringLiteral("bez_pripony"), 0);
     f9();
 
-    m_fh->Spust("MTNovy");   // untouched: neither saved nor opened
+    m_fh->Spust(QStringLiteral("MTNovy"));   // untouched: neither saved nor opened
     f9();
     QVERIFY(SouborDlgSeam::Zaznamy().isEmpty());
 
     TMEdit* nova = m_fh->DejActMemo();
-    nova->setText(nova->text() + "x");
+    nova->setText(nova->text() + QStringLiteral("x"));
     SouborDlgSeam::Skriptuj({{QString(), -1}});   // save-as cancelled
     f9();
     QCOMPARE(SouborDlgSeam::Zaznamy().size(), 1);
     QCOMPARE(nova->DocState, 3);
 
-    const QString cesta = m_dir.filePath("nova.htm");
+    const QString cesta = m_dir.filePath(QStringLiteral("nova.htm"));
     SouborDlgSeam::Skriptuj({{cesta, -1}});
     f9();
     QCOMPARE(nova->DocState, 0);

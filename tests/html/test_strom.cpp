@@ -87,17 +87,17 @@ void Dvojklik(QTreeWidget* t, QTreeWidgetItem* u)
 QString SVyberem(TMEdit* m)
 {
     QString t = m->text();
-    t.insert(m->selStart() + m->selLength(), '}');
-    t.insert(m->selStart(), '{');
+    t.insert(m->selStart() + m->selLength(), u'}');
+    t.insert(m->selStart(), u'{');
     return t;
 }
 
 void Nastav(TMEdit* m, const QString& sVyberem)
 {
     QString t = sVyberem;
-    const int s = t.indexOf('{');
+    const int s = t.indexOf(u'{');
     t.remove(s, 1);
-    const int e = t.indexOf('}');
+    const int e = t.indexOf(u'}');
     t.remove(e, 1);
     m->setText(t);
     m->setSel(s, e - s);
@@ -215,8 +215,8 @@ void StromTest::sirkaMeziBehy()
         QTRY_COMPARE(t->width(), 160);
         fh->close();
     }
-    QCOMPARE(CtiIniCislo(p.ini(), "HTMLStrom", "width", 0), 160);
-    QCOMPARE(CtiIniLog(p.ini(), "HTMLStrom", "poslanone", false), true);
+    QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("HTMLStrom"), QStringLiteral("width"), 0), 160);
+    QCOMPARE(CtiIniLog(p.ini(), QStringLiteral("HTMLStrom"), QStringLiteral("poslanone"), false), true);
     {
         auto fh = okno(p);
         QVERIFY(fh);
@@ -229,13 +229,13 @@ void StromTest::sirkaMeziBehy()
         QTRY_COMPARE(t->width(), 130);
         QTest::keyClick(fh->DejActMemo()->sciWidget(), Qt::Key_F9, Qt::ControlModifier);
         QVERIFY(!JeStromVidet(*fh));
-        QCOMPARE(fh->akce("MPHTMLTree")->text(), QStringLiteral("Zobraz HTML &strom"));
-        QCOMPARE(CtiIniCislo(p.ini(), "HTMLStrom", "width", 0), 130);
+        QCOMPARE(fh->akce(QStringLiteral("MPHTMLTree"))->text(), QStringLiteral("Zobraz HTML &strom"));
+        QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("HTMLStrom"), QStringLiteral("width"), 0), 130);
         QVERIFY(fh->DejActMemo()->sciWidget()->hasFocus());
         fh->close();
     }
-    QCOMPARE(CtiIniCislo(p.ini(), "HTMLStrom", "width", 0), 130);
-    QCOMPARE(CtiIniLog(p.ini(), "HTMLStrom", "poslanone", true), false);
+    QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("HTMLStrom"), QStringLiteral("width"), 0), 130);
+    QCOMPARE(CtiIniLog(p.ini(), QStringLiteral("HTMLStrom"), QStringLiteral("poslanone"), true), false);
 }
 
 void StromTest::sirkaBezDokumentu()
@@ -254,7 +254,7 @@ void StromTest::sirkaBezDokumentu()
         QTRY_VERIFY(t->width() > 200);
     }
     fh->Spust(QStringLiteral("MPHTMLTree"));
-    QCOMPARE(CtiIniCislo(p.ini(), "HTMLStrom", "width", 0), 200);
+    QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("HTMLStrom"), QStringLiteral("width"), 0), 200);
 }
 
 void StromTest::obsah()
@@ -334,7 +334,7 @@ void StromTest::dvojklik()
     TMEdit* m = fh->NewMemo(QStringLiteral("a.htm"));
     if (!popis)
         QVERIFY(fh->Spust(QStringLiteral("MTInfoAnoNE")));
-    QCOMPARE(fh->akce("MTInfoAnoNE")->isChecked(), popis);
+    QCOMPARE(fh->akce(QStringLiteral("MTInfoAnoNE"))->isChecked(), popis);
     Nastav(m, pred);
     QTreeWidgetItem* u = Uzel(t, uzel);
     QVERIFY(u);
@@ -394,7 +394,7 @@ void StromTest::dvojklikNaprazdno()
     QVERIFY(fh);
     QTreeWidget* t = zobrazeny(*fh);
     TMEdit* m = fh->NewMemo(QStringLiteral("a.htm"));
-    Nastav(m, "ab{}");
+    Nastav(m, QStringLiteral("ab{}"));
     t->setCurrentItem(nullptr);
     t->clearSelection();
     TreeHT1DblClick(*fh);
@@ -484,7 +484,7 @@ void StromTest::zavorky()
     QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
     // One step back restores the text.
     QString puvodni = pred;
-    puvodni.remove('{').remove('}');
+    puvodni.remove(u'{').remove(u'}');
     m->undo();
     QCOMPARE(m->text(), puvodni);
 }
@@ -498,7 +498,7 @@ void StromTest::zavorkyKlavesou()
     QTest::keyClick(fh.get(), Qt::Key_F6);   // no document: nothing
     QCOMPARE(fh->PocetMemo(), 0);
     TMEdit* m = fh->NewMemo(QStringLiteral("a.htm"));
-    Nastav(m, "<{[B]}>");
+    Nastav(m, QStringLiteral("<{[B]}>"));
     QTest::keyClick(m->sciWidget(), Qt::Key_F6);
     QCOMPARE(SVyberem(m), QStringLiteral("<B{}>"));
 }
@@ -521,7 +521,7 @@ void StromTest::vlastniPoAktivaci()
     QVERIFY(fh);
     TMEdit* m = fh->NewMemo(QStringLiteral("a.htm"));
     QTreeWidget* t = zobrazeny(*fh);
-    QCOMPARE(Vypis(t).mid(1, 2), QStringList({"Vlastní = 0", "Vlastní › první = -1001"}));
+    QCOMPARE(Vypis(t).mid(1, 2), QStringList({QStringLiteral("Vlastní = 0"), QStringLiteral("Vlastní › první = -1001")}));
 
     // A change without the mark is not seen; with it, the next activation rebuilds.
     pridej(QStringLiteral("nové HTML"));

@@ -15,9 +15,9 @@ struct Stav {
 Stav rozbal(QString t)
 {
     Stav st;
-    st.s = t.indexOf('{');
+    st.s = t.indexOf(u'{');
     t.remove(st.s, 1);
-    const int e = t.indexOf('}');
+    const int e = t.indexOf(u'}');
     t.remove(e, 1);
     st.l = e - st.s;
     st.text = t;
@@ -27,8 +27,8 @@ Stav rozbal(QString t)
 QString zabal(const Stav& st)
 {
     QString t = st.text;
-    t.insert(st.s + st.l, '}');
-    t.insert(st.s, '{');
+    t.insert(st.s + st.l, u'}');
+    t.insert(st.s, u'{');
     return t;
 }
 
@@ -39,9 +39,9 @@ Stav vloz(const Stav& pred, int kod)
     if (!DejSablonuHTML(kod, sab))
         qFatal("no template %d", kod);
     const int e = pred.s + pred.l;
-    const int zacatekKonce = e == 0 ? 0 : pred.text.lastIndexOf('\r', e - 1) + 1;
-    const int zacatekStartu = pred.s == 0 ? 0 : pred.text.lastIndexOf('\r', pred.s - 1) + 1;
-    int konecStartu = pred.text.indexOf('\r', pred.s);
+    const int zacatekKonce = e == 0 ? 0 : pred.text.lastIndexOf(u'\r', e - 1) + 1;
+    const int zacatekStartu = pred.s == 0 ? 0 : pred.text.lastIndexOf(u'\r', pred.s - 1) + 1;
+    int konecStartu = pred.text.indexOf(u'\r', pred.s);
     if (konecStartu < 0)
         konecStartu = pred.text.length();
     const VlozeniHTML v = SestavVlozeni(sab, pred.s, pred.l, zacatekKonce, konecStartu - zacatekStartu);
@@ -114,8 +114,8 @@ void VlozeniTest::vlozeni()
 
 void VlozeniTest::dlouhyRadek()
 {
-    const QString a(5000, 'a'), b(5000, 'b');
-    QCOMPARE(zabal(vloz(rozbal(a + "{}" + b), 10)), a + "\r<TABLE>\r{}\r</TABLE>\r" + b);
+    const QString a(5000, u'a'), b(5000, u'b');
+    QCOMPARE(zabal(vloz(rozbal(a + QStringLiteral("{}") + b), 10)), a + QStringLiteral("\r<TABLE>\r{}\r</TABLE>\r") + b);
 }
 
 QTEST_APPLESS_MAIN(VlozeniTest)

@@ -113,39 +113,39 @@ private slots:
         QTest::addColumn<QStringList>("vysledek");
         const QByteArray h = staryPopis("H1") + staryPopis("H2") + staryPopis("H3");
         const QByteArray o = staryPopis("O1") + staryPopis("O2");
-        const QByteArray e = novyPopis("E1") + novyPopis("E2") + novyPopis("E3");
+        const QByteArray e = novyPopis(QStringLiteral("E1")) + novyPopis(QStringLiteral("E2")) + novyPopis(QStringLiteral("E3"));
         QTest::newRow("only the old HTML texts")
-            << Soubory{{"kalvo_hu.dat", h}, {"kalvo_pu.dtn", e}} << QList<int>() << QStringList() << true
-            << QStringList{"kalvo_hu.dtn:H1,H2,H3", "kalvo_pu.dtn:E1,E2,E3"};
+            << Soubory{{QStringLiteral("kalvo_hu.dat"), h}, {QStringLiteral("kalvo_pu.dtn"), e}} << QList<int>() << QStringList() << true
+            << QStringList{QStringLiteral("kalvo_hu.dtn:H1,H2,H3"), QStringLiteral("kalvo_pu.dtn:E1,E2,E3")};
         QTest::newRow("added to an existing list on Yes")
-            << Soubory{{"kalvo_pu.dat", o}, {"kalvo_pu.dtn", e}} << QList<int>{TlAno}
-            << QStringList{"kalvo_pu.dtn"} << true << QStringList{"kalvo_pu.dtn:E1,O1,O2,E2,E3"};
+            << Soubory{{QStringLiteral("kalvo_pu.dat"), o}, {QStringLiteral("kalvo_pu.dtn"), e}} << QList<int>{TlAno}
+            << QStringList{QStringLiteral("kalvo_pu.dtn")} << true << QStringList{QStringLiteral("kalvo_pu.dtn:E1,O1,O2,E2,E3")};
         QTest::newRow("both lists, one question")
-            << Soubory{{"kalvo_hu.dat", h}, {"kalvo_pu.dat", o}, {"kalvo_pu.dtn", novyPopis("E1")}}
-            << QList<int>{TlAno} << QStringList{"kalvo_pu.dtn"} << true
-            << QStringList{"kalvo_hu.dtn:H1,H2,H3", "kalvo_pu.dtn:E1,O1,O2"};
+            << Soubory{{QStringLiteral("kalvo_hu.dat"), h}, {QStringLiteral("kalvo_pu.dat"), o}, {QStringLiteral("kalvo_pu.dtn"), novyPopis(QStringLiteral("E1"))}}
+            << QList<int>{TlAno} << QStringList{QStringLiteral("kalvo_pu.dtn")} << true
+            << QStringList{QStringLiteral("kalvo_hu.dtn:H1,H2,H3"), QStringLiteral("kalvo_pu.dtn:E1,O1,O2")};
         QTest::newRow("an empty existing list")
-            << Soubory{{"kalvo_hu.dat", h}, {"kalvo_hu.dtn", ""}} << QList<int>{TlAno}
-            << QStringList{"kalvo_hu.dtn"} << true << QStringList{"kalvo_hu.dtn:H1,H2,H3"};
+            << Soubory{{QStringLiteral("kalvo_hu.dat"), h}, {QStringLiteral("kalvo_hu.dtn"), QByteArray()}} << QList<int>{TlAno}
+            << QStringList{QStringLiteral("kalvo_hu.dtn")} << true << QStringList{QStringLiteral("kalvo_hu.dtn:H1,H2,H3")};
         QTest::newRow("No keeps both files")
-            << Soubory{{"kalvo_pu.dat", o}, {"kalvo_pu.dtn", e}} << QList<int>{TlNe}
-            << QStringList{"kalvo_pu.dtn"} << true << QStringList{"kalvo_pu.dat:1088", "kalvo_pu.dtn:E1,E2,E3"};
+            << Soubory{{QStringLiteral("kalvo_pu.dat"), o}, {QStringLiteral("kalvo_pu.dtn"), e}} << QList<int>{TlNe}
+            << QStringList{QStringLiteral("kalvo_pu.dtn")} << true << QStringList{QStringLiteral("kalvo_pu.dat:1088"), QStringLiteral("kalvo_pu.dtn:E1,E2,E3")};
         QTest::newRow("a closed question is No")
-            << Soubory{{"kalvo_pu.dat", o}, {"kalvo_pu.dtn", e}} << QList<int>{TlZrus}
-            << QStringList{"kalvo_pu.dtn"} << true << QStringList{"kalvo_pu.dat:1088", "kalvo_pu.dtn:E1,E2,E3"};
+            << Soubory{{QStringLiteral("kalvo_pu.dat"), o}, {QStringLiteral("kalvo_pu.dtn"), e}} << QList<int>{TlZrus}
+            << QStringList{QStringLiteral("kalvo_pu.dtn")} << true << QStringList{QStringLiteral("kalvo_pu.dat:1088"), QStringLiteral("kalvo_pu.dtn:E1,E2,E3")};
         QTest::newRow("an old file without records is deleted")
-            << Soubory{{"kalvo_hu.dat", QByteArray(543, 'x')}} << QList<int>() << QStringList() << true
+            << Soubory{{QStringLiteral("kalvo_hu.dat"), QByteArray(543, 'x')}} << QList<int>() << QStringList() << true
             << QStringList();
         QTest::newRow("a broken tail of the old file")
-            << Soubory{{"kalvo_hu.dat", h + QByteArray(100, '\xFF')}} << QList<int>() << QStringList() << true
-            << QStringList{"kalvo_hu.dtn:H1,H2,H3"};
-        QTest::newRow("nothing to convert") << Soubory{{"kalvo_hu.dtn", e}} << QList<int>() << QStringList()
-                                            << true << QStringList{"kalvo_hu.dtn:E1,E2,E3"};
+            << Soubory{{QStringLiteral("kalvo_hu.dat"), h + QByteArray(100, '\xFF')}} << QList<int>() << QStringList() << true
+            << QStringList{QStringLiteral("kalvo_hu.dtn:H1,H2,H3")};
+        QTest::newRow("nothing to convert") << Soubory{{QStringLiteral("kalvo_hu.dtn"), e}} << QList<int>() << QStringList()
+                                            << true << QStringList{QStringLiteral("kalvo_hu.dtn:E1,E2,E3")};
         // The new list cannot be read: the run ends, and both old files stay.
         QTest::newRow("input/output error")
-            << Soubory{{"kalvo_hu.dat", h}, {"kalvo_hu.dtn/", ""}, {"kalvo_pu.dat", o}} << QList<int>{TlAno}
-            << QStringList{"kalvo_hu.dtn", QStringLiteral("I/O error %1").arg(EISDIR)} << false
-            << QStringList{"kalvo_hu.dat:1632", "kalvo_hu.dtn:dir", "kalvo_pu.dat:1088"};
+            << Soubory{{QStringLiteral("kalvo_hu.dat"), h}, {QStringLiteral("kalvo_hu.dtn/"), QByteArray()}, {QStringLiteral("kalvo_pu.dat"), o}} << QList<int>{TlAno}
+            << QStringList{QStringLiteral("kalvo_hu.dtn"), QStringLiteral("I/O error %1").arg(EISDIR)} << false
+            << QStringList{QStringLiteral("kalvo_hu.dat:1632"), QStringLiteral("kalvo_hu.dtn:dir"), QStringLiteral("kalvo_pu.dat:1088")};
     }
     void pruchody()
     {
@@ -184,7 +184,7 @@ private slots:
             predtim.insert(f, precti(dir.filePath(f)));
         ZpravaSeam::Skriptuj({TlNe});
         QVERIFY(PrevedVlastni(dir.path()));
-        const bool zbylStary = !QDir(dir.path()).entryList({"*.dat"}).isEmpty();
+        const bool zbylStary = !QDir(dir.path()).entryList({QStringLiteral("*.dat")}).isEmpty();
         QCOMPARE(ZpravaSeam::Zaznamy().size(), zbylStary ? 1 : 0);
         QHash<QString, QByteArray> potom;
         for (const QString& f : QDir(dir.path()).entryList(QDir::Files))

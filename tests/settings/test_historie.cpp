@@ -53,26 +53,26 @@ private slots:
         QTest::addColumn<QStringList>("po");
         const QStringList plny = Cesty(1, 20);
         QTest::newRow("empty list")
-            << QStringList() << "/a" << (QStringList() << "/a" << QStringList(19, QString()));
+            << QStringList() << "/a" << (QStringList() << QStringLiteral("/a") << QStringList(19, QString()));
         QTest::newRow("from key 7 to key 1, keys 8-20 stay")
             << plny << "/data/p7.txt"
-            << (QStringList() << "/data/p7.txt" << Cesty(1, 6) << Cesty(8, 20));
+            << (QStringList() << QStringLiteral("/data/p7.txt") << Cesty(1, 6) << Cesty(8, 20));
         QTest::newRow("21st entry drops the last")
-            << plny << "/new" << (QStringList() << "/new" << Cesty(1, 19));
+            << plny << "/new" << (QStringList() << QStringLiteral("/new") << Cesty(1, 19));
         QTest::newRow("already at key 1")
             << plny << "/data/p1.txt" << plny;
         QTest::newRow("a-z fold: capitals find key 3, new spelling wins")
-            << (QStringList() << "/x" << "/y" << "/home/a/dir/" << "/z")
-            << "/HOME/A/DIR/" << (QStringList() << "/HOME/A/DIR/" << "/x" << "/y" << "/z" << QStringList(16, QString()));
+            << (QStringList() << QStringLiteral("/x") << QStringLiteral("/y") << QStringLiteral("/home/a/dir/") << QStringLiteral("/z"))
+            << "/HOME/A/DIR/" << (QStringList() << QStringLiteral("/HOME/A/DIR/") << QStringLiteral("/x") << QStringLiteral("/y") << QStringLiteral("/z") << QStringList(16, QString()));
         QTest::newRow("accented capitals are another value")
-            << (QStringList() << "/x" << "/y" << "/čeština")
-            << "/Čeština" << (QStringList() << "/Čeština" << "/x" << "/y" << "/čeština" << QStringList(16, QString()));
+            << (QStringList() << QStringLiteral("/x") << QStringLiteral("/y") << QStringLiteral("/čeština"))
+            << "/Čeština" << (QStringList() << QStringLiteral("/Čeština") << QStringLiteral("/x") << QStringLiteral("/y") << QStringLiteral("/čeština") << QStringList(16, QString()));
         QTest::newRow("last equal key is the old place")
-            << (QStringList() << "/x" << "/a" << "/y" << "/A")
-            << "/a" << (QStringList() << "/a" << "/x" << "/a" << "/y" << QStringList(16, QString()));
+            << (QStringList() << QStringLiteral("/x") << QStringLiteral("/a") << QStringLiteral("/y") << QStringLiteral("/A"))
+            << "/a" << (QStringList() << QStringLiteral("/a") << QStringLiteral("/x") << QStringLiteral("/a") << QStringLiteral("/y") << QStringList(16, QString()));
         QTest::newRow("gaps move with the rest")
-            << (QStringList() << "/x" << QString() << "/y")
-            << "/n" << (QStringList() << "/n" << "/x" << QString() << "/y" << QStringList(16, QString()));
+            << (QStringList() << QStringLiteral("/x") << QString() << QStringLiteral("/y"))
+            << "/n" << (QStringList() << QStringLiteral("/n") << QStringLiteral("/x") << QString() << QStringLiteral("/y") << QStringList(16, QString()));
     }
     void pridej()
     {
@@ -137,12 +137,12 @@ private slots:
         QTest::addColumn<int>("k");
         QTest::addColumn<QStringList>("po");
         const QString p;
-        QTest::newRow("middle entry") << 5 << 2 << QStringList{"a", "c", "d", "e", p};
-        QTest::newRow("first entry") << 5 << 1 << QStringList{"b", "c", "d", "e", p};
-        QTest::newRow("last entry") << 5 << 5 << QStringList{"a", "b", "c", "d", p};
-        QTest::newRow("beyond the capacity: nothing") << 5 << 6 << QStringList{"a", "b", "c", "d", "e"};
-        QTest::newRow("zero: nothing") << 5 << 0 << QStringList{"a", "b", "c", "d", "e"};
-        QTest::newRow("capacity 1 counts as 2") << 1 << 1 << QStringList{"b", p};
+        QTest::newRow("middle entry") << 5 << 2 << QStringList{QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e"), p};
+        QTest::newRow("first entry") << 5 << 1 << QStringList{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e"), p};
+        QTest::newRow("last entry") << 5 << 5 << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), p};
+        QTest::newRow("beyond the capacity: nothing") << 5 << 6 << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")};
+        QTest::newRow("zero: nothing") << 5 << 0 << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")};
+        QTest::newRow("capacity 1 counts as 2") << 1 << 1 << QStringList{QStringLiteral("b"), p};
     }
     void smaz()
     {
@@ -150,7 +150,7 @@ private slots:
         QFETCH(int, k);
         QFETCH(QStringList, po);
         const Ini::Seznam s{QStringLiteral("L"), kapacita, false};
-        Napln(m_ini, {s.sekce, 5, false}, {"a", "b", "c", "d", "e"});
+        Napln(m_ini, {s.sekce, 5, false}, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")});
         HistorieSmaz(m_ini, s, k);
         QCOMPARE(Klice(m_ini, {s.sekce, int(po.size()), false}), po);
     }

@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("not installed: full circle") << tri << 0 << "041B" << false << false << "0409" << 3;
         QTest::newRow("not installed, test mode") << tri << 0 << "041B" << true << false << "0409" << 3;
         QTest::newRow("405 is not 0405") << tri << 0 << "405" << true << false << "0409" << 3;
-        QTest::newRow("hex digits keep their case") << QStringList{"0409", "041B"} << 0 << "041b" << false << false << "0409" << 2;
+        QTest::newRow("hex digits keep their case") << QStringList{QStringLiteral("0409"), QStringLiteral("041B")} << 0 << "041b" << false << false << "0409" << 2;
         QTest::newRow("bounded at 51") << Ruzne(60) << 0 << "1005" << false << false << "1009" << 51;
         QTest::newRow("51st is still reached") << Ruzne(60) << 0 << "1009" << false << true << "1009" << 51;
     }

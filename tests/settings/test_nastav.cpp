@@ -115,13 +115,13 @@ private slots:
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<QStringList>("stav");
         QTest::newRow("no file") << QByteArray()
-                                 << QStringList{"", "Courier New 10", "0100", "0405", "1111", "1 Čeština"};
+                                 << QStringList{QStringLiteral(""), QStringLiteral("Courier New 10"), QStringLiteral("0100"), QStringLiteral("0405"), QStringLiteral("1111"), QStringLiteral("1 Čeština")};
         QTest::newRow("every key, favourites with gaps")
             << Ulozeny
-            << QStringList{"/srv/a|/srv/b|/srv/c|/srv/d", "DejaVu Sans 14", "1021", "", "0101", "4 Angličtina UK"};
+            << QStringList{QStringLiteral("/srv/a|/srv/b|/srv/c|/srv/d"), QStringLiteral("DejaVu Sans 14"), QStringLiteral("1021"), QStringLiteral(""), QStringLiteral("0101"), QStringLiteral("4 Angličtina UK")};
         QTest::newRow("values outside their range")
             << QByteArray("[HTMLStrom]\nanone=7\n[Pravopis]\nLang=9\n[Nastaveni]\nUlozCZCislo=041B\n")
-            << QStringList{"", "Courier New 10", "01-10", "041B", "1111", "9 "};
+            << QStringList{QStringLiteral(""), QStringLiteral("Courier New 10"), QStringLiteral("01-10"), QStringLiteral("041B"), QStringLiteral("1111"), QStringLiteral("9 ")};
     }
     void otevreni()
     {
@@ -141,7 +141,7 @@ private slots:
         QStringList strany;
         for (int i = 0; i < d.PageControl1->count(); ++i)
             strany << d.PageControl1->tabText(i);
-        QCOMPARE(strany, (QStringList{"Oblíbené adresáře", "Font", "Vzhled", "Ostatní", "Kódování", "Pravopis"}));
+        QCOMPARE(strany, (QStringList{QStringLiteral("Oblíbené adresáře"), QStringLiteral("Font"), QStringLiteral("Vzhled"), QStringLiteral("Ostatní"), QStringLiteral("Kódování"), QStringLiteral("Pravopis")}));
         // Centred over the main window.
         d.show();
         const QRect r = d.frameGeometry();
@@ -194,14 +194,14 @@ private slots:
             QTest::mouseClick(d.Button1, Qt::LeftButton);
         });
         const IniDavka ini(p.ini());
-        QCOMPARE(ini.cti("Nastaveni", "Zalomeni", ""), QStringLiteral("1"));
-        QCOMPARE(ini.cti("Nastaveni", "Prazdny", ""), QStringLiteral("0"));
-        QCOMPARE(ini.cti("HTMLStrom", "anone", ""), QStringLiteral("1"));
-        QCOMPARE(ini.cti("Nastaveni", "UlozCZ", ""), QStringLiteral("1"));
-        QCOMPARE(ini.cti("Pravopis", "ignCAPS", ""), QStringLiteral("0"));
-        QCOMPARE(ini.cti("Pravopis", "ignLOM", ""), QStringLiteral("0"));
-        QCOMPARE(ini.cti("Pravopis", "ignHTML", ""), QStringLiteral("1"));
-        QCOMPARE(ini.cti("Font", "Size", ""), QStringLiteral("23"));
+        QCOMPARE(ini.cti(QStringLiteral("Nastaveni"), QStringLiteral("Zalomeni"), QStringLiteral("")), QStringLiteral("1"));
+        QCOMPARE(ini.cti(QStringLiteral("Nastaveni"), QStringLiteral("Prazdny"), QStringLiteral("")), QStringLiteral("0"));
+        QCOMPARE(ini.cti(QStringLiteral("HTMLStrom"), QStringLiteral("anone"), QStringLiteral("")), QStringLiteral("1"));
+        QCOMPARE(ini.cti(QStringLiteral("Nastaveni"), QStringLiteral("UlozCZ"), QStringLiteral("")), QStringLiteral("1"));
+        QCOMPARE(ini.cti(QStringLiteral("Pravopis"), QStringLiteral("ignCAPS"), QStringLiteral("")), QStringLiteral("0"));
+        QCOMPARE(ini.cti(QStringLiteral("Pravopis"), QStringLiteral("ignLOM"), QStringLiteral("")), QStringLiteral("0"));
+        QCOMPARE(ini.cti(QStringLiteral("Pravopis"), QStringLiteral("ignHTML"), QStringLiteral("")), QStringLiteral("1"));
+        QCOMPARE(ini.cti(QStringLiteral("Font"), QStringLiteral("Size"), QStringLiteral("")), QStringLiteral("23"));
     }
 
     // Out of range values are passed on as they were read.
@@ -210,8 +210,8 @@ private slots:
         TestProstredi p;
         Zapis(p.ini(), "[HTMLStrom]\nanone=7\n[Pravopis]\nLang=9\n");
         Spust(p.ini(), [](TFNastav& d) { QTest::mouseClick(d.Button1, Qt::LeftButton); });
-        QCOMPARE(CtiIniText(p.ini(), "HTMLStrom", "anone", ""), QStringLiteral("7"));
-        QCOMPARE(CtiIniText(p.ini(), "Pravopis", "Lang", ""), QStringLiteral("9"));
+        QCOMPARE(CtiIniText(p.ini(), QStringLiteral("HTMLStrom"), QStringLiteral("anone"), QStringLiteral("")), QStringLiteral("7"));
+        QCOMPARE(CtiIniText(p.ini(), QStringLiteral("Pravopis"), QStringLiteral("Lang"), QStringLiteral("")), QStringLiteral("9"));
     }
 
     void zrus_data()
@@ -249,13 +249,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("vysledek");
         QTest::addColumn<QString>("zprava");
-        const QStringList plny{"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10"};
-        QTest::newRow("new") << QStringList{"/a"} << "/b" << QStringList{"/a", "/b"} << "";
+        const QStringList plny{QStringLiteral("/1"), QStringLiteral("/2"), QStringLiteral("/3"), QStringLiteral("/4"), QStringLiteral("/5"), QStringLiteral("/6"), QStringLiteral("/7"), QStringLiteral("/8"), QStringLiteral("/9"), QStringLiteral("/10")};
+        QTest::newRow("new") << QStringList{QStringLiteral("/a")} << "/b" << QStringList{QStringLiteral("/a"), QStringLiteral("/b")} << "";
         QTest::newRow("same in other capitals")
-            << QStringList{"/home/Jana/Texty", "/x"} << "/HOME/jana/texty" << QStringList{"/home/Jana/Texty", "/x"} << "";
+            << QStringList{QStringLiteral("/home/Jana/Texty"), QStringLiteral("/x")} << "/HOME/jana/texty" << QStringList{QStringLiteral("/home/Jana/Texty"), QStringLiteral("/x")} << "";
         QTest::newRow("accented capital differs")
-            << QStringList{"/data/čj"} << "/data/Čj" << QStringList{"/data/čj", "/data/Čj"} << "";
-        QTest::newRow("ninth to tenth") << plny.mid(0, 9) << "/nove" << (plny.mid(0, 9) << "/nove") << "";
+            << QStringList{QStringLiteral("/data/čj")} << "/data/Čj" << QStringList{QStringLiteral("/data/čj"), QStringLiteral("/data/Čj")} << "";
+        QTest::newRow("ninth to tenth") << plny.mid(0, 9) << "/nove" << (plny.mid(0, 9) << QStringLiteral("/nove")) << "";
         QTest::newRow("full") << plny << "/nove" << plny << "Seznam je již plný - nelze!\rlimit: 10\r";
     }
     void pridej()
@@ -278,7 +278,7 @@ private slots:
             QTest::mouseClick(d.Button1, Qt::LeftButton);
         });
         for (int k = 1; k <= 10; ++k)
-            QCOMPARE(CtiIniText(p.ini(), "Oblibene-adr", QString::number(k), "?"), vysledek.value(k - 1));
+            QCOMPARE(CtiIniText(p.ini(), QStringLiteral("Oblibene-adr"), QString::number(k), QStringLiteral("?")), vysledek.value(k - 1));
     }
 
     void posun_data()
@@ -287,11 +287,11 @@ private slots:
         QTest::addColumn<bool>("nahoru");
         QTest::addColumn<QStringList>("vysledek");
         QTest::addColumn<int>("potom");
-        QTest::newRow("first up") << 0 << true << QStringList{"/a", "/b", "/c"} << 0;
-        QTest::newRow("last down") << 2 << false << QStringList{"/a", "/b", "/c"} << 2;
-        QTest::newRow("middle up") << 1 << true << QStringList{"/b", "/a", "/c"} << 0;
-        QTest::newRow("first down") << 0 << false << QStringList{"/b", "/a", "/c"} << 1;
-        QTest::newRow("none selected") << -1 << false << QStringList{"/a", "/b", "/c"} << -1;
+        QTest::newRow("first up") << 0 << true << QStringList{QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")} << 0;
+        QTest::newRow("last down") << 2 << false << QStringList{QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")} << 2;
+        QTest::newRow("middle up") << 1 << true << QStringList{QStringLiteral("/b"), QStringLiteral("/a"), QStringLiteral("/c")} << 0;
+        QTest::newRow("first down") << 0 << false << QStringList{QStringLiteral("/b"), QStringLiteral("/a"), QStringLiteral("/c")} << 1;
+        QTest::newRow("none selected") << -1 << false << QStringList{QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")} << -1;
     }
     void posun()
     {
@@ -300,7 +300,7 @@ private slots:
         QFETCH(QStringList, vysledek);
         QFETCH(int, potom);
         TestProstredi p;
-        Zapis(p.ini(), Oblibene({"/a", "/b", "/c"}));
+        Zapis(p.ini(), Oblibene({QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")}));
         Spust(p.ini(), [&](TFNastav& d) {
             if (vybrana >= 0) {
                 QListWidgetItem* it = d.List1->item(vybrana);
@@ -319,22 +319,22 @@ private slots:
     void prepisVymaz()
     {
         TestProstredi p;
-        Zapis(p.ini(), Oblibene({"/a", "/b", "/c"}));
+        Zapis(p.ini(), Oblibene({QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")}));
         Spust(p.ini(), [&](TFNastav& d) {
             d.Edit1->setText(QStringLiteral("/x"));
             QTest::mouseClick(d.Button10, Qt::LeftButton);   // nothing selected: nothing replaced
             QTest::mouseClick(d.Button4, Qt::LeftButton);
-            QCOMPARE(Polozky(d), (QStringList{"/a", "/b", "/c"}));
+            QCOMPARE(Polozky(d), (QStringList{QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")}));
             d.List1->setCurrentRow(1);
             d.Edit1->setText(QStringLiteral("/A"));   // no duplicate test
             QTest::mouseClick(d.Button10, Qt::LeftButton);
-            QCOMPARE(Polozky(d), (QStringList{"/a", "/A", "/c"}));
+            QCOMPARE(Polozky(d), (QStringList{QStringLiteral("/a"), QStringLiteral("/A"), QStringLiteral("/c")}));
             d.List1->setCurrentRow(0);
             QTest::mouseClick(d.Button4, Qt::LeftButton);
-            QCOMPARE(Polozky(d), (QStringList{"/A", "/c"}));
+            QCOMPARE(Polozky(d), (QStringList{QStringLiteral("/A"), QStringLiteral("/c")}));
             QVERIFY(d.List1->selectedItems().isEmpty());
             QTest::mouseClick(d.Button4, Qt::LeftButton);
-            QCOMPARE(Polozky(d), (QStringList{"/A", "/c"}));
+            QCOMPARE(Polozky(d), (QStringList{QStringLiteral("/A"), QStringLiteral("/c")}));
             QTest::mouseClick(d.Button5, Qt::LeftButton);
             QCOMPARE(Polozky(d), QStringList());
             QTest::mouseClick(d.Button1, Qt::LeftButton);
@@ -414,8 +414,8 @@ private slots:
         TestProstredi p;
         Spust(p.ini(), [&](TFNastav& d) {
             QCOMPARE(d.Memo1->toPlainText().split(u'\n'),
-                     (QStringList{"Pokusné pole pro určení", "vzhledu pro vybraný font", "ěščřžýáíéúů", "1234567890",
-                                  "1        0", " 2      9", "  3    8", "   4  7", "    56", "1234567890"}));
+                     (QStringList{QStringLiteral("Pokusné pole pro určení"), QStringLiteral("vzhledu pro vybraný font"), QStringLiteral("ěščřžýáíéúů"), QStringLiteral("1234567890"),
+                                  QStringLiteral("1        0"), QStringLiteral(" 2      9"), QStringLiteral("  3    8"), QStringLiteral("   4  7"), QStringLiteral("    56"), QStringLiteral("1234567890")}));
             QCOMPARE(d.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
             QCOMPARE(d.Memo1->font().family(), QStringLiteral("Courier New"));
             QCOMPARE(d.Memo1->font().pointSize(), 10);
@@ -505,12 +505,12 @@ private slots:
                 QTest::mouseClick(d.Button1, Qt::LeftButton);
             QVERIFY(!d.isVisible());
         });
-        QCOMPARE(Zpravy(), varovani ? QStringList{"Požadované rozložení klávesnice nejde nastavit - asi není "
-                                                  "instalováno,\r\nnastavuji aktuální."}
+        QCOMPARE(Zpravy(), varovani ? QStringList{QStringLiteral("Požadované rozložení klávesnice nejde nastavit - asi není "
+                                                  "instalováno,\r\nnastavuji aktuální.")}
                                     : QStringList());
         if (varovani)
             QCOMPARE(ZpravaSeam::Zaznamy().first().druh, Druh::Varovani);
-        QCOMPARE(CtiIniText(p.ini(), "Nastaveni", "UlozCZCislo", "?"), odchod == 2 ? QStringLiteral("?") : pole);
+        QCOMPARE(CtiIniText(p.ini(), QStringLiteral("Nastaveni"), QStringLiteral("UlozCZCislo"), QStringLiteral("?")), odchod == 2 ? QStringLiteral("?") : pole);
     }
 
     // The current layout is shown once a second.
@@ -555,7 +555,7 @@ private slots:
             QCOMPARE(d.CBPLang->count(), 5);
             QTest::mouseClick(d.Button1, Qt::LeftButton);
         });
-        QCOMPARE(CtiIniCislo(p.ini(), "Pravopis", "Lang", 0), jazyk);
+        QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("Pravopis"), QStringLiteral("Lang"), 0), jazyk);
         QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
     }
 
@@ -637,7 +637,7 @@ private slots:
         QStringList jazyky;
         for (int i = 0; i < d.CBPLang->count(); ++i)
             jazyky << d.CBPLang->itemText(i);
-        QCOMPARE(jazyky, (QStringList{"Čeština", "Slovenština", "Němčina", "Angličtina UK", "Angličtina US"}));
+        QCOMPARE(jazyky, (QStringList{QStringLiteral("Čeština"), QStringLiteral("Slovenština"), QStringLiteral("Němčina"), QStringLiteral("Angličtina UK"), QStringLiteral("Angličtina US")}));
     }
 
     // A control's long hint goes to the main window's status bar.

@@ -77,8 +77,8 @@ private slots:
     void zkratka()
     {
         const QList<QPair<QString, QString>> pripady{
-            {"0405", "Cz"}, {"041B", "Sl"}, {"0409", "En"}, {"0407", "Ge"},
-            {"041b", ""}, {"405", ""}, {"0000", ""}, {"", ""}};
+            {QStringLiteral("0405"), QStringLiteral("Cz")}, {QStringLiteral("041B"), QStringLiteral("Sl")}, {QStringLiteral("0409"), QStringLiteral("En")}, {QStringLiteral("0407"), QStringLiteral("Ge")},
+            {QStringLiteral("041b"), QStringLiteral("")}, {QStringLiteral("405"), QStringLiteral("")}, {QStringLiteral("0000"), QStringLiteral("")}, {QStringLiteral(""), QStringLiteral("")}};
         for (const auto& [cislo, zkratka] : pripady)
             QCOMPARE(ZkratkaJazyka(cislo), zkratka);
     }

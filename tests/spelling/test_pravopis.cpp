@@ -54,11 +54,11 @@ struct Dialogy {
                 navic(*p);
             if (!p->isVisible())
                 return;
-            const Krok k = kroky.isEmpty() ? Krok{} : kroky.takeFirst();
-            if (k.zmena != QStringLiteral("\x01"))
-                p->EZmena->setText(k.zmena);
+            const Krok krok = kroky.isEmpty() ? Krok{} : kroky.takeFirst();
+            if (krok.zmena != QStringLiteral("\x01"))
+                p->EZmena->setText(krok.zmena);
             QPushButton* b = nullptr;
-            switch (k.tlacitko) {
+            switch (krok.tlacitko) {
             case TFPravopis::Preskocit: b = p->BPreskoc; break;
             case TFPravopis::Zrusit: b = p->BCancel; break;
             case TFPravopis::PreskakovatVse: b = p->BPreskocVse; break;
@@ -135,22 +135,22 @@ void TestPravopis::slova_data()
     QTest::addColumn<QString>("volby");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("slova");
-    QTest::newRow("comma splits") << "" << "Hello,world" << QStringList{"Hello", "world"};
+    QTest::newRow("comma splits") << "" << "Hello,world" << QStringList{QStringLiteral("Hello"), QStringLiteral("world")};
     QTest::newRow("one word each, punctuation and all")
-        << "" << "well-known don't (word) word!" << QStringList{"well-known", "don't", "(word)", "word!"};
-    QTest::newRow("after a tag") << "h" << "<p>Dobrýý dennn" << QStringList{"Dobrýý", "dennn"};
+        << "" << "well-known don't (word) word!" << QStringList{QStringLiteral("well-known"), QStringLiteral("don't"), QStringLiteral("(word)"), QStringLiteral("word!")};
+    QTest::newRow("after a tag") << "h" << "<p>Dobrýý dennn" << QStringList{QStringLiteral("Dobrýý"), QStringLiteral("dennn")};
     QTest::newRow("after a tag, correct") << "h" << "<p>Dobrý den" << QStringList{};
-    QTest::newRow("tags off") << "" << "<p>Dobrý den" << QStringList{"<p>Dobrý"};
+    QTest::newRow("tags off") << "" << "<p>Dobrý den" << QStringList{QStringLiteral("<p>Dobrý")};
     QTest::newRow("open tag") << "h" << "<a href=x" << QStringList{};
-    QTest::newRow("after the tag closes") << "h" << "<a href=xq>Ahojj" << QStringList{"Ahojj"};
-    QTest::newRow("capitals") << "v" << "ČEŠTINA ABC čš XYZQ Prahha" << QStringList{"Prahha"};
-    QTest::newRow("capitals off") << "" << "ČEŠTINA ABC čš XYZQ Prahha" << QStringList{"čš", "XYZQ", "Prahha"};
-    QTest::newRow("digits") << "c" << "abc1 pess" << QStringList{"pess"};
-    QTest::newRow("digits off") << "" << "abc1 pess" << QStringList{"abc1", "pess"};
-    QTest::newRow("slashes") << "l" << "xq/zz c\\d pess" << QStringList{"pess"};
-    QTest::newRow("slashes off") << "" << "xq/zz c\\d pess" << QStringList{"xq/zz", "c\\d", "pess"};
+    QTest::newRow("after the tag closes") << "h" << "<a href=xq>Ahojj" << QStringList{QStringLiteral("Ahojj")};
+    QTest::newRow("capitals") << "v" << "ČEŠTINA ABC čš XYZQ Prahha" << QStringList{QStringLiteral("Prahha")};
+    QTest::newRow("capitals off") << "" << "ČEŠTINA ABC čš XYZQ Prahha" << QStringList{QStringLiteral("čš"), QStringLiteral("XYZQ"), QStringLiteral("Prahha")};
+    QTest::newRow("digits") << "c" << "abc1 pess" << QStringList{QStringLiteral("pess")};
+    QTest::newRow("digits off") << "" << "abc1 pess" << QStringList{QStringLiteral("abc1"), QStringLiteral("pess")};
+    QTest::newRow("slashes") << "l" << "xq/zz c\\d pess" << QStringList{QStringLiteral("pess")};
+    QTest::newRow("slashes off") << "" << "xq/zz c\\d pess" << QStringList{QStringLiteral("xq/zz"), QStringLiteral("c\\d"), QStringLiteral("pess")};
     QTest::newRow("lines and all delimiters") << "" << "pess\rkočkk,myšš.dalšš@xq:zz\tkůňň"
-                                              << QStringList{"pess", "kočkk", "myšš", "dalšš", "xq", "zz", "kůňň"};
+                                              << QStringList{QStringLiteral("pess"), QStringLiteral("kočkk"), QStringLiteral("myšš"), QStringLiteral("dalšš"), QStringLiteral("xq"), QStringLiteral("zz"), QStringLiteral("kůňň")};
     QTest::newRow("no words") << "hvcl" << " ,.\r\t@:" << QStringList{};
     QTest::newRow("empty text") << "" << "" << QStringList{};
 }
@@ -182,7 +182,7 @@ void TestPravopis::volbyZeSouboru()
     dokument(fh, QStringLiteral("<a href=x> ABC abc1 xq/zz pess"));
     Dialogy d;
     fh.Spust(QStringLiteral("MPPravopis"));
-    QCOMPARE(d.slova, QStringList{"pess"});
+    QCOMPARE(d.slova, QStringList{QStringLiteral("pess")});
     // "ignLom" is the same key.
     QFile f(p.ini());
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -190,7 +190,7 @@ void TestPravopis::volbyZeSouboru()
     f.close();
     d.slova.clear();
     fh.Spust(QStringLiteral("MPPravopis"));
-    QCOMPARE(d.slova, (QStringList{"xq/zz", "pess"}));
+    QCOMPARE(d.slova, (QStringList{QStringLiteral("xq/zz"), QStringLiteral("pess")}));
 }
 
 void TestPravopis::jazykZeSouboru_data()
@@ -198,12 +198,12 @@ void TestPravopis::jazykZeSouboru_data()
     QTest::addColumn<int>("lang");
     QTest::addColumn<QStringList>("slova");
     // The text: "colour color pes Hund ďakujem".
-    QTest::newRow("Czech") << 1 << QStringList{"colour", "color", "Hund", "ďakujem"};
-    QTest::newRow("Slovak") << 2 << QStringList{"colour", "color", "Hund"};
-    QTest::newRow("German") << 3 << QStringList{"colour", "color", "pes", "ďakujem"};
-    QTest::newRow("English GB") << 4 << QStringList{"color", "pes", "Hund", "ďakujem"};
-    QTest::newRow("English US") << 5 << QStringList{"colour", "Hund", "ďakujem"};
-    QTest::newRow("unknown value is Czech") << 7 << QStringList{"colour", "color", "Hund", "ďakujem"};
+    QTest::newRow("Czech") << 1 << QStringList{QStringLiteral("colour"), QStringLiteral("color"), QStringLiteral("Hund"), QStringLiteral("ďakujem")};
+    QTest::newRow("Slovak") << 2 << QStringList{QStringLiteral("colour"), QStringLiteral("color"), QStringLiteral("Hund")};
+    QTest::newRow("German") << 3 << QStringList{QStringLiteral("colour"), QStringLiteral("color"), QStringLiteral("pes"), QStringLiteral("ďakujem")};
+    QTest::newRow("English GB") << 4 << QStringList{QStringLiteral("color"), QStringLiteral("pes"), QStringLiteral("Hund"), QStringLiteral("ďakujem")};
+    QTest::newRow("English US") << 5 << QStringList{QStringLiteral("colour"), QStringLiteral("Hund"), QStringLiteral("ďakujem")};
+    QTest::newRow("unknown value is Czech") << 7 << QStringList{QStringLiteral("colour"), QStringLiteral("color"), QStringLiteral("Hund"), QStringLiteral("ďakujem")};
 }
 
 void TestPravopis::jazykZeSouboru()
@@ -229,25 +229,25 @@ void TestPravopis::zamenyVeVyberu_data()
     QTest::addColumn<QString>("vysledek");
     QTest::addColumn<QString>("vybrano");   // the selection after the run
     QTest::newRow("replace always stays inside")
-        << "pess a pess, pess" << 0 << 11 << QList<Krok>{{TFPravopis::ZamenovatVse, "pes"}}
-        << QStringList{"pess"} << "pes a pes, pess" << "pes a pes";
+        << "pess a pess, pess" << 0 << 11 << QList<Krok>{{TFPravopis::ZamenovatVse, QStringLiteral("pes")}}
+        << QStringList{QStringLiteral("pess")} << "pes a pes, pess" << "pes a pes";
     QTest::newRow("longer word moves the end")
-        << "kočkk pss" << 0 << 9 << QList<Krok>{{TFPravopis::Zamenit, "kočičkám"}}
-        << QStringList{"kočkk", "pss"} << "kočičkám pss" << "kočičkám pss";
+        << "kočkk pss" << 0 << 9 << QList<Krok>{{TFPravopis::Zamenit, QStringLiteral("kočičkám")}}
+        << QStringList{QStringLiteral("kočkk"), QStringLiteral("pss")} << "kočičkám pss" << "kočičkám pss";
     QTest::newRow("shorter word moves it back")
-        << "kočkkkkk pss dalšš" << 0 << 12 << QList<Krok>{{TFPravopis::Zamenit, "kočka"}}
-        << QStringList{"kočkkkkk", "pss"} << "kočka pss dalšš" << "kočka pss";
+        << "kočkkkkk pss dalšš" << 0 << 12 << QList<Krok>{{TFPravopis::Zamenit, QStringLiteral("kočka")}}
+        << QStringList{QStringLiteral("kočkkkkk"), QStringLiteral("pss")} << "kočka pss dalšš" << "kočka pss";
     QTest::newRow("word after the selection is not checked")
-        << "pess kočkk" << 0 << 4 << QList<Krok>{} << QStringList{"pess"} << "pess kočkk" << "pess";
+        << "pess kočkk" << 0 << 4 << QList<Krok>{} << QStringList{QStringLiteral("pess")} << "pess kočkk" << "pess";
     QTest::newRow("a word begun inside is checked whole")
-        << "pess kočkk" << 0 << 6 << QList<Krok>{} << QStringList{"pess", "kočkk"} << "pess kočkk" << "pess k";
+        << "pess kočkk" << 0 << 6 << QList<Krok>{} << QStringList{QStringLiteral("pess"), QStringLiteral("kočkk")} << "pess kočkk" << "pess k";
     QTest::newRow("empty replacement deletes")
-        << "pess jde" << 0 << 8 << QList<Krok>{{TFPravopis::Zamenit, ""}} << QStringList{"pess"} << " jde" << " jde";
+        << "pess jde" << 0 << 8 << QList<Krok>{{TFPravopis::Zamenit, QStringLiteral("")}} << QStringList{QStringLiteral("pess")} << " jde" << " jde";
     QTest::newRow("whole text: caret restored")
-        << "pess a pes" << 7 << 0 << QList<Krok>{{TFPravopis::Zamenit, "pesss"}}
-        << QStringList{"pess"} << "pesss a pes" << "";
+        << "pess a pes" << 7 << 0 << QList<Krok>{{TFPravopis::Zamenit, QStringLiteral("pesss")}}
+        << QStringList{QStringLiteral("pess")} << "pesss a pes" << "";
     QTest::newRow("whole text: shortened, empty selection")
-        << "pess a pes" << 7 << 0 << QList<Krok>{{TFPravopis::Zamenit, "p"}} << QStringList{"pess"} << "p a pes" << "";
+        << "pess a pes" << 7 << 0 << QList<Krok>{{TFPravopis::Zamenit, QStringLiteral("p")}} << QStringList{QStringLiteral("pess")} << "p a pes" << "";
 }
 
 void TestPravopis::zamenyVeVyberu()
@@ -281,12 +281,12 @@ void TestPravopis::preskakovatVse()
     Dialogy d(QList<Krok>{{TFPravopis::PreskakovatVse}});
     fh.Spust(QStringLiteral("MPPravopis"));
     // Exact comparison: the capitalised one is asked about.
-    QCOMPARE(d.slova, (QStringList{"pess", "Pess", "kočkk"}));
+    QCOMPARE(d.slova, (QStringList{QStringLiteral("pess"), QStringLiteral("Pess"), QStringLiteral("kočkk")}));
     // The list lives for one run.
     d.slova.clear();
     d.kroky.clear();
     fh.Spust(QStringLiteral("MPPravopis"));
-    QCOMPARE(d.slova, (QStringList{"pess", "Pess", "pess", "kočkk"}));
+    QCOMPARE(d.slova, (QStringList{QStringLiteral("pess"), QStringLiteral("Pess"), QStringLiteral("pess"), QStringLiteral("kočkk")}));
     QCOMPARE(m->text(), QStringLiteral("pess Pess pess kočkk"));
 }
 
@@ -298,7 +298,7 @@ void TestPravopis::zrusit()
     TMEdit* m = dokument(fh, QStringLiteral("pess kočkk myšš dalšš"), 0, 16);
     Dialogy d(QList<Krok>{{TFPravopis::Zamenit, QStringLiteral("pes")}, {TFPravopis::Zrusit}});
     fh.Spust(QStringLiteral("MPPravopis"));
-    QCOMPARE(d.slova, (QStringList{"pess", "kočkk"}));
+    QCOMPARE(d.slova, (QStringList{QStringLiteral("pess"), QStringLiteral("kočkk")}));
     QCOMPARE(m->text(), QStringLiteral("pes kočkk myšš dalšš"));
     QCOMPARE(m->selStart(), 0);
     QCOMPARE(m->selLength(), 15);
@@ -306,9 +306,9 @@ void TestPravopis::zrusit()
     // Escape cancels too.
     m->setSel(0, 0);
     Dialogy esc;
-    esc.navic = [](TFPravopis& d) { QTest::keyClick(&d, Qt::Key_Escape); };
+    esc.navic = [](TFPravopis& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); };
     fh.Spust(QStringLiteral("MPPravopis"));
-    QCOMPARE(esc.slova, QStringList{"kočkk"});
+    QCOMPARE(esc.slova, QStringList{QStringLiteral("kočkk")});
     QVERIFY(Zpravy().isEmpty());
 }
 
@@ -321,7 +321,7 @@ void TestPravopis::pridat()
         dokument(fh, text);
         Dialogy d(QList<Krok>{{TFPravopis::Pridat}});
         fh.Spust(QStringLiteral("MPPravopis"));
-        QCOMPARE(d.slova, QStringList{"Kalvoo"});
+        QCOMPARE(d.slova, QStringList{QStringLiteral("Kalvoo")});
         d.slova.clear();
         fh.Spust(QStringLiteral("MPPravopis"));
         QCOMPARE(d.slova, QStringList{});
@@ -353,7 +353,7 @@ void TestPravopis::dialog()
         QVERIFY(!dlg.ENeni->isEnabled());
         QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
-        const QStringList texty{"&Přeskočit", "Př&eskakovat", "Z&aměnit", "Zaměňo&vat", "Při&dat", "Cancel"};
+        const QStringList texty{QStringLiteral("&Přeskočit"), QStringLiteral("Př&eskakovat"), QStringLiteral("Z&aměnit"), QStringLiteral("Zaměňo&vat"), QStringLiteral("Při&dat"), QStringLiteral("Cancel")};
         const QList<QPushButton*> b{dlg.BPreskoc, dlg.BPreskocVse, dlg.BZamena, dlg.BZamenaVse, dlg.BPridat, dlg.BCancel};
         for (int i = 0; i < b.size(); ++i)
             QCOMPARE(b[i]->text(), texty[i]);
@@ -367,7 +367,7 @@ void TestPravopis::dialog()
         QCOMPARE(dlg.EZmena->text(), druhy->text());
     };
     fh.Spust(QStringLiteral("MPPravopis"));
-    QCOMPARE(d.slova, QStringList{"pess"});
+    QCOMPARE(d.slova, QStringList{QStringLiteral("pess")});
     QCOMPARE(d.zmeny, QStringList{d.navrhy.value(0).value(0)});
     QVERIFY(d.navrhy.value(0).contains(QStringLiteral("pes")));
     QCOMPARE(m->text(), d.navrhy.value(0).value(1));
@@ -430,7 +430,7 @@ void TestPravopis::strazce()
     ZpravaSeam::Skriptuj({TlAno, TlOK});
     fh.Spust(QStringLiteral("MPPravopis"));
     m_klav.cislo = QStringLiteral("0405");
-    QCOMPARE(d.slova, QStringList{"pess"});
+    QCOMPARE(d.slova, QStringList{QStringLiteral("pess")});
 }
 
 void TestPravopis::bezSlovniku()
@@ -442,7 +442,7 @@ void TestPravopis::bezSlovniku()
     Dialogy d;
     fh.Spust(QStringLiteral("MPPravopis"));
     QCOMPARE(d.slova, QStringList{});
-    QCOMPARE(Zpravy(), QStringList{"Slovník pro pravopis nenalezen"});
+    QCOMPARE(Zpravy(), QStringList{QStringLiteral("Slovník pro pravopis nenalezen")});
     QCOMPARE(m->selStart(), 1);
     QCOMPARE(m->selLength(), 2);
 }
@@ -454,15 +454,15 @@ void TestPravopis::chybaStroje()
     auto s = std::make_unique<SkriptStroj>();
     s->slovniky = {QStringLiteral("cs_CZ")};
     s->chyby.insert(QStringLiteral("zlé"), 9);
-    s->navrhy.insert(QStringLiteral("pess"), {"Pes", "pes", "PES", "kos", "pes"});
+    s->navrhy.insert(QStringLiteral("pess"), {QStringLiteral("Pes"), QStringLiteral("pes"), QStringLiteral("PES"), QStringLiteral("kos"), QStringLiteral("pes")});
     fh.stav<SpellerOkna>().sc = std::make_unique<TSpellChecker>(nullptr, std::move(s));
     TMEdit* m = dokument(fh, QStringLiteral("pess zlé konec"));
     Dialogy d(QList<Krok>{{TFPravopis::Zamenit}});
     fh.Spust(QStringLiteral("MPPravopis"));
-    QCOMPARE(d.slova, QStringList{"pess"});
-    QCOMPARE(d.navrhy, QList<QStringList>{(QStringList{"Pes", "kos"})});
+    QCOMPARE(d.slova, QStringList{QStringLiteral("pess")});
+    QCOMPARE(d.navrhy, QList<QStringList>{(QStringList{QStringLiteral("Pes"), QStringLiteral("kos")})});
     QCOMPARE(m->text(), QStringLiteral("Pes zlé konec"));
-    QCOMPARE(Zpravy(), QStringList{"Spelling error No 9"});
+    QCOMPARE(Zpravy(), QStringList{QStringLiteral("Spelling error No 9")});
     QCOMPARE(ZpravaSeam::Zaznamy().first().druh, Druh::Chyba);
 }
 

@@ -52,18 +52,18 @@ void TestSlova::slova_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("slova");
-    QTest::newRow("comma splits") << "Hello,world" << QStringList{"Hello", "world"};
+    QTest::newRow("comma splits") << "Hello,world" << QStringList{QStringLiteral("Hello"), QStringLiteral("world")};
     QTest::newRow("punctuation stays")
-        << "well-known don't (word) word!" << QStringList{"well-known", "don't", "(word)", "word!"};
+        << "well-known don't (word) word!" << QStringList{QStringLiteral("well-known"), QStringLiteral("don't"), QStringLiteral("(word)"), QStringLiteral("word!")};
     QTest::newRow("the seven delimiters")
-        << "a b\rc,d.e@f:g\th" << QStringList{"a", "b", "c", "d", "e", "f", "g", "h"};
+        << "a b\rc,d.e@f:g\th" << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("h")};
     QTest::newRow("everything else belongs to a word")
-        << "a;b?c\"d<e>f/g\\h\ni[j]k!" << QStringList{"a;b?c\"d<e>f/g\\h\ni[j]k!"};
-    QTest::newRow("Czech letters") << "Příliš žluťoučký kůň" << QStringList{"Příliš", "žluťoučký", "kůň"};
-    QTest::newRow("outside the BMP") << QString::fromUtf8("a\xF0\x9F\x98\x80" "b c") << QStringList{QString::fromUtf8("a\xF0\x9F\x98\x80" "b"), "c"};
+        << "a;b?c\"d<e>f/g\\h\ni[j]k!" << QStringList{QStringLiteral("a;b?c\"d<e>f/g\\h\ni[j]k!")};
+    QTest::newRow("Czech letters") << "Příliš žluťoučký kůň" << QStringList{QStringLiteral("Příliš"), QStringLiteral("žluťoučký"), QStringLiteral("kůň")};
+    QTest::newRow("outside the BMP") << QString::fromUtf8("a\xF0\x9F\x98\x80" "b c") << QStringList{QString::fromUtf8("a\xF0\x9F\x98\x80" "b"), QStringLiteral("c")};
     QTest::newRow("no words") << " ,.@:\t\r  " << QStringList{};
     QTest::newRow("empty") << "" << QStringList{};
-    QTest::newRow("delimiters around") << "\r\r  ab.  " << QStringList{"ab"};
+    QTest::newRow("delimiters around") << "\r\r  ab.  " << QStringList{QStringLiteral("ab")};
 }
 
 void TestSlova::slova()
@@ -125,24 +125,24 @@ void TestSlova::vynechani_data()
     QTest::addColumn<QStringList>("slova");
     QTest::addColumn<QStringList>("kontrolovana");
     QTest::newRow("text after a tag")
-        << "h" << QStringList{"<p>Dobrý", "den"} << QStringList{"Dobrý", "den"};
-    QTest::newRow("inside an open tag") << "h" << QStringList{"<a", "href=x"} << QStringList{};
+        << "h" << QStringList{QStringLiteral("<p>Dobrý"), QStringLiteral("den")} << QStringList{QStringLiteral("Dobrý"), QStringLiteral("den")};
+    QTest::newRow("inside an open tag") << "h" << QStringList{QStringLiteral("<a"), QStringLiteral("href=x")} << QStringList{};
     QTest::newRow("after the tag closes")
-        << "h" << QStringList{"<a", "href=x>Ahoj", "světe"} << QStringList{"Ahoj", "světe"};
-    QTest::newRow("one character after a tag") << "h" << QStringList{"<p>a", "b"} << QStringList{"b"};
-    QTest::newRow("a closing tag alone") << "h" << QStringList{"</p>", "slovo"} << QStringList{"slovo"};
-    QTest::newRow("narrowed part holds another >") << "h" << QStringList{"<b>x>yy"} << QStringList{};
-    QTest::newRow("more > than <") << "h" << QStringList{"a>b", "slovo"} << QStringList{"slovo"};
-    QTest::newRow("html off") << "" << QStringList{"<p>Dobrý", "<a", "href=x"}
-                              << QStringList{"<p>Dobrý", "<a", "href=x"};
+        << "h" << QStringList{QStringLiteral("<a"), QStringLiteral("href=x>Ahoj"), QStringLiteral("světe")} << QStringList{QStringLiteral("Ahoj"), QStringLiteral("světe")};
+    QTest::newRow("one character after a tag") << "h" << QStringList{QStringLiteral("<p>a"), QStringLiteral("b")} << QStringList{QStringLiteral("b")};
+    QTest::newRow("a closing tag alone") << "h" << QStringList{QStringLiteral("</p>"), QStringLiteral("slovo")} << QStringList{QStringLiteral("slovo")};
+    QTest::newRow("narrowed part holds another >") << "h" << QStringList{QStringLiteral("<b>x>yy")} << QStringList{};
+    QTest::newRow("more > than <") << "h" << QStringList{QStringLiteral("a>b"), QStringLiteral("slovo")} << QStringList{QStringLiteral("slovo")};
+    QTest::newRow("html off") << "" << QStringList{QStringLiteral("<p>Dobrý"), QStringLiteral("<a"), QStringLiteral("href=x")}
+                              << QStringList{QStringLiteral("<p>Dobrý"), QStringLiteral("<a"), QStringLiteral("href=x")};
     QTest::newRow("capitals")
-        << "v" << QStringList{"ČEŠTINA", "ABC", "čš", "Praha", "A-B", "aBC"} << QStringList{"Praha", "aBC"};
-    QTest::newRow("capitals off") << "" << QStringList{"ABC", "čš"} << QStringList{"ABC", "čš"};
-    QTest::newRow("digits") << "c" << QStringList{"abc1", "9", "abc"} << QStringList{"abc"};
-    QTest::newRow("digits off") << "" << QStringList{"abc1"} << QStringList{"abc1"};
-    QTest::newRow("slashes") << "l" << QStringList{"a/b", "c\\d", "e"} << QStringList{"e"};
-    QTest::newRow("slashes off") << "" << QStringList{"a/b", "c\\d"} << QStringList{"a/b", "c\\d"};
-    QTest::newRow("capitals after a tag") << "hv" << QStringList{"<b>ABC", "<i>Ab"} << QStringList{"Ab"};
+        << "v" << QStringList{QStringLiteral("ČEŠTINA"), QStringLiteral("ABC"), QStringLiteral("čš"), QStringLiteral("Praha"), QStringLiteral("A-B"), QStringLiteral("aBC")} << QStringList{QStringLiteral("Praha"), QStringLiteral("aBC")};
+    QTest::newRow("capitals off") << "" << QStringList{QStringLiteral("ABC"), QStringLiteral("čš")} << QStringList{QStringLiteral("ABC"), QStringLiteral("čš")};
+    QTest::newRow("digits") << "c" << QStringList{QStringLiteral("abc1"), QStringLiteral("9"), QStringLiteral("abc")} << QStringList{QStringLiteral("abc")};
+    QTest::newRow("digits off") << "" << QStringList{QStringLiteral("abc1")} << QStringList{QStringLiteral("abc1")};
+    QTest::newRow("slashes") << "l" << QStringList{QStringLiteral("a/b"), QStringLiteral("c\\d"), QStringLiteral("e")} << QStringList{QStringLiteral("e")};
+    QTest::newRow("slashes off") << "" << QStringList{QStringLiteral("a/b"), QStringLiteral("c\\d")} << QStringList{QStringLiteral("a/b"), QStringLiteral("c\\d")};
+    QTest::newRow("capitals after a tag") << "hv" << QStringList{QStringLiteral("<b>ABC"), QStringLiteral("<i>Ab")} << QStringList{QStringLiteral("Ab")};
 }
 
 void TestSlova::vynechani()
@@ -172,8 +172,8 @@ void TestSlova::jazyky()
     const QList<QPair<int, int>> nastaveni{{1, 1029}, {2, 1051}, {3, 1031}, {4, 2057}, {5, 1033}, {0, 1029}, {9, 1029}};
     for (const auto& [lang, jazyk] : nastaveni)
         QCOMPARE(JazykNastaveni(lang), jazyk);
-    const QList<QPair<int, QString>> znacky{{1029, "cs_CZ"}, {1051, "sk_SK"}, {1031, "de_DE"},
-                                            {2057, "en_GB"}, {1033, "en_US"}, {1045, ""}};
+    const QList<QPair<int, QString>> znacky{{1029, QStringLiteral("cs_CZ")}, {1051, QStringLiteral("sk_SK")}, {1031, QStringLiteral("de_DE")},
+                                            {2057, QStringLiteral("en_GB")}, {1033, QStringLiteral("en_US")}, {1045, QStringLiteral("")}};
     for (const auto& [jazyk, znacka] : znacky)
         QCOMPARE(ZnackaJazyka(jazyk), znacka);
     QCOMPARE(VychoziVarianta(2057), 1033);

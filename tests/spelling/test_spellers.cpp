@@ -38,16 +38,16 @@ void TestSpellers::jazyky_data()
     QTest::addColumn<int>("jazyk");
     QTest::addColumn<QStringList>("slovniky");
     QTest::addColumn<QString>("znacka");   // empty: unavailable
-    QTest::newRow("Czech") << 1029 << QStringList{"cs_CZ"} << "cs_CZ";
-    QTest::newRow("Slovak") << 1051 << QStringList{"cs_CZ", "sk_SK"} << "sk_SK";
-    QTest::newRow("German") << 1031 << QStringList{"de_DE"} << "de_DE";
-    QTest::newRow("English GB") << 2057 << QStringList{"en_GB", "en_US"} << "en_GB";
-    QTest::newRow("GB falls back to US") << 2057 << QStringList{"en_US"} << "en_US";
-    QTest::newRow("English US") << 1033 << QStringList{"en_GB", "en_US"} << "en_US";
-    QTest::newRow("Australian takes US") << 3081 << QStringList{"en_US"} << "en_US";
-    QTest::newRow("no dictionary") << 1029 << QStringList{"en_US"} << "";
-    QTest::newRow("GB without any English") << 2057 << QStringList{"cs_CZ"} << "";
-    QTest::newRow("unknown language") << 1045 << QStringList{"cs_CZ", "en_US"} << "";
+    QTest::newRow("Czech") << 1029 << QStringList{QStringLiteral("cs_CZ")} << "cs_CZ";
+    QTest::newRow("Slovak") << 1051 << QStringList{QStringLiteral("cs_CZ"), QStringLiteral("sk_SK")} << "sk_SK";
+    QTest::newRow("German") << 1031 << QStringList{QStringLiteral("de_DE")} << "de_DE";
+    QTest::newRow("English GB") << 2057 << QStringList{QStringLiteral("en_GB"), QStringLiteral("en_US")} << "en_GB";
+    QTest::newRow("GB falls back to US") << 2057 << QStringList{QStringLiteral("en_US")} << "en_US";
+    QTest::newRow("English US") << 1033 << QStringList{QStringLiteral("en_GB"), QStringLiteral("en_US")} << "en_US";
+    QTest::newRow("Australian takes US") << 3081 << QStringList{QStringLiteral("en_US")} << "en_US";
+    QTest::newRow("no dictionary") << 1029 << QStringList{QStringLiteral("en_US")} << "";
+    QTest::newRow("GB without any English") << 2057 << QStringList{QStringLiteral("cs_CZ")} << "";
+    QTest::newRow("unknown language") << 1045 << QStringList{QStringLiteral("cs_CZ"), QStringLiteral("en_US")} << "";
 }
 
 void TestSpellers::jazyky()
@@ -81,7 +81,7 @@ void TestSpellers::mezipamet()
     QCOMPARE(&sc.GetSpeller(1051), n);
     // Neither the opened nor the unavailable one is looked up again.
     QCOMPARE(stroj.dotazy, dotazy);
-    QCOMPARE(stroj.otevrene, QStringList{"cs_CZ"});
+    QCOMPARE(stroj.otevrene, QStringList{QStringLiteral("cs_CZ")});
     QVERIFY(n->nedostupny());
 }
 
@@ -89,11 +89,11 @@ void TestSpellers::navrhyJednou()
 {
     auto s = std::make_unique<SkriptStroj>();
     s->slovniky = {QStringLiteral("cs_CZ")};
-    s->navrhy.insert(QStringLiteral("pess"), {"Pes", "pes", "kos", "PES", "Kos", "les", "pes"});
+    s->navrhy.insert(QStringLiteral("pess"), {QStringLiteral("Pes"), QStringLiteral("pes"), QStringLiteral("kos"), QStringLiteral("PES"), QStringLiteral("Kos"), QStringLiteral("les"), QStringLiteral("pes")});
     TSpellChecker sc(nullptr, std::move(s));
-    QStringList seznam{"stará položka"};
+    QStringList seznam{QStringLiteral("stará položka")};
     sc.GetSuggestions(QStringLiteral("pess"), seznam, 1029);
-    QCOMPARE(seznam, (QStringList{"Pes", "kos", "les"}));
+    QCOMPARE(seznam, (QStringList{QStringLiteral("Pes"), QStringLiteral("kos"), QStringLiteral("les")}));
     sc.GetSuggestions(QStringLiteral("nic"), seznam, 1029);
     QCOMPARE(seznam, QStringList{});
 }
@@ -127,10 +127,10 @@ void TestSpellers::nedostupny()
     auto s = std::make_unique<SkriptStroj>();
     SkriptStroj& stroj = *s;
     stroj.chyby.insert(QStringLiteral("x"), 5);
-    stroj.navrhy.insert(QStringLiteral("x"), {"y"});
+    stroj.navrhy.insert(QStringLiteral("x"), {QStringLiteral("y")});
     TSpellChecker sc(nullptr, std::move(s));
     QVERIFY(sc.IsWordCorrect(QStringLiteral("x"), 1029));
-    QStringList seznam{"z"};
+    QStringList seznam{QStringLiteral("z")};
     sc.GetSuggestions(QStringLiteral("x"), seznam, 1029);
     QVERIFY(seznam.isEmpty());
     sc.AddToCustomDict(QStringLiteral("x"), 1029);
@@ -143,9 +143,9 @@ void TestSpellers::enchantCestina()
     TSpeller& sp = sc.GetSpeller(1029);
     QVERIFY(!sp.nedostupny());
     QCOMPARE(sp.znacka(), QStringLiteral("cs_CZ"));
-    const QList<QPair<QString, bool>> slova{{"pes", true},      {"Příliš", true}, {"žluťoučký", true},
-                                            {"pess", false},    {"Hello", false}, {"(pes)", false},
-                                            {"kůň", true},      {"kůňň", false}};
+    const QList<QPair<QString, bool>> slova{{QStringLiteral("pes"), true},      {QStringLiteral("Příliš"), true}, {QStringLiteral("žluťoučký"), true},
+                                            {QStringLiteral("pess"), false},    {QStringLiteral("Hello"), false}, {QStringLiteral("(pes)"), false},
+                                            {QStringLiteral("kůň"), true},      {QStringLiteral("kůňň"), false}};
     for (const auto& [slovo, spravne] : slova)
         QVERIFY2(sc.IsWordCorrect(slovo, 1029) == spravne, qPrintable(slovo));
     QStringList n;
@@ -206,7 +206,7 @@ void TestSpellers::zalozniVarianta()
         QVERIFY(p.waitForFinished(60000));
         const QByteArray vystup = p.readAll();
         if (p.exitCode() == 77 || vystup.contains("unshare failed") || vystup.contains("Operation not permitted"))
-            QSKIP("no private mount namespace here (needs root): " + vystup.trimmed());
+            QSKIP(("no private mount namespace here (needs root): " + vystup.trimmed()).constData());
         QVERIFY2(p.exitCode() == 0, vystup.constData());
         QVERIFY2(vystup.contains("PASS   : TestSpellers::zalozniVarianta()"), vystup.constData());
         return;

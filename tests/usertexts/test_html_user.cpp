@@ -122,7 +122,7 @@ private slots:
 
     void dalsiNaKonci()
     {
-        zapisPopisy(hu(), {"A", "B", "C"});
+        zapisPopisy(hu(), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
         TFHtmlUser* d = otevri();
         QVERIFY(d);
         klik(*d, "SPosl");
@@ -146,7 +146,7 @@ private slots:
 
     void jenPopisSeNepta()
     {
-        zapisPopisy(hu(), {"A", "B"});
+        zapisPopisy(hu(), {QStringLiteral("A"), QStringLiteral("B")});
         TFHtmlUser* d = otevri();
         QVERIFY(d);
         d->EPopis->setText(QStringLiteral("změna"));
@@ -155,12 +155,12 @@ private slots:
         klik(*d, "SDalsi");
         QVERIFY(Zpravy().isEmpty());
         ukaz(*d, 2, QStringLiteral("B"));
-        QCOMPARE(popisy(hu()), QStringList({"A", "B"}));
+        QCOMPARE(popisy(hu()), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
     }
 
     void pridejZaPozici2()
     {
-        zapisPopisy(hu(), {"R1", "R2", "R3", "R4", "R5"});
+        zapisPopisy(hu(), {QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("R4"), QStringLiteral("R5")});
         TMEdit* m = m_fh->DejActMemo();
         QVERIFY(m);
         m_fh->ObnovMenu(QStringLiteral("MTVlastni"));   // built once before the change
@@ -172,7 +172,7 @@ private slots:
         klik(*d, "SAPZa");
         QVERIFY(Zpravy().isEmpty());
         ukaz(*d, 3, QStringLiteral("X"));
-        QCOMPARE(popisy(hu()), QStringList({"R1", "R2", "X", "R3", "R4", "R5"}));
+        QCOMPARE(popisy(hu()), QStringList({QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("X"), QStringLiteral("R3"), QStringLiteral("R4"), QStringLiteral("R5")}));
         // The Html submenu shows the new order when next opened, and so do the two other insertions.
         m_fh->ObnovMenu(QStringLiteral("MTVlastni"));
         QStringList menu;
@@ -185,7 +185,7 @@ private slots:
         d->EPopis->setText(QStringLiteral("Z"));
         klik(*d, "SAPKonec");
         QCOMPARE(d->pozice(), 8);
-        QCOMPARE(popisy(hu()), QStringList({"R1", "R2", "Y", "X", "R3", "R4", "R5", "Z"}));
+        QCOMPARE(popisy(hu()), QStringList({QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("Y"), QStringLiteral("X"), QStringLiteral("R3"), QStringLiteral("R4"), QStringLiteral("R5"), QStringLiteral("Z")}));
     }
 
     void odstran_data()
@@ -196,10 +196,10 @@ private slots:
         QTest::addColumn<QStringList>("po");
         QTest::addColumn<int>("ukazana");
         QTest::addColumn<QString>("popis");
-        QTest::newRow("last of three") << QStringList{"A", "B", "C"} << 3 << int(TlAno) << QStringList{"A", "B"} << 2 << "B";
-        QTest::newRow("middle") << QStringList{"A", "B", "C"} << 2 << int(TlAno) << QStringList{"A", "C"} << 2 << "C";
-        QTest::newRow("the only one") << QStringList{"A"} << 1 << int(TlAno) << QStringList{} << 1 << "";
-        QTest::newRow("answered No") << QStringList{"A", "B"} << 2 << int(TlNe) << QStringList{"A", "B"} << 2 << "B";
+        QTest::newRow("last of three") << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")} << 3 << int(TlAno) << QStringList{QStringLiteral("A"), QStringLiteral("B")} << 2 << "B";
+        QTest::newRow("middle") << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")} << 2 << int(TlAno) << QStringList{QStringLiteral("A"), QStringLiteral("C")} << 2 << "C";
+        QTest::newRow("the only one") << QStringList{QStringLiteral("A")} << 1 << int(TlAno) << QStringList{} << 1 << "";
+        QTest::newRow("answered No") << QStringList{QStringLiteral("A"), QStringLiteral("B")} << 2 << int(TlNe) << QStringList{QStringLiteral("A"), QStringLiteral("B")} << 2 << "B";
         QTest::newRow("empty file") << QStringList{} << 1 << int(TlAno) << QStringList{} << 1 << "";
     }
     void odstran()

@@ -84,7 +84,7 @@ private slots:
         QStringList pevne;
         for (QAction* a : vlozit()->actions().mid(0, 7))
             pevne << a->objectName();
-        QCOMPARE(pevne, QStringList({"MIDatum", "MICas", "", "MINSchr", "MINSNe", "", "MIUser"}));
+        QCOMPARE(pevne, QStringList({QStringLiteral("MIDatum"), QStringLiteral("MICas"), QStringLiteral(""), QStringLiteral("MINSchr"), QStringLiteral("MINSNe"), QStringLiteral(""), QStringLiteral("MIUser")}));
         // The separators that followed the editor item are gone: the texts follow it.
         const QList<QAction*> v = vlastniPolozky(vlozit(), 7);
         QCOMPARE(v.size(), 25);
@@ -189,7 +189,7 @@ private slots:
 
     void htmlPodmenuAZmizelyZaznam()
     {
-        zapisPopisy(hu(), {"A", "B", "C"});
+        zapisPopisy(hu(), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
         okno();
         QMenu* sub = m_fh->menu(QStringLiteral("MTVlastni"));
         // Stale from the start, built when opened; its invisible first item stays.
@@ -213,7 +213,7 @@ private slots:
         v[0]->trigger();
         QCOMPARE(m_m->text(), QStringLiteral("x"));
         // Unmarked, the submenu is not read again; marked, it is.
-        zapisPopisy(hu(), {"N"});
+        zapisPopisy(hu(), {QStringLiteral("N")});
         m_fh->ObnovMenu(QStringLiteral("MTVlastni"));
         QCOMPARE(vlastniPolozky(sub, 1).size(), 3);
         ZmenaVlastnich(*m_fh);
@@ -225,7 +225,7 @@ private slots:
 
     void popupHtmlTextu()
     {
-        zapisPopisy(hu(), {"A", "B"});
+        zapisPopisy(hu(), {QStringLiteral("A"), QStringLiteral("B")});
         okno();
         nastavText(*m_m, QStringLiteral("[w]"));
         for (int kolikrat = 0; kolikrat < 2; ++kolikrat) {
@@ -236,7 +236,7 @@ private slots:
             QStringList t;
             for (QAction* a : popup->actions())
                 t << a->text();
-            QCOMPARE(t, QStringList({"A", "B"}));
+            QCOMPARE(t, QStringList({QStringLiteral("A"), QStringLiteral("B")}));
             popup->close();
         }
         DejVlastniPopup(*m_fh)->actions().value(1)->trigger();
@@ -247,8 +247,8 @@ private slots:
 
     void bezDokumentu()
     {
-        zapisPopisy(pu(), {"A"});
-        zapisPopisy(hu(), {"H"});
+        zapisPopisy(pu(), {QStringLiteral("A")});
+        zapisPopisy(hu(), {QStringLiteral("H")});
         m_prost->bezPrazdneho();
         m_fh = std::make_unique<TFH>();
         m_fh->show();
@@ -270,7 +270,7 @@ private slots:
 
     void zmenaSouboruVTeZeSekunde()
     {
-        zapisPopisy(pu(), {"A", "B"});
+        zapisPopisy(pu(), {QStringLiteral("A"), QStringLiteral("B")});
         okno();
         m_fh->ObnovMenu(QStringLiteral("MVlozit"));
         const QList<QAction*> pred = vlastniPolozky(vlozit(), 7);

@@ -94,12 +94,12 @@ private slots:
         QTest::addColumn<int>("pozice");
         QTest::addColumn<int>("opravena");
         QTest::addColumn<QString>("popis");
-        const QStringList tri{"R1", "R2", "R3"};
+        const QStringList tri{QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3")};
         QTest::newRow("0 is the first") << tri << 0 << 1 << "R1";
         QTest::newRow("negative is the first") << tri << -4 << 1 << "R1";
         QTest::newRow("middle") << tri << 2 << 2 << "R2";
         QTest::newRow("7 is the last") << tri << 7 << 3 << "R3";
-        QTest::newRow("missing file") << QStringList{"-"} << 5 << 1 << "";
+        QTest::newRow("missing file") << QStringList{QStringLiteral("-")} << 5 << 1 << "";
         QTest::newRow("empty file") << QStringList() << 0 << 1 << "";
     }
     void cteni()
@@ -108,7 +108,7 @@ private slots:
         QFETCH(int, pozice);
         QFETCH(int, opravena);
         QFETCH(QString, popis);
-        if (obsah != QStringList{"-"})
+        if (obsah != QStringList{QStringLiteral("-")})
             soubor(m_cesta, obsah);
         TVlastniZaznam z = zaznam(QStringLiteral("stale"), true);
         QVERIFY(CtiZaznam(pozice, m_cesta, z));
@@ -122,14 +122,14 @@ private slots:
         QTest::addColumn<int>("pozice");
         QTest::addColumn<QStringList>("vysledek");
         QTest::addColumn<int>("opravena");
-        const QStringList tri{"R1", "R2", "R3"};
-        QTest::newRow("at 2") << tri << 2 << QStringList{"R1", "X", "R2", "R3"} << 2;
-        QTest::newRow("at 1") << tri << 1 << QStringList{"X", "R1", "R2", "R3"} << 1;
-        QTest::newRow("at 4 appends") << tri << 4 << QStringList{"R1", "R2", "R3", "X"} << 4;
-        QTest::newRow("at 9 appends") << tri << 9 << QStringList{"R1", "R2", "R3", "X"} << 4;
-        QTest::newRow("at 0 is the first") << tri << 0 << QStringList{"X", "R1", "R2", "R3"} << 1;
-        QTest::newRow("missing file") << QStringList{"-"} << 3 << QStringList{"X"} << 1;
-        QTest::newRow("empty file") << QStringList() << 1 << QStringList{"X"} << 1;
+        const QStringList tri{QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3")};
+        QTest::newRow("at 2") << tri << 2 << QStringList{QStringLiteral("R1"), QStringLiteral("X"), QStringLiteral("R2"), QStringLiteral("R3")} << 2;
+        QTest::newRow("at 1") << tri << 1 << QStringList{QStringLiteral("X"), QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3")} << 1;
+        QTest::newRow("at 4 appends") << tri << 4 << QStringList{QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("X")} << 4;
+        QTest::newRow("at 9 appends") << tri << 9 << QStringList{QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("X")} << 4;
+        QTest::newRow("at 0 is the first") << tri << 0 << QStringList{QStringLiteral("X"), QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3")} << 1;
+        QTest::newRow("missing file") << QStringList{QStringLiteral("-")} << 3 << QStringList{QStringLiteral("X")} << 1;
+        QTest::newRow("empty file") << QStringList() << 1 << QStringList{QStringLiteral("X")} << 1;
     }
     void vlozeni()
     {
@@ -137,7 +137,7 @@ private slots:
         QFETCH(int, pozice);
         QFETCH(QStringList, vysledek);
         QFETCH(int, opravena);
-        if (obsah != QStringList{"-"})
+        if (obsah != QStringList{QStringLiteral("-")})
             soubor(m_cesta, obsah);
         QVERIFY(VlozZaznam(pozice, m_cesta, zaznam(QStringLiteral("X"))));
         QCOMPARE(pozice, opravena);
@@ -150,9 +150,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("obsah");
         QTest::addColumn<int>("pozice");
-        QTest::newRow("after the first") << QStringList{"E1", "E2", "E3"} << 2;
+        QTest::newRow("after the first") << QStringList{QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")} << 2;
         QTest::newRow("into an empty file") << QStringList() << 2;
-        QTest::newRow("at the start") << QStringList{"E1"} << 1;
+        QTest::newRow("at the start") << QStringList{QStringLiteral("E1")} << 1;
     }
     void vlozeniBloku()
     {
@@ -167,7 +167,7 @@ private slots:
             QVERIFY(VlozZaznam(q, jednotlive, zaznam(QLatin1String(o))));
         }
         int blok = pozice;
-        QVERIFY(VlozZaznamy(blok, m_cesta, {zaznam("O1"), zaznam("O2"), zaznam("O3")}));
+        QVERIFY(VlozZaznamy(blok, m_cesta, {zaznam(QStringLiteral("O1")), zaznam(QStringLiteral("O2")), zaznam(QStringLiteral("O3"))}));
         QCOMPARE(precti(m_cesta), precti(jednotlive));
         QCOMPARE(blok, qMin(pozice, int(obsah.size()) + 1));
     }
@@ -178,12 +178,12 @@ private slots:
         QTest::addColumn<int>("pozice");
         QTest::addColumn<QStringList>("vysledek");
         QTest::addColumn<int>("opravena");
-        const QStringList tri{"R1", "R2", "R3"};
-        QTest::newRow("middle") << tri << 2 << QStringList{"R1", "X", "R3"} << 2;
-        QTest::newRow("last") << tri << 3 << QStringList{"R1", "R2", "X"} << 3;
-        QTest::newRow("missing file") << QStringList{"-"} << 1 << QStringList{"X"} << 1;
-        QTest::newRow("empty file") << QStringList() << 1 << QStringList{"X"} << 1;
-        QTest::newRow("beyond the end appends") << tri << 8 << QStringList{"R1", "R2", "R3", "X"} << 4;
+        const QStringList tri{QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3")};
+        QTest::newRow("middle") << tri << 2 << QStringList{QStringLiteral("R1"), QStringLiteral("X"), QStringLiteral("R3")} << 2;
+        QTest::newRow("last") << tri << 3 << QStringList{QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("X")} << 3;
+        QTest::newRow("missing file") << QStringList{QStringLiteral("-")} << 1 << QStringList{QStringLiteral("X")} << 1;
+        QTest::newRow("empty file") << QStringList() << 1 << QStringList{QStringLiteral("X")} << 1;
+        QTest::newRow("beyond the end appends") << tri << 8 << QStringList{QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("X")} << 4;
     }
     void prepis()
     {
@@ -191,7 +191,7 @@ private slots:
         QFETCH(int, pozice);
         QFETCH(QStringList, vysledek);
         QFETCH(int, opravena);
-        if (obsah != QStringList{"-"})
+        if (obsah != QStringList{QStringLiteral("-")})
             soubor(m_cesta, obsah);
         QVERIFY(PrepisZaznam(pozice, m_cesta, zaznam(QStringLiteral("X"))));
         QCOMPARE(pozice, opravena);
@@ -204,12 +204,12 @@ private slots:
         QTest::addColumn<int>("pozice");
         QTest::addColumn<QStringList>("vysledek");
         QTest::addColumn<int>("opravena");
-        const QStringList tri{"R1", "R2", "R3"};
-        QTest::newRow("3 of three") << tri << 3 << QStringList{"R1", "R2"} << 2;
-        QTest::newRow("1 of three") << tri << 1 << QStringList{"R2", "R3"} << 1;
+        const QStringList tri{QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3")};
+        QTest::newRow("3 of three") << tri << 3 << QStringList{QStringLiteral("R1"), QStringLiteral("R2")} << 2;
+        QTest::newRow("1 of three") << tri << 1 << QStringList{QStringLiteral("R2"), QStringLiteral("R3")} << 1;
         QTest::newRow("5 changes nothing") << tri << 5 << tri << 5;
         QTest::newRow("0 changes nothing") << tri << 0 << tri << 0;
-        QTest::newRow("the only one") << QStringList{"R1"} << 1 << QStringList() << 0;
+        QTest::newRow("the only one") << QStringList{QStringLiteral("R1")} << 1 << QStringList() << 0;
     }
     void mazani()
     {
@@ -309,9 +309,9 @@ private slots:
                                           << QStringLiteral("Znak „→“ (U+2192)");
         QTest::newRow("emoji in the description") << QStringLiteral("x😀") << ""
                                                   << QStringLiteral("Znak „😀“ (U+1F600)");
-        QTest::newRow("a character beyond 30 does not count") << (QString(30, 'a') + QStringLiteral("→"))
+        QTest::newRow("a character beyond 30 does not count") << (QString(30, u'a') + QStringLiteral("→"))
                                                                << "" << "";
-        QTest::newRow("10001 characters") << "ok" << QString(10001, 'a')
+        QTest::newRow("10001 characters") << "ok" << QString(10001, u'a')
                                           << QStringLiteral("pojme (10000 znaků)");
     }
     void odmitnuti()
@@ -319,7 +319,7 @@ private slots:
         QFETCH(QString, popis);
         QFETCH(QString, pred);
         QFETCH(QString, zprava);
-        soubor(m_cesta, {"R1"});
+        soubor(m_cesta, {QStringLiteral("R1")});
         const QByteArray predtim = precti(m_cesta);
         TVlastniZaznam z;
         z.Popis = popis;
@@ -327,7 +327,7 @@ private slots:
         using Operace = std::function<bool(int&)>;
         const QList<Operace> operace{
             [&](int& p) { return VlozZaznam(p, m_cesta, z); },
-            [&](int& p) { return VlozZaznamy(p, m_cesta, {zaznam("ok"), z}); },
+            [&](int& p) { return VlozZaznamy(p, m_cesta, {zaznam(QStringLiteral("ok")), z}); },
             [&](int& p) { return PrepisZaznam(p, m_cesta, z); },
         };
         for (const Operace& o : operace) {
@@ -335,12 +335,12 @@ private slots:
             QCOMPARE(o(p), zprava.isEmpty());
             if (zprava.isEmpty()) {
                 QCOMPARE(zpravy(), QStringList());
-                soubor(m_cesta, {"R1"});
+                soubor(m_cesta, {QStringLiteral("R1")});
                 continue;
             }
-            const QStringList z = zpravy();
-            QCOMPARE(z.size(), 1);
-            QVERIFY2(z[0].contains(zprava), qPrintable(z[0]));
+            const QStringList videno = zpravy();
+            QCOMPARE(videno.size(), 1);
+            QVERIFY2(videno[0].contains(zprava), qPrintable(videno[0]));
             QCOMPARE(p, 1);
             QCOMPARE(precti(m_cesta), predtim);
         }
@@ -403,7 +403,7 @@ private slots:
 
     void chybaZapisu()
     {
-        soubor(m_cesta, {"R1", "R2"});
+        soubor(m_cesta, {QStringLiteral("R1"), QStringLiteral("R2")});
         const QByteArray predtim = precti(m_cesta);
         QVERIFY(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0);
         QVERIFY(::chmod(QFile::encodeName(m_cesta).constData(), 0444) == 0);
@@ -415,8 +415,8 @@ private slots:
                 ::_exit(100);
             int p = 1;
             int vysledek = 0;
-            vysledek |= VlozZaznam(p, m_cesta, zaznam("X")) ? 1 : 0;
-            vysledek |= PrepisZaznam(p, m_cesta, zaznam("X")) ? 2 : 0;
+            vysledek |= VlozZaznam(p, m_cesta, zaznam(QStringLiteral("X"))) ? 1 : 0;
+            vysledek |= PrepisZaznam(p, m_cesta, zaznam(QStringLiteral("X"))) ? 2 : 0;
             vysledek |= SmazZaznam(p, m_cesta) ? 4 : 0;
             if (zpravy() != QStringList(3, QStringLiteral("I/O error %1").arg(EACCES)))
                 vysledek |= 8;
@@ -428,7 +428,7 @@ private slots:
         QVERIFY(WIFEXITED(st));
         QCOMPARE(WEXITSTATUS(st), 0);
         QCOMPARE(precti(m_cesta), predtim);
-        QCOMPARE(QDir(m_dir.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

@@ -705,9 +705,9 @@ TMEdit::Obarveni TMEdit::obarveniPodleJmena(const QString& fileName)
     if (tecka < 0 || fileName.indexOf(QLatin1Char('/'), tecka) >= 0)
         return Obarveni::Zadne;
     const QString pripona = fileName.mid(tecka + 1).toLower();
-    static const QStringList html{"html", "htm", "shtml", "xhtml"};
-    static const QStringList davka{"bat", "cmd"};
-    static const QStringList nastaveni{"ini", "inf", "cfg", "conf", "properties"};
+    static const QStringList html{QStringLiteral("html"), QStringLiteral("htm"), QStringLiteral("shtml"), QStringLiteral("xhtml")};
+    static const QStringList davka{QStringLiteral("bat"), QStringLiteral("cmd")};
+    static const QStringList nastaveni{QStringLiteral("ini"), QStringLiteral("inf"), QStringLiteral("cfg"), QStringLiteral("conf"), QStringLiteral("properties")};
     if (html.contains(pripona))
         return Obarveni::Html;
     if (davka.contains(pripona))

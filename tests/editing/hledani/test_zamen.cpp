@@ -269,13 +269,13 @@ void TestZamen::vsechnyDokumenty_data()
     QTest::addColumn<QStringList>("vysledky");
     QTest::addColumn<int>("otazek");
     QTest::addColumn<bool>("nenalezen");
-    QTest::newRow("only in the second") << QStringList{"a", "b b", "c"} << QList<int>{TlAno, TlAno}
-                                        << QStringList{"a", "x x", "c"} << 2 << false;
-    QTest::newRow("in none") << QStringList{"a", "c", "d"} << QList<int>{} << QStringList{"a", "c", "d"} << 0 << true;
-    QTest::newRow("all carries on") << QStringList{"b b", "c", "b"} << QList<int>{TlVse}
-                                    << QStringList{"x x", "c", "x"} << 1 << false;
-    QTest::newRow("cancel in the first") << QStringList{"b b", "b"} << QList<int>{TlAno, TlZrus}
-                                         << QStringList{"x b", "b"} << 2 << false;
+    QTest::newRow("only in the second") << QStringList{QStringLiteral("a"), QStringLiteral("b b"), QStringLiteral("c")} << QList<int>{TlAno, TlAno}
+                                        << QStringList{QStringLiteral("a"), QStringLiteral("x x"), QStringLiteral("c")} << 2 << false;
+    QTest::newRow("in none") << QStringList{QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d")} << QList<int>{} << QStringList{QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d")} << 0 << true;
+    QTest::newRow("all carries on") << QStringList{QStringLiteral("b b"), QStringLiteral("c"), QStringLiteral("b")} << QList<int>{TlVse}
+                                    << QStringList{QStringLiteral("x x"), QStringLiteral("c"), QStringLiteral("x")} << 1 << false;
+    QTest::newRow("cancel in the first") << QStringList{QStringLiteral("b b"), QStringLiteral("b")} << QList<int>{TlAno, TlZrus}
+                                         << QStringList{QStringLiteral("x b"), QStringLiteral("b")} << 2 << false;
 }
 
 void TestZamen::vsechnyDokumenty()
@@ -317,7 +317,7 @@ void TestZamen::velkyDokument_data()
     QTest::newRow("dense, growing, back") << "Pes a pes, xpes\r" << "kocour a kocour, xkocour\r" << "pes"
                                           << "kocour" << false << 1;
     QTest::newRow("czech whole words, shrinking")
-        << "Žluť žluťoučký ŽLUŤ_ xžluť ŽLUŤ😀 " + vypln + "\r" << "kůň žluťoučký ŽLUŤ_ xžluť kůň😀 " + vypln + "\r"
+        << QStringLiteral("Žluť žluťoučký ŽLUŤ_ xžluť ŽLUŤ😀 ") + vypln + QStringLiteral("\r") << QStringLiteral("kůň žluťoučký ŽLUŤ_ xžluť kůň😀 ") + vypln + u'\r'
         << "žluť" << "kůň" << true << 0;
     // One line of 2.5 MB: the search and the rebuilt text count positions along it.
     QTest::newRow("czech whole words in one line") << "Žluť😀ŽLUŤ žluťa ŽLUŤ, " << "kůň😀kůň žluťa kůň, " << "žluť"

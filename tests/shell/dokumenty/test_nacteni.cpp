@@ -123,11 +123,11 @@ private slots:
         QTest::newRow("iso 8859-2") << QByteArray("\xB9\xE8\xBE\xF8\x8A") << 5 << 5 << u"ščžř\u008A"_qs;
         QTest::newRow("undefined 1250 bytes") << QByteArray("\x81\x83\x88\x90\x98") << 0 << 0 << u"\u0081\u0083\u0088\u0090\u0098"_qs;
         // Recognition looks at the first block that holds a byte >= 0x80.
-        QTest::newRow("kamenicky at byte 1000") << x(999) + k << 3 << 1 << QString(x(999)) + cz;
-        QTest::newRow("kamenicky from byte 100001") << x(100000) + k << 3 << 1 << QString(x(100000)) + cz;
-        QTest::newRow("ascii but the last byte") << x(5000) + "\xE8" << 3 << 0 << QString(x(5000)) + u"č"_qs;
+        QTest::newRow("kamenicky at byte 1000") << x(999) + k << 3 << 1 << QString::fromLatin1(x(999)) + cz;
+        QTest::newRow("kamenicky from byte 100001") << x(100000) + k << 3 << 1 << QString::fromLatin1(x(100000)) + cz;
+        QTest::newRow("ascii but the last byte") << x(5000) + "\xE8" << 3 << 0 << QString::fromLatin1(x(5000)) + u"č"_qs;
         QTest::newRow("kamenicky, more after the block") << k + x(2000) + "\x87" << 3 << 1
-                                                         << cz + QString(x(2000)) + u"č"_qs;
+                                                         << cz + QString::fromLatin1(x(2000)) + u"č"_qs;
     }
     void kodoveStranky()
     {
@@ -233,7 +233,7 @@ private slots:
         QFETCH(QByteArray, obsah);
         QFETCH(int, kod);
         QTemporaryDir d;
-        QFile f(d.filePath("k.txt"));
+        QFile f(d.filePath(QStringLiteral("k.txt")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(obsah);
         f.close();
@@ -262,10 +262,10 @@ private slots:
     {
         QTemporaryDir d;
         Nacteni n;
-        QCOMPARE(NactiSouborText(d.filePath("neni.txt"), 3, n), ENOENT);
+        QCOMPARE(NactiSouborText(d.filePath(QStringLiteral("neni.txt")), 3, n), ENOENT);
         QCOMPARE(NactiSouborText(d.path(), 3, n), EISDIR);
-        QCOMPARE(NactiSouborText("/dev/null", 3, n), EINVAL);
-        QFile f(d.filePath("a b.txt"));
+        QCOMPARE(NactiSouborText(QStringLiteral("/dev/null"), 3, n), EINVAL);
+        QFile f(d.filePath(QStringLiteral("a b.txt")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         const QByteArray obsah = x(70000) + "\r\n\x87";
         f.write(obsah);

@@ -177,10 +177,10 @@ private slots:
         QTest::addColumn<int>("kod");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("ulozeno");
-        QTest::newRow("Windows 1250") << CeskyW + "\r\nabc\r\n" << 0 << Cesky + "\rabc\r" << CeskyW + "\r\nabc\r\n";
-        QTest::newRow("Kamenický") << CeskyK + "\r\nabc\r\n" << 1 << Cesky + "\rabc\r" << CeskyK + "\r\nabc\r\n";
-        QTest::newRow("Latin 2") << CeskyL + "\r\nabc\r\n" << 2 << Cesky + "\rabc\r" << CeskyL + "\r\nabc\r\n";
-        QTest::newRow("LF and CR become CR LF") << CeskyW + "\nabc\r\n\rx" << 0 << Cesky + "\rabc\r\rx"
+        QTest::newRow("Windows 1250") << CeskyW + "\r\nabc\r\n" << 0 << Cesky + QStringLiteral("\rabc\r") << CeskyW + "\r\nabc\r\n";
+        QTest::newRow("Kamenický") << CeskyK + "\r\nabc\r\n" << 1 << Cesky + QStringLiteral("\rabc\r") << CeskyK + "\r\nabc\r\n";
+        QTest::newRow("Latin 2") << CeskyL + "\r\nabc\r\n" << 2 << Cesky + QStringLiteral("\rabc\r") << CeskyL + "\r\nabc\r\n";
+        QTest::newRow("LF and CR become CR LF") << CeskyW + "\nabc\r\n\rx" << 0 << Cesky + QStringLiteral("\rabc\r\rx")
                                                 << CeskyW + "\r\nabc\r\n\r\nx";
         QTest::newRow("Latin 2 with only á í ó ú é is Kamenický")
             << QByteArray("\xA0\xA1\xA2\xA3\x82") << 1 << QStringLiteral("áíóúé") << QByteArray("\xA0\xA1\xA2\xA3\x82");
@@ -192,22 +192,22 @@ private slots:
         QFETCH(int, kod);
         QFETCH(QString, text);
         QFETCH(QByteArray, ulozeno);
-        pis(cesta("a.txt"), soubor);
+        pis(cesta(QStringLiteral("a.txt")), soubor);
         TMEdit* m = otevri(QStringLiteral("a.txt"));
         QVERIFY(m);
         QCOMPARE(m->text(), text);
         QCOMPARE(m->LoadCodePage, kod);
         QCOMPARE(m->SaveCodePage, kod);
         QCOMPARE(m->DocState, 0);
-        QCOMPARE(m->FileName, cesta("a.txt"));
-        QCOMPARE(fh->windowTitle(), QStringLiteral("Kalvo: ") + cesta("a.txt"));
+        QCOMPARE(m->FileName, cesta(QStringLiteral("a.txt")));
+        QCOMPARE(fh->windowTitle(), QStringLiteral("Kalvo: ") + cesta(QStringLiteral("a.txt")));
         QCOMPARE(HistorieCti(ini(), Ini::HistorieAdr, 1), data->path() + QLatin1Char('/'));
 
         m->vyvolejZmenu();
         QCOMPARE(m->DocState, 1);
         QVERIFY(Uloz(*fh));
         QCOMPARE(m->DocState, 0);
-        QCOMPARE(cti(cesta("a.txt")), ulozeno);
+        QCOMPARE(cti(cesta(QStringLiteral("a.txt"))), ulozeno);
         QVERIFY(texty().isEmpty());
     }
 
@@ -249,8 +249,8 @@ private slots:
         QCOMPARE(d.filtr, pripona.isEmpty() ? 5 : 6);
         QCOMPARE(d.filtry.at(5).popis, QStringLiteral("bez přípony"));
         if (!pripona.isEmpty()) {
-            QCOMPARE(d.filtry.at(6).popis, pripona.toUpper() + " soubor (" + pripona + ")");
-            QCOMPARE(d.filtry.at(6).vzory, "*." + pripona);
+            QCOMPARE(d.filtry.at(6).popis, pripona.toUpper() + QStringLiteral(" soubor (") + pripona + QStringLiteral(")"));
+            QCOMPARE(d.filtry.at(6).vzory, QStringLiteral("*.") + pripona);
         }
         QCOMPARE(cti(cesta(ulozeno)), QByteArray("obsah \xE8"));
         QCOMPARE(m->FileName, cesta(ulozeno));
@@ -268,14 +268,14 @@ private slots:
     void prepsatStavajici()
     {
         QFETCH(int, odpoved);
-        pis(cesta("b.txt"), "staré");
+        pis(cesta(QStringLiteral("b.txt")), "staré");
         TMEdit* m = fh->NewMemo(QStringLiteral("new.txt"));
         m->setText(QStringLiteral("nové"));
         ZpravaSeam::Skriptuj({odpoved});
-        SouborDlgSeam::Skriptuj({{cesta("b.txt"), -1}});
+        SouborDlgSeam::Skriptuj({{cesta(QStringLiteral("b.txt")), -1}});
         QCOMPARE(AktSaveAs(*fh), odpoved == TlAno);
         QCOMPARE(texty(), QStringList{QStringLiteral("Přepsat stávající soubor ?")});
-        QCOMPARE(cti(cesta("b.txt")), odpoved == TlAno ? QByteArray("nov\xE9") : QByteArray("staré"));
+        QCOMPARE(cti(cesta(QStringLiteral("b.txt"))), odpoved == TlAno ? QByteArray("nov\xE9") : QByteArray("staré"));
         QCOMPARE(m->DocState, odpoved == TlAno ? 0 : 3);
     }
 
@@ -297,7 +297,7 @@ private slots:
         QFETCH(QList<int>, odpovedi);
         QFETCH(QString, zprava);
         const QByteArray stare(100000, 'x');
-        pis(cesta("c.txt"), stare);
+        pis(cesta(QStringLiteral("c.txt")), stare);
         TMEdit* m = otevri(QStringLiteral("c.txt"));
         pripis(m, pripad == QLatin1String("znaky") ? QStringLiteral("→") : QStringLiteral("yyy"));
         ZpravaSeam::Skriptuj(odpovedi);
@@ -318,18 +318,18 @@ private slots:
         QCOMPARE(texty().size(), 1);
         QVERIFY2(texty().at(0).contains(zprava), qPrintable(texty().at(0)));
         QCOMPARE(m->DocState, 1);
-        QCOMPARE(cti(cesta("c.txt")), stare);
+        QCOMPARE(cti(cesta(QStringLiteral("c.txt"))), stare);
         QCOMPARE(QDir(data->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("c.txt")});
     }
 
     void nahradniZnaky()
     {
-        pis(cesta("d.txt"), "a");
+        pis(cesta(QStringLiteral("d.txt")), "a");
         TMEdit* m = otevri(QStringLiteral("d.txt"));
         pripis(m, QStringLiteral("→€"));
         ZpravaSeam::Skriptuj({TlAno});
         QVERIFY(Uloz(*fh));
-        QCOMPARE(cti(cesta("d.txt")), QByteArray("a?\x80"));
+        QCOMPARE(cti(cesta(QStringLiteral("d.txt"))), QByteArray("a?\x80"));
     }
 
     // The write-protection question; the mode tells, not whether root could write.
@@ -343,16 +343,16 @@ private slots:
     void chranenyProtiZapisu()
     {
         QFETCH(int, odpoved);
-        pis(cesta("r.txt"), "old");
-        QVERIFY(::chmod(QFile::encodeName(cesta("r.txt")).constData(), 0444) == 0);
+        pis(cesta(QStringLiteral("r.txt")), "old");
+        QVERIFY(::chmod(QFile::encodeName(cesta(QStringLiteral("r.txt"))).constData(), 0444) == 0);
         TMEdit* m = otevri(QStringLiteral("r.txt"));
         pripis(m, QStringLiteral("!"));
         ZpravaSeam::Skriptuj({odpoved});
         QCOMPARE(Uloz(*fh), odpoved == TlAno);
-        QCOMPARE(texty(), QStringList{"Soubor " + cesta("r.txt") + "\rje chráněn proti zápisu, přesto uložit změny?"});
-        QCOMPARE(cti(cesta("r.txt")), odpoved == TlAno ? QByteArray("old!") : QByteArray("old"));
+        QCOMPARE(texty(), QStringList{QStringLiteral("Soubor ") + cesta(QStringLiteral("r.txt")) + QStringLiteral("\rje chráněn proti zápisu, přesto uložit změny?")});
+        QCOMPARE(cti(cesta(QStringLiteral("r.txt"))), odpoved == TlAno ? QByteArray("old!") : QByteArray("old"));
         struct stat st;
-        QCOMPARE(::stat(QFile::encodeName(cesta("r.txt")).constData(), &st), 0);
+        QCOMPARE(::stat(QFile::encodeName(cesta(QStringLiteral("r.txt"))).constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0444));
         QCOMPARE(m->DocState, odpoved == TlAno ? 0 : 1);
     }
@@ -376,8 +376,8 @@ private slots:
     // ask again for the active document (Cancel, Cancel), and the window stays open.
     void zavritOknoZrusit()
     {
-        for (const char* j : {"1.txt", "2.txt", "3.txt"}) {
-            pis(cesta(j), j);
+        for (const QString& j : {QStringLiteral("1.txt"), QStringLiteral("2.txt"), QStringLiteral("3.txt")}) {
+            pis(cesta(j), j.toLatin1());
             pripis(otevri(j), QStringLiteral("+"));
         }
         ZpravaSeam::Skriptuj({TlZrus});
@@ -386,34 +386,34 @@ private slots:
         QCOMPARE(fh->PocetMemo(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(fh->DejMEdit(i)->DocState, 1);
-        QCOMPARE(cti(cesta("1.txt")), QByteArray("1.txt"));
+        QCOMPARE(cti(cesta(QStringLiteral("1.txt"))), QByteArray("1.txt"));
     }
 
     // History: a closed file goes to the top; a discarded one does not.
     void zavritHistorie()
     {
-        pis(cesta("h1.txt"), "1");
-        pis(cesta("h2.txt"), "2");
+        pis(cesta(QStringLiteral("h1.txt")), "1");
+        pis(cesta(QStringLiteral("h2.txt")), "2");
         otevri(QStringLiteral("h1.txt"));
         QVERIFY(CloseAktS(*fh));
-        QCOMPARE(HistorieCti(ini(), Ini::Historie, 1), cesta("h1.txt"));
+        QCOMPARE(HistorieCti(ini(), Ini::Historie, 1), cesta(QStringLiteral("h1.txt")));
         QCOMPARE(fh->PocetMemo(), 0);
         QCOMPARE(fh->windowTitle(), QStringLiteral("Kalvo"));
         pripis(otevri(QStringLiteral("h2.txt")), QStringLiteral("x"));
         KonecBezUlozeni(*fh);
-        QCOMPARE(HistorieCti(ini(), Ini::Historie, 1), cesta("h1.txt"));
+        QCOMPARE(HistorieCti(ini(), Ini::Historie, 1), cesta(QStringLiteral("h1.txt")));
     }
 
     void konecBezUlozeni()
     {
-        pis(cesta("e.txt"), "e");
+        pis(cesta(QStringLiteral("e.txt")), "e");
         pripis(otevri(QStringLiteral("e.txt")), QStringLiteral("změna"));
         fh->NewMemo(QStringLiteral("new.txt"))->setText(QStringLiteral("nový"));
         fh->Spust(QStringLiteral("MSKonecBez"));
         QVERIFY(!fh->isVisible());
         QVERIFY(texty().isEmpty());
         QVERIFY(SouborDlgSeam::Zaznamy().isEmpty());
-        QCOMPARE(cti(cesta("e.txt")), QByteArray("e"));
+        QCOMPARE(cti(cesta(QStringLiteral("e.txt"))), QByteArray("e"));
         QCOMPARE(QDir(data->path()).entryList(QDir::Files), QStringList{QStringLiteral("e.txt")});
     }
 
@@ -421,7 +421,7 @@ private slots:
     // gets its dialog, and cancelling it keeps the program running.
     void konecSUlozenim()
     {
-        pis(cesta("f.txt"), "f");
+        pis(cesta(QStringLiteral("f.txt")), "f");
         pripis(otevri(QStringLiteral("f.txt")), QStringLiteral("+"));
         fh->NewMemo(QStringLiteral("new.txt"));
         fh->AktivujIndex(0);
@@ -429,7 +429,7 @@ private slots:
         fh->Spust(QStringLiteral("MSKonecUloz"));
         QVERIFY(fh->isVisible());
         QCOMPARE(SouborDlgSeam::Zaznamy().size(), 1);
-        QCOMPARE(cti(cesta("f.txt")), QByteArray("f+"));
+        QCOMPARE(cti(cesta(QStringLiteral("f.txt"))), QByteArray("f+"));
         QCOMPARE(fh->PocetMemo(), 2);
         QCOMPARE(fh->AktIndex(), 0);
         QCOMPARE(fh->DejMEdit(0)->DocState, 0);
@@ -438,8 +438,8 @@ private slots:
     // The same file by another spelling of its path is the tab already open.
     void jizOtevren()
     {
-        pis(cesta("g.txt"), "g");
-        QVERIFY(QFile::link(cesta("g.txt"), cesta("odkaz.txt")));
+        pis(cesta(QStringLiteral("g.txt")), "g");
+        QVERIFY(QFile::link(cesta(QStringLiteral("g.txt")), cesta(QStringLiteral("odkaz.txt"))));
         otevri(QStringLiteral("g.txt"));
         fh->NewMemo(QStringLiteral("new.txt"));
         Otevri(*fh, data->path() + QStringLiteral("/./odkaz.txt"));
@@ -502,13 +502,13 @@ private slots:
     void necitelny()
     {
         QFETCH(bool, fifo);
-        const QByteArray c = QFile::encodeName(cesta("tajny.txt"));
+        const QByteArray c = QFile::encodeName(cesta(QStringLiteral("tajny.txt")));
         if (fifo) {
             QCOMPARE(::mkfifo(c.constData(), 0644), 0);
         } else {
             if (jsemRoot())
                 QSKIP("root reads a file of mode 000");
-            pis(cesta("tajny.txt"), "t");
+            pis(cesta(QStringLiteral("tajny.txt")), "t");
             QCOMPARE(::chmod(c.constData(), 0), 0);
         }
         ZpravaSeam::Skriptuj({TlOK});
@@ -516,12 +516,12 @@ private slots:
         QCOMPARE(fh->PocetMemo(), 0);
         if (fifo) {
             QCOMPARE(texty().size(), 1);
-            QVERIFY(texty().at(0).contains(cesta("tajny.txt")) && texty().at(0).contains(u"roura"_qs));
+            QVERIFY(texty().at(0).contains(cesta(QStringLiteral("tajny.txt"))) && texty().at(0).contains(u"roura"_qs));
             QCOMPARE(HistorieCti(ini(), Ini::Historie, 1), QString());
             return;
         }
         QCOMPARE(texty(), QStringList{QStringLiteral("Soubor nelze otevřít")});
-        QCOMPARE(HistorieCti(ini(), Ini::Historie, 1), cesta("tajny.txt"));
+        QCOMPARE(HistorieCti(ini(), Ini::Historie, 1), cesta(QStringLiteral("tajny.txt")));
     }
 
     // A save in place cut off by a crash (the helper dies at the file size limit in
@@ -539,25 +539,25 @@ private slots:
         QByteArray stary;
         for (int i = 0; i < 1000; ++i)
             stary += "stary text\r\n";
-        pis(cesta("p.txt"), stary);
-        QCOMPARE(::link(QFile::encodeName(cesta("p.txt")).constData(), QFile::encodeName(cesta("q.txt")).constData()), 0);
+        pis(cesta(QStringLiteral("p.txt")), stary);
+        QCOMPARE(::link(QFile::encodeName(cesta(QStringLiteral("p.txt"))).constData(), QFile::encodeName(cesta(QStringLiteral("q.txt"))).constData()), 0);
         QProcess pomocnik;
-        pomocnik.start(QStringLiteral(KALVO_ZAPIS_POMOCNIK), {cesta("p.txt"), "40000", "n", "16384"});
+        pomocnik.start(QStringLiteral(KALVO_ZAPIS_POMOCNIK), {cesta(QStringLiteral("p.txt")), QStringLiteral("40000"), QStringLiteral("n"), QStringLiteral("16384")});
         QVERIFY(pomocnik.waitForFinished(30000));
         QCOMPARE(pomocnik.exitStatus(), QProcess::CrashExit);
-        const QByteArray polovicni = cti(cesta("p.txt"));
+        const QByteArray polovicni = cti(cesta(QStringLiteral("p.txt")));
         QCOMPARE(polovicni, QByteArray(16384, 'n'));
 
         ZpravaSeam::Skriptuj({odpoved});
         TMEdit* m = otevri(QStringLiteral("p.txt"));
-        QCOMPARE(texty(), QStringList{"Ukládání souboru " + cesta("p.txt")
-                                      + "\rnebylo dokončeno, soubor může být zapsán jen zčásti.\r"
-                                        "Obnovit jeho předchozí obsah?"});
+        QCOMPARE(texty(), QStringList{QStringLiteral("Ukládání souboru ") + cesta(QStringLiteral("p.txt"))
+                                      + QStringLiteral("\rnebylo dokončeno, soubor může být zapsán jen zčásti.\r"
+                                                       "Obnovit jeho předchozí obsah?")});
         QVERIFY(m);
         QCOMPARE(m->DocState, 0);
         if (odpoved == TlAno) {
-            QCOMPARE(cti(cesta("p.txt")), stary);
-            QCOMPARE(cti(cesta("q.txt")), stary);
+            QCOMPARE(cti(cesta(QStringLiteral("p.txt"))), stary);
+            QCOMPARE(cti(cesta(QStringLiteral("q.txt"))), stary);
             QCOMPARE(m->utf8(), QByteArray(stary).replace("\r\n", "\r"));
             // The next opening finds nothing to restore.
             ZpravaSeam::Zaznamy().clear();
@@ -565,7 +565,7 @@ private slots:
             QVERIFY(otevri(QStringLiteral("p.txt")));
             QCOMPARE(texty(), QStringList());
         } else {
-            QCOMPARE(cti(cesta("p.txt")), polovicni);
+            QCOMPARE(cti(cesta(QStringLiteral("p.txt"))), polovicni);
             QCOMPARE(m->utf8(), polovicni);
         }
     }
@@ -573,16 +573,16 @@ private slots:
     // Reopening a file that can no longer be read keeps the document and its text.
     void otevritZnovuNelze()
     {
-        pis(cesta("z.txt"), "abc");
+        pis(cesta(QStringLiteral("z.txt")), "abc");
         TMEdit* m = otevri(QStringLiteral("z.txt"));
         pripis(m, QStringLiteral("d"));
-        QVERIFY(QFile::remove(cesta("z.txt")));
-        QCOMPARE(::mkfifo(QFile::encodeName(cesta("z.txt")).constData(), 0644), 0);
+        QVERIFY(QFile::remove(cesta(QStringLiteral("z.txt"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(cesta(QStringLiteral("z.txt"))).constData(), 0644), 0);
         ZpravaSeam::Skriptuj({TlAno, TlOK});
         fh->Spust(QStringLiteral("MSZnovu"));
         QCOMPARE(texty().size(), 2);
         QCOMPARE(texty().at(0), QStringLiteral("Opravdu znovu otevřít?"));
-        QVERIFY(texty().at(1).contains(cesta("z.txt")) && texty().at(1).contains(u"roura"_qs));
+        QVERIFY(texty().at(1).contains(cesta(QStringLiteral("z.txt"))) && texty().at(1).contains(u"roura"_qs));
         QCOMPARE(fh->PocetMemo(), 1);
         QCOMPARE(m->text(), QStringLiteral("abcd"));
         QCOMPARE(m->DocState, 1);
@@ -598,7 +598,7 @@ private slots:
     void otevritZnovu()
     {
         QFETCH(int, odpoved);
-        pis(cesta("z.txt"), "prvn\xED\r\ndruh\xFD\r\n");
+        pis(cesta(QStringLiteral("z.txt")), "prvn\xED\r\ndruh\xFD\r\n");
         TMEdit* m = otevri(QStringLiteral("z.txt"));
         m->setSel(8, 0);
         pripis(m, QStringLiteral("navíc"));
@@ -626,7 +626,7 @@ private slots:
     void nacistZKoduOdmitnuto()
     {
         QFETCH(bool, novy);
-        pis(cesta("k.txt"), CeskyK);
+        pis(cesta(QStringLiteral("k.txt")), CeskyK);
         TMEdit* m = novy ? fh->NewMemo(QStringLiteral("new.txt")) : otevri(QStringLiteral("k.txt"));
         pripis(m, QStringLiteral("!"));
         const QString pred = m->text();
@@ -642,18 +642,18 @@ private slots:
     {
         fh->Spust(QStringLiteral("MVAuto"));
         QCOMPARE(CtiIniLog(ini(), Ini::Vzhled, Ini::Autoload, true), false);
-        pis(cesta("k.txt"), CeskyK + "\r\n");
+        pis(cesta(QStringLiteral("k.txt")), CeskyK + "\r\n");
         TMEdit* m = otevri(QStringLiteral("k.txt"));
         QCOMPARE(m->LoadCodePage, 0);
-        QVERIFY(m->text() != Cesky + "\r");
+        QVERIFY(m->text() != Cesky + QStringLiteral("\r"));
         fh->Spust(QStringLiteral("MVNacti1"));
-        QCOMPARE(m->text(), Cesky + "\r");
+        QCOMPARE(m->text(), Cesky + QStringLiteral("\r"));
         QCOMPARE(m->LoadCodePage, 1);
         QCOMPARE(m->SaveCodePage, 1);
         QCOMPARE(m->DocState, 0);
         pripis(m, QStringLiteral("č"));
         QVERIFY(Uloz(*fh));
-        QCOMPARE(cti(cesta("k.txt")), CeskyK + "\r\n\x87");
+        QCOMPARE(cti(cesta(QStringLiteral("k.txt"))), CeskyK + "\r\n\x87");
         fh->Spust(QStringLiteral("MVAuto"));
         QCOMPARE(CtiIniLog(ini(), Ini::Vzhled, Ini::Autoload, false), true);
     }
@@ -665,13 +665,13 @@ private slots:
         QCOMPARE(CtiIniCislo(ini(), Ini::Vzhled, Ini::Autosave, 3), 0);
         fh->ObnovMenu(QStringLiteral("MVzhled"));
         QVERIFY(fh->akce(QStringLiteral("MVImpl0"))->isChecked());
-        pis(cesta("k.txt"), CeskyK);
+        pis(cesta(QStringLiteral("k.txt")), CeskyK);
         TMEdit* m = otevri(QStringLiteral("k.txt"));
         QCOMPARE(m->LoadCodePage, 1);
         QCOMPARE(m->SaveCodePage, 0);
         QCOMPARE(m->DocState, 1);
         QVERIFY(Uloz(*fh));
-        QCOMPARE(cti(cesta("k.txt")), CeskyW);
+        QCOMPARE(cti(cesta(QStringLiteral("k.txt"))), CeskyW);
     }
 
     // The save code page marks the document modified and decides the bytes; the
@@ -697,7 +697,7 @@ private slots:
         QFETCH(QString, pripsano);
         QFETCH(QByteArray, bajty);
         QFETCH(QString, otazka);
-        pis(cesta("w.txt"), "\xE8");   // č
+        pis(cesta(QStringLiteral("w.txt")), "\xE8");   // č
         TMEdit* m = otevri(QStringLiteral("w.txt"));
         QCOMPARE(m->DocState, 0);
         fh->Spust(QStringLiteral("MVUloz%1").arg(kod));
@@ -708,7 +708,7 @@ private slots:
         QVERIFY(fh->akce(QStringLiteral("MVUloz%1").arg(kod))->isChecked());
         ZpravaSeam::Skriptuj({TlAno});
         QVERIFY(Uloz(*fh));
-        QCOMPARE(cti(cesta("w.txt")), bajty);
+        QCOMPARE(cti(cesta(QStringLiteral("w.txt"))), bajty);
         if (otazka.isEmpty()) {
             QVERIFY(texty().isEmpty());
         } else {
@@ -738,7 +738,7 @@ private slots:
         auto* panel = fh->findChild<QLabel*>(QStringLiteral("PanelKod"));
         QVERIFY(panel);
         QCOMPARE(panel->text(), QString());
-        pis(cesta("k.txt"), soubor);
+        pis(cesta(QStringLiteral("k.txt")), soubor);
         otevri(QStringLiteral("k.txt"));
         QCOMPARE(panel->text(), nacteno);
         const int jiny = nacteno.startsWith(u"UTF") ? KodIso88592 : KodUtf8;
@@ -793,7 +793,7 @@ private slots:
         QFETCH(int, ulozit);
         QFETCH(QString, panel);
         QFETCH(QByteArray, ulozeno);
-        pis(cesta("u.txt"), soubor);
+        pis(cesta(QStringLiteral("u.txt")), soubor);
         TMEdit* m = otevri(QStringLiteral("u.txt"));
         QVERIFY(!m->text().contains(QChar(0xFEFF)));
         if (ulozit >= 0)
@@ -803,7 +803,7 @@ private slots:
                  panel);
         pripis(m, u"č"_qs);
         QVERIFY(Uloz(*fh));
-        QCOMPARE(cti(cesta("u.txt")), ulozeno);
+        QCOMPARE(cti(cesta(QStringLiteral("u.txt"))), ulozeno);
         QVERIFY(texty().isEmpty());
     }
 
@@ -830,7 +830,7 @@ private slots:
     void zmeneneZnakyOhlaseny()
     {
         PisIniLog(ini(), Ini::Vzhled, Ini::Autoload, false);
-        pis(cesta("box.txt"), "\x88\xC9\xCD\xBB");   // ě and Kamenický box drawing
+        pis(cesta(QStringLiteral("box.txt")), "\x88\xC9\xCD\xBB");   // ě and Kamenický box drawing
         otevri(QStringLiteral("box.txt"));
         QVERIFY(!fh->panelNapoveda()->text().contains(QStringLiteral("nahrazené")));
         fh->Spust(QStringLiteral("MVNacti1"));
@@ -863,14 +863,14 @@ private slots:
         radky.insert(10, dlouhy);
         QPrinter tiskarna(QPrinter::HighResolution);
         tiskarna.setOutputFormat(QPrinter::PdfFormat);
-        tiskarna.setOutputFileName(cesta("tisk.pdf"));
+        tiskarna.setOutputFileName(cesta(QStringLiteral("tisk.pdf")));
         const int stran = TiskniText(tiskarna, radky.join(QLatin1Char('\r')), QFont(QStringLiteral("Courier New"), 10));
         QVERIFY(stran > 1);
 
         auto text = [&](int od, int po) {
             QProcess p;
             p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(od), QStringLiteral("-l"),
-                                                  QString::number(po), QStringLiteral("-layout"), cesta("tisk.pdf"),
+                                                  QString::number(po), QStringLiteral("-layout"), cesta(QStringLiteral("tisk.pdf")),
                                                   QStringLiteral("-")});
             p.waitForFinished();
             return QString::fromUtf8(p.readAllStandardOutput());

@@ -375,34 +375,34 @@ private slots:
     {
         QFETCH(QString, druh);
         const bool root = ::geteuid() == 0;
-        const bool cizi = druh == "owner kept" || druh.contains("another user") || druh.startsWith("root's")
-                          || druh == "group not ours";
+        const bool cizi = druh == QStringLiteral("owner kept") || druh.contains(QStringLiteral("another user")) || druh.startsWith(QStringLiteral("root's"))
+                          || druh == QStringLiteral("group not ours");
         if (cizi && !root)
             QSKIP("only root can give files to other users");
-        const bool acl = druh.startsWith("ACL");
-        if (acl && QStandardPaths::findExecutable("setfacl").isEmpty())
+        const bool acl = druh.startsWith(QStringLiteral("ACL"));
+        if (acl && QStandardPaths::findExecutable(QStringLiteral("setfacl")).isEmpty())
             QSKIP("setfacl (package acl) is not installed");
         QTemporaryDir d;
         const QByteArray slozka = QFile::encodeName(d.path());
         QVERIFY(::chmod(slozka.constData(), 0755) == 0);
         auto odemkni = qScopeGuard([&] { ::chmod(slozka.constData(), 0755); });
-        const QString f = d.filePath("soubor.txt");
-        const QString jiny = d.filePath("jiny.txt");
-        const QString cil = druh == "symlink" ? d.filePath("cil.txt") : f;
-        if (druh != "new file")
+        const QString f = d.filePath(QStringLiteral("soubor.txt"));
+        const QString jiny = d.filePath(QStringLiteral("jiny.txt"));
+        const QString cil = druh == QStringLiteral("symlink") ? d.filePath(QStringLiteral("cil.txt")) : f;
+        if (druh != QStringLiteral("new file"))
             QVERIFY(zapis(cil, "old\r\n"));
         const QByteArray c = QFile::encodeName(cil);
-        if (druh == "symlink")
+        if (druh == QStringLiteral("symlink"))
             QVERIFY(::symlink("cil.txt", QFile::encodeName(f).constData()) == 0);
-        if (druh.contains("hard link"))
+        if (druh.contains(QStringLiteral("hard link")))
             QVERIFY(::link(c.constData(), QFile::encodeName(jiny).constData()) == 0);
-        if (druh == "mode 0640")
+        if (druh == QStringLiteral("mode 0640"))
             QVERIFY(::chmod(c.constData(), 0640) == 0);
-        const bool chranen = druh.startsWith("read-only");
+        const bool chranen = druh.startsWith(QStringLiteral("read-only"));
         if (chranen)
             QVERIFY(::chmod(c.constData(), 0444) == 0);
-        const bool jakoNikdo = druh != "owner kept";
-        if (druh == "owner kept")
+        const bool jakoNikdo = druh != QStringLiteral("owner kept");
+        if (druh == QStringLiteral("owner kept"))
             QVERIFY(::chown(c.constData(), kNikdo, kNikdo) == 0);
         else {
             const QStringList vse = polozky(d.path()) << QString();
@@ -411,23 +411,23 @@ private slots:
         }
         if (acl) {
             // A named user's write widens the mask: the mode shows it as group write.
-            QCOMPARE(setfacl({"-m", "u:" + QString::number(kJiny) + ":rw,g::r", cil}), 0);
+            QCOMPARE(setfacl({QStringLiteral("-m"), QStringLiteral("u:") + QString::number(kJiny) + QStringLiteral(":rw,g::r"), cil}), 0);
             const QByteArray puvod = "rucne";
             QVERIFY(::setxattr(c.constData(), "user.puvod", puvod.constData(), size_t(puvod.size()), 0) == 0);
         }
-        if (druh.contains("another user")) {
+        if (druh.contains(QStringLiteral("another user"))) {
             QVERIFY(::chown(c.constData(), kJiny, kJiny) == 0);
             QVERIFY(::chmod(c.constData(), 0666) == 0);
         }
-        if (druh.startsWith("root's")) {
+        if (druh.startsWith(QStringLiteral("root's"))) {
             QVERIFY(::chown(c.constData(), 0, 0) == 0);
             QVERIFY(::chmod(c.constData(), 0666) == 0);
         }
-        if (druh == "group not ours")
+        if (druh == QStringLiteral("group not ours"))
             QVERIFY(::chown(c.constData(), kNikdo, 0) == 0);
-        if (druh.startsWith("folder not writable"))
+        if (druh.startsWith(QStringLiteral("folder not writable")))
             QVERIFY(::chmod(slozka.constData(), 0555) == 0);
-        if (druh.contains("sticky")) {
+        if (druh.contains(QStringLiteral("sticky"))) {
             QVERIFY(::chown(slozka.constData(), 0, 0) == 0);
             QVERIFY(::chmod(slozka.constData(), 01777) == 0);
         }
@@ -443,9 +443,9 @@ private slots:
         QCOMPARE(precti(f), nove);
         QCOMPARE(denik(), QStringList());
         const struct stat po = stav(cil);
-        if (druh == "new file") {
+        if (druh == QStringLiteral("new file")) {
             QCOMPARE(int(po.st_mode & 07777), 0644);
-            QCOMPARE(polozky(d.path()), QStringList{"soubor.txt"});
+            QCOMPARE(polozky(d.path()), QStringList{QStringLiteral("soubor.txt")});
             return;
         }
         QCOMPARE(polozky(d.path()), predtim);
@@ -453,11 +453,11 @@ private slots:
         QCOMPARE(po.st_uid, pred.st_uid);
         QCOMPARE(po.st_gid, pred.st_gid);
         QCOMPARE(atributy(cil), atributyPred);
-        if (druh == "symlink") {
+        if (druh == QStringLiteral("symlink")) {
             QVERIFY(S_ISLNK(stav(f, true).st_mode));
             QCOMPARE(precti(cil), nove);
         }
-        if (druh.contains("hard link")) {
+        if (druh.contains(QStringLiteral("hard link"))) {
             QCOMPARE(po.st_ino, pred.st_ino);
             QCOMPARE(int(po.st_nlink), 2);
             QCOMPARE(precti(jiny), nove);
@@ -491,25 +491,25 @@ private slots:
         if (porucha == PlnyDisk) {
             if (::geteuid() != 0)
                 QSKIP("mounting a small file system needs root");
-            slozka = d.filePath("fs");
+            slozka = d.filePath(QStringLiteral("fs"));
             QVERIFY(QDir().mkdir(slozka));
             if (::mount("tmpfs", QFile::encodeName(slozka).constData(), "tmpfs", 0, "size=256k") != 0)
-                QSKIP(qPrintable("cannot mount tmpfs here: " + QString::fromLocal8Bit(strerror(errno))));
+                QSKIP(qPrintable(QStringLiteral("cannot mount tmpfs here: ") + QString::fromLocal8Bit(strerror(errno))));
             pripojeno = true;
         }
         auto odpoj = qScopeGuard([&] {
             if (pripojeno)
                 ::umount(QFile::encodeName(slozka).constData());
         });
-        const QString f = slozka + "/soubor.txt";
-        const QString jiny = slozka + "/jiny.txt";
+        const QString f = slozka + QStringLiteral("/soubor.txt");
+        const QString jiny = slozka + QStringLiteral("/jiny.txt");
         const QByteArray stary = QByteArray(3000, 's') + "\r\n";
         QVERIFY(zapis(f, stary));
         if (odkazy)
             QVERIFY(::link(QFile::encodeName(f).constData(), QFile::encodeName(jiny).constData()) == 0);
         if (porucha == PlnyDisk) {
             // Leave room for a backup copy of the old text but not for the new one.
-            QFile vypln(slozka + "/vypln");
+            QFile vypln(slozka + QStringLiteral("/vypln"));
             QVERIFY(vypln.open(QIODevice::WriteOnly));
             const QByteArray kus(4096, 'v');
             while (vypln.write(kus) == kus.size() && vypln.flush())
@@ -526,7 +526,7 @@ private slots:
             } else {
                 // The file could be written in place, but its old contents have nowhere to go.
                 QVERIFY(::chmod(QFile::encodeName(slozka).constData(), 0555) == 0);
-                qputenv("XDG_STATE_HOME", QFile::encodeName(slozka + "/stav"));
+                qputenv("XDG_STATE_HOME", QFile::encodeName(slozka + QStringLiteral("/stav")));
             }
         }
         const QStringList predtim = polozky(slozka);
@@ -575,24 +575,24 @@ private slots:
         QFETCH(QString, potom);
         QFETCH(bool, nabidnuto);
         const bool root = ::geteuid() == 0;
-        if (druh == "another user" && !root)
+        if (druh == QStringLiteral("another user") && !root)
             QSKIP("only root can give a file to another user");
         QTemporaryDir d;
         QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0755) == 0);
-        const QString f = d.filePath("soubor.txt");
-        const QString jiny = d.filePath("jiny.txt");
+        const QString f = d.filePath(QStringLiteral("soubor.txt"));
+        const QString jiny = d.filePath(QStringLiteral("jiny.txt"));
         const QByteArray c = QFile::encodeName(f);
         const QByteArray stary = QByteArray(3000, 's') + "\r\n";
         const QByteArray nove(200000, 'n');
         QVERIFY(zapis(f, stary));
-        if (druh.contains("hard link"))
+        if (druh.contains(QStringLiteral("hard link")))
             QVERIFY(::link(c.constData(), QFile::encodeName(jiny).constData()) == 0);
-        const bool chranen = druh.startsWith("read-only");
+        const bool chranen = druh.startsWith(QStringLiteral("read-only"));
         predejNikomu(d.path());
         predejNikomu(f);
         if (chranen)
             QVERIFY(::chmod(c.constData(), 0444) == 0);
-        if (druh == "another user") {
+        if (druh == QStringLiteral("another user")) {
             QVERIFY(::chown(c.constData(), kJiny, kJiny) == 0);
             QVERIFY(::chmod(c.constData(), 0666) == 0);
         }
@@ -611,19 +611,19 @@ private slots:
         QCOMPARE(polozky(d.path()), predtim);
         QCOMPARE(denik().size(), 1);
 
-        const QString soubor = QString::fromLocal8Bit(SlozkaObnovy()) + "/" + denik().first();
+        const QString soubor = QString::fromLocal8Bit(SlozkaObnovy()) + QStringLiteral("/") + denik().first();
         QByteArray ocekavany = polovicni;
-        if (potom == "new" || potom == "old") {
-            ocekavany = potom == "new" ? nove : stary;
+        if (potom == QStringLiteral("new") || potom == QStringLiteral("old")) {
+            ocekavany = potom == QStringLiteral("new") ? nove : stary;
             QFile g(f);
             QVERIFY(g.open(QIODevice::ReadWrite));
             QVERIFY(g.resize(0) && g.write(ocekavany) == ocekavany.size());
-        } else if (potom == "cut") {
+        } else if (potom == QStringLiteral("cut")) {
             QVERIFY(QFile::resize(soubor, QFileInfo(soubor).size() - 1));
-        } else if (potom == "damage") {
+        } else if (potom == QStringLiteral("damage")) {
             QFile g(soubor);
             QVERIFY(g.open(QIODevice::ReadWrite) && g.seek(g.size() - 10) && g.write("x") == 1);
-        } else if (potom == "replaced") {
+        } else if (potom == QStringLiteral("replaced")) {
             QVERIFY(QFile::remove(f));
             QVERIFY(zapis(f, polovicni));
         }
@@ -631,14 +631,14 @@ private slots:
         // A journal that has served (or never fitted) leaves the file as it is.
         if (!nabidnuto) {
             QCOMPARE(precti(f), ocekavany);
-            QCOMPARE(denik().size(), potom == "new" || potom == "old" ? 0 : 1);
-            if (potom == "new")
+            QCOMPARE(denik().size(), potom == QStringLiteral("new") || potom == QStringLiteral("old") ? 0 : 1);
+            if (potom == QStringLiteral("new"))
                 QCOMPARE(int(stav(f).st_mode & 07777), int(pred.st_mode & 07777));
             return;
         }
         QCOMPARE(ObnovUlozeni(f), 0);
         QCOMPARE(precti(f), stary);
-        if (druh.contains("hard link"))
+        if (druh.contains(QStringLiteral("hard link")))
             QCOMPARE(precti(jiny), stary);
         const struct stat po = stav(f);
         QCOMPARE(po.st_ino, pred.st_ino);
@@ -661,11 +661,11 @@ private slots:
     {
         QFETCH(bool, odkazy);
         QTemporaryDir d;
-        const QString f = d.filePath("soubor.txt");
+        const QString f = d.filePath(QStringLiteral("soubor.txt"));
         const QByteArray c = QFile::encodeName(f);
         QVERIFY(zapis(f, QByteArray(20000, 's')));
         if (odkazy)
-            QVERIFY(::link(c.constData(), QFile::encodeName(d.filePath("jiny.txt")).constData()) == 0);
+            QVERIFY(::link(c.constData(), QFile::encodeName(d.filePath(QStringLiteral("jiny.txt"))).constData()) == 0);
         const QStringList predtim = polozky(d.path());
         // Killed while writing its copy (beside the file, or the journal's).
         QCOMPARE(sePadem(8192, [&] { return ZapisBezpecne(f, QByteArray(200000, 'n')); }), SIGXFSZ);
@@ -678,7 +678,7 @@ private slots:
         QVERIFY(fd >= 0);
         ::close(fd);
         QCOMPARE(sePadem(RLIM_INFINITY, [&] {
-                     const int g = NovyDocasny(QFile::encodeName(d.filePath("dalsi.txt")), 0600, cizi);
+                     const int g = NovyDocasny(QFile::encodeName(d.filePath(QStringLiteral("dalsi.txt"))), 0600, cizi);
                      return g >= 0 ? 0 : 1;
                  }),
                  0);
@@ -699,11 +699,11 @@ private slots:
     {
         QTemporaryDir d;
         QCOMPARE(ZapisBezpecne(d.path(), "x"), EISDIR);
-        QCOMPARE(ZapisBezpecne(d.filePath("neni/x.txt"), "x"), ENOENT);
+        QCOMPARE(ZapisBezpecne(d.filePath(QStringLiteral("neni/x.txt")), "x"), ENOENT);
         QCOMPARE(ZapisBezpecne(QString(), "x"), ENOENT);
-        QVERIFY(::symlink("nikam", QFile::encodeName(d.filePath("visici")).constData()) == 0);
-        QCOMPARE(ZapisBezpecne(d.filePath("visici"), "x"), ENOENT);
-        QCOMPARE(polozky(d.path()), QStringList{"visici"});
+        QVERIFY(::symlink("nikam", QFile::encodeName(d.filePath(QStringLiteral("visici"))).constData()) == 0);
+        QCOMPARE(ZapisBezpecne(d.filePath(QStringLiteral("visici")), "x"), ENOENT);
+        QCOMPARE(polozky(d.path()), QStringList{QStringLiteral("visici")});
     }
 };
 

@@ -56,23 +56,23 @@ void over(MapaPozic& m, const QByteArray& t, QRandomGenerator& g, const char* kd
         const qint64 j = g.bounded(jednotek + 1);
         const qint64 b = g.bounded(t.size() + 1);
         if (m.bajt(j) != v.bajtJednotky[size_t(j)] || m.jednotka(b) != v.jednotkaBajtu[size_t(b)])
-            QFAIL(qPrintable(QStringLiteral("%1: unit %2 or byte %3").arg(kde).arg(j).arg(b)));
+            QFAIL(qPrintable(QStringLiteral("%1: unit %2 or byte %3").arg(QLatin1String(kde)).arg(j).arg(b)));
     }
     const qint64 od = g.bounded(jednotek + 1);
     const qint64 po = std::min(jednotek, od + 40000);
     for (qint64 j = od; j <= po; j += 1 + g.bounded(3))
         if (m.bajt(j) != v.bajtJednotky[size_t(j)])
-            QFAIL(qPrintable(QStringLiteral("%1: forward at unit %2").arg(kde).arg(j)));
+            QFAIL(qPrintable(QStringLiteral("%1: forward at unit %2").arg(QLatin1String(kde)).arg(j)));
     for (qint64 j = po; j >= od; j -= 1 + g.bounded(3))
         if (m.bajt(j) != v.bajtJednotky[size_t(j)])
-            QFAIL(qPrintable(QStringLiteral("%1: backward at unit %2").arg(kde).arg(j)));
+            QFAIL(qPrintable(QStringLiteral("%1: backward at unit %2").arg(QLatin1String(kde)).arg(j)));
     const qint64 bOd = v.bajtJednotky[size_t(od)], bPo = v.bajtJednotky[size_t(po)];
     for (qint64 b = bOd; b <= bPo; b += 1 + g.bounded(5))
         if (m.jednotka(b) != v.jednotkaBajtu[size_t(b)])
-            QFAIL(qPrintable(QStringLiteral("%1: forward at byte %2").arg(kde).arg(b)));
+            QFAIL(qPrintable(QStringLiteral("%1: forward at byte %2").arg(QLatin1String(kde)).arg(b)));
     for (qint64 b = bPo; b >= bOd; b -= 1 + g.bounded(5))
         if (m.jednotka(b) != v.jednotkaBajtu[size_t(b)])
-            QFAIL(qPrintable(QStringLiteral("%1: backward at byte %2").arg(kde).arg(b)));
+            QFAIL(qPrintable(QStringLiteral("%1: backward at byte %2").arg(QLatin1String(kde)).arg(b)));
 }
 
 // A character boundary at or after b.

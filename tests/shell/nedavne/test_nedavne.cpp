@@ -139,7 +139,7 @@ private slots:
         zavri(QStringLiteral("texty/a.txt"));
         zavri(QStringLiteral("texty/b.txt"));
         zavri(QStringLiteral("TEXTY/A.TXT"));
-        QCOMPARE(seznam(ini(), Ini::Historie), (QStringList{cesta("TEXTY/A.TXT"), cesta("texty/b.txt")}));
+        QCOMPARE(seznam(ini(), Ini::Historie), (QStringList{cesta(QStringLiteral("TEXTY/A.TXT")), cesta(QStringLiteral("texty/b.txt"))}));
     }
 
     // 21 files closed from 11 folders: the oldest of each list is gone.
@@ -159,8 +159,8 @@ private slots:
 
     void jedenAdresar()
     {
-        pis(cesta("p.txt"));
-        pis(cesta("q.txt"));
+        pis(cesta(QStringLiteral("p.txt")));
+        pis(cesta(QStringLiteral("q.txt")));
         otevri(QStringLiteral("p.txt"));
         otevri(QStringLiteral("q.txt"));
         QCOMPARE(seznam(ini(), Ini::HistorieAdr), QStringList{adr()});
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QString, zapsano);
         TMEdit* m;
         if (stav <= 1 || stav == 4) {
-            pis(cesta("s.txt"));
+            pis(cesta(QStringLiteral("s.txt")));
             m = otevri(QStringLiteral("s.txt"));
             if (stav != 0)
                 m->setText(QStringLiteral("změna"));
@@ -209,10 +209,10 @@ private slots:
         napln(ini(), Ini::Historie, {QStringLiteral("/starší.txt")});
         QList<int> odpovedi{odpoved};
         if (ulozitJako == u"<chráněn>"_qs) {
-            QCOMPARE(::chmod(QFile::encodeName(cesta("s.txt")).constData(), 0444), 0);
+            QCOMPARE(::chmod(QFile::encodeName(cesta(QStringLiteral("s.txt"))).constData(), 0444), 0);
             odpovedi << TlNe;   // "... je chráněn proti zápisu, přesto uložit změny?"
         } else if (!ulozitJako.isEmpty()) {
-            QDir().mkpath(cesta("x"));
+            QDir().mkpath(cesta(QStringLiteral("x")));
             SouborDlgSeam::Skriptuj({{cesta(ulozitJako)}});
         } else if (stav == 3) {
             SouborDlgSeam::Skriptuj({{}});
@@ -229,25 +229,25 @@ private slots:
     void menuHistorie()
     {
         const QString dlouha = QStringLiteral("/") + QString(300, QLatin1Char('d')) + QStringLiteral("/a.txt");
-        napln(ini(), Ini::Historie, {"/a/prvni.txt", "/b/druhý & třetí.txt", dlouha});
+        napln(ini(), Ini::Historie, {QStringLiteral("/a/prvni.txt"), QStringLiteral("/b/druhý & třetí.txt"), dlouha});
         QMenu* mh = m_fh->menu(QStringLiteral("MHistorie"));
         QCOMPARE(mh->actions().size(), 20);
         QMetaObject::invokeMethod(mh, "aboutToShow");
-        QCOMPARE(viditelne(mh), (QStringList{"MH1=/a/prvni.txt", "MH2=/b/druhý && třetí.txt", "MH3=/dd../a.txt"}));
+        QCOMPARE(viditelne(mh), (QStringList{QStringLiteral("MH1=/a/prvni.txt"), QStringLiteral("MH2=/b/druhý && třetí.txt"), QStringLiteral("MH3=/dd../a.txt")}));
         for (int k = 1; k <= 3; ++k)
             QVERIFY(m_fh->akce(QStringLiteral("MH%1").arg(k))->isEnabled());
-        napln(ini(), Ini::Historie, {"/a/prvni.txt", "", ""});
+        napln(ini(), Ini::Historie, {QStringLiteral("/a/prvni.txt"), QStringLiteral(""), QStringLiteral("")});
         QMetaObject::invokeMethod(mh, "aboutToShow");
-        QCOMPARE(viditelne(mh), QStringList{"MH1=/a/prvni.txt"});
+        QCOMPARE(viditelne(mh), QStringList{QStringLiteral("MH1=/a/prvni.txt")});
     }
 
     void otevritZHistorie()
     {
-        pis(cesta("h.txt"), "obsah");
-        napln(ini(), Ini::Historie, {"/jiný.txt", cesta("h.txt")});
+        pis(cesta(QStringLiteral("h.txt")), "obsah");
+        napln(ini(), Ini::Historie, {QStringLiteral("/jiný.txt"), cesta(QStringLiteral("h.txt"))});
         QVERIFY(m_fh->Spust(QStringLiteral("MH2")));
         QVERIFY(m_fh->DejActMemo());
-        QCOMPARE(m_fh->DejActMemo()->FileName, cesta("h.txt"));
+        QCOMPARE(m_fh->DejActMemo()->FileName, cesta(QStringLiteral("h.txt")));
         QCOMPARE(m_fh->DejActMemo()->text(), QStringLiteral("obsah"));
         QVERIFY(texty().isEmpty());
     }
@@ -255,19 +255,19 @@ private slots:
     // A deleted file: reported once, removed, the later entries move up.
     void zmizelySoubor()
     {
-        pis(cesta("zustava.txt"));
-        napln(ini(), Ini::Historie, {"/a.txt", cesta("pryc.txt"), cesta("zustava.txt"), "/d.txt"});
+        pis(cesta(QStringLiteral("zustava.txt")));
+        napln(ini(), Ini::Historie, {QStringLiteral("/a.txt"), cesta(QStringLiteral("pryc.txt")), cesta(QStringLiteral("zustava.txt")), QStringLiteral("/d.txt")});
         QVERIFY(otevri(QStringLiteral("zustava.txt")));
         ZpravaSeam::Skriptuj({TlOK});
         QVERIFY(m_fh->Spust(QStringLiteral("MH2")));
         QCOMPARE(texty(), QStringList{u"Soubor již neexistuje\rodstraňuji z historie"_qs});
         QCOMPARE(ZpravaSeam::Zaznamy().first().druh, Druh::Informace);
-        QCOMPARE(seznam(ini(), Ini::Historie), (QStringList{"/a.txt", cesta("zustava.txt"), "/d.txt"}));
+        QCOMPARE(seznam(ini(), Ini::Historie), (QStringList{QStringLiteral("/a.txt"), cesta(QStringLiteral("zustava.txt")), QStringLiteral("/d.txt")}));
         QCOMPARE(m_fh->PocetMemo(), 1);
         QCOMPARE(m_fh->focusWidget(), m_fh->DejActMemo()->sciWidget());
         QMetaObject::invokeMethod(m_fh->menu(QStringLiteral("MHistorie")), "aboutToShow");
         QCOMPARE(viditelne(m_fh->menu(QStringLiteral("MHistorie"))),
-                 (QStringList{"MH1=/a.txt", "MH2=" + cesta("zustava.txt"), "MH3=/d.txt"}));
+                 (QStringList{QStringLiteral("MH1=/a.txt"), QStringLiteral("MH2=") + cesta(QStringLiteral("zustava.txt")), QStringLiteral("MH3=/d.txt")}));
     }
 
     // Each folder command takes its own list; a bare drive is shown with a separator.
@@ -275,18 +275,18 @@ private slots:
     {
         QTest::addColumn<QString>("prikaz");
         QTest::addColumn<QStringList>("ocekavano");
-        QTest::newRow("used, open") << "MSOpenZ" << QStringList{"MP1=/pouzity/", "MP2=/druhy/"};
-        QTest::newRow("used, save") << "MSSaveTo" << QStringList{"MP1=/pouzity/", "MP2=/druhy/"};
-        QTest::newRow("favourite, open") << "MSOpenZF" << QStringList{"MP1=C:/", "MP2=/oblibeny/"};
-        QTest::newRow("favourite, save") << "MSSaveToF" << QStringList{"MP1=C:/", "MP2=/oblibeny/"};
+        QTest::newRow("used, open") << "MSOpenZ" << QStringList{QStringLiteral("MP1=/pouzity/"), QStringLiteral("MP2=/druhy/")};
+        QTest::newRow("used, save") << "MSSaveTo" << QStringList{QStringLiteral("MP1=/pouzity/"), QStringLiteral("MP2=/druhy/")};
+        QTest::newRow("favourite, open") << "MSOpenZF" << QStringList{QStringLiteral("MP1=C:/"), QStringLiteral("MP2=/oblibeny/")};
+        QTest::newRow("favourite, save") << "MSSaveToF" << QStringList{QStringLiteral("MP1=C:/"), QStringLiteral("MP2=/oblibeny/")};
     }
     void seznamyMP()
     {
         QFETCH(QString, prikaz);
         QFETCH(QStringList, ocekavano);
         m_fh->NewMemo(QStringLiteral("new.txt"));
-        napln(ini(), Ini::HistorieAdr, {"/pouzity/", "/druhy/"});
-        napln(ini(), Ini::OblibeneAdr, {"C:", "/oblibeny/"});
+        napln(ini(), Ini::HistorieAdr, {QStringLiteral("/pouzity/"), QStringLiteral("/druhy/")});
+        napln(ini(), Ini::OblibeneAdr, {QStringLiteral("C:"), QStringLiteral("/oblibeny/")});
         QCursor::setPos(m_fh->geometry().center());
         QPoint kde;
         QCOMPARE(vyberZMP([&] { QVERIFY(m_fh->Spust(prikaz)); }, 0, &kde), ocekavano);
@@ -298,28 +298,28 @@ private slots:
     // the commands from the keyboard.
     void otevritUlozitDo()
     {
-        pis(cesta("pouzity/v.txt"), "v");
-        QDir().mkpath(cesta("oblibeny"));
-        napln(ini(), Ini::HistorieAdr, {"/jinam/", adr("pouzity")});
-        napln(ini(), Ini::OblibeneAdr, {adr("oblibeny")});
-        SouborDlgSeam::Skriptuj({{cesta("pouzity/v.txt")}});
+        pis(cesta(QStringLiteral("pouzity/v.txt")), "v");
+        QDir().mkpath(cesta(QStringLiteral("oblibeny")));
+        napln(ini(), Ini::HistorieAdr, {QStringLiteral("/jinam/"), adr(QStringLiteral("pouzity"))});
+        napln(ini(), Ini::OblibeneAdr, {adr(QStringLiteral("oblibeny"))});
+        SouborDlgSeam::Skriptuj({{cesta(QStringLiteral("pouzity/v.txt"))}});
         vyberZMP([&] { QTest::keyClick(m_fh.get(), Qt::Key_F11); }, 2);
         QCOMPARE(SouborDlgSeam::Zaznamy().size(), 1);
-        QCOMPARE(SouborDlgSeam::Zaznamy().first().adresar, adr("pouzity"));
+        QCOMPARE(SouborDlgSeam::Zaznamy().first().adresar, adr(QStringLiteral("pouzity")));
         QVERIFY(!SouborDlgSeam::Zaznamy().first().ulozit);
         TMEdit* m = m_fh->DejActMemo();
         QVERIFY(m);
-        QCOMPARE(m->FileName, cesta("pouzity/v.txt"));
+        QCOMPARE(m->FileName, cesta(QStringLiteral("pouzity/v.txt")));
 
         m->setText(QStringLiteral("w"));
         SouborDlgSeam::Zaznamy().clear();
-        SouborDlgSeam::Skriptuj({{cesta("oblibeny/w.txt")}});
+        SouborDlgSeam::Skriptuj({{cesta(QStringLiteral("oblibeny/w.txt"))}});
         vyberZMP([&] { QTest::keyClick(m_fh.get(), Qt::Key_F12, Qt::ControlModifier); }, 1);
         QCOMPARE(SouborDlgSeam::Zaznamy().size(), 1);
-        QCOMPARE(SouborDlgSeam::Zaznamy().first().adresar, adr("oblibeny"));
+        QCOMPARE(SouborDlgSeam::Zaznamy().first().adresar, adr(QStringLiteral("oblibeny")));
         QVERIFY(SouborDlgSeam::Zaznamy().first().ulozit);
-        QCOMPARE(m->FileName, cesta("oblibeny/w.txt"));
-        QFile f(cesta("oblibeny/w.txt"));
+        QCOMPARE(m->FileName, cesta(QStringLiteral("oblibeny/w.txt")));
+        QFile f(cesta(QStringLiteral("oblibeny/w.txt")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("w"));
         QVERIFY(texty().isEmpty());
@@ -335,14 +335,14 @@ private slots:
     void zmizelyAdresar()
     {
         QFETCH(QString, prikaz);
-        pis(cesta("d.txt"));
+        pis(cesta(QStringLiteral("d.txt")));
         QVERIFY(otevri(QStringLiteral("d.txt")));
-        napln(ini(), Ini::OblibeneAdr, {adr("pryc")});
+        napln(ini(), Ini::OblibeneAdr, {adr(QStringLiteral("pryc"))});
         ZpravaSeam::Skriptuj({TlOK});
         vyberZMP([&] { QVERIFY(m_fh->Spust(prikaz)); }, 1);
         QCOMPARE(texty(), QStringList{u"Adresář již neexistuje"_qs});
         QVERIFY(SouborDlgSeam::Zaznamy().isEmpty());
-        QCOMPARE(seznam(ini(), Ini::OblibeneAdr), QStringList{adr("pryc")});
+        QCOMPARE(seznam(ini(), Ini::OblibeneAdr), QStringList{adr(QStringLiteral("pryc"))});
         QCOMPARE(m_fh->focusWidget(), m_fh->DejActMemo()->sciWidget());
     }
 };

@@ -79,7 +79,7 @@ void TestPanel::zavreniVpravo()
         auto* b = tb->findChild<QToolButton*>(QString::fromLatin1(j));
         QVERIFY2(b && b->isVisible(), j);
         const QRect r(b->mapTo(tb, QPoint(0, 0)), b->size());
-        QVERIFY2(r.right() + 1 == prava, qPrintable(QStringLiteral("%1 ends at %2, not %3").arg(j).arg(r.right() + 1).arg(prava)));
+        QVERIFY2(r.right() + 1 == prava, qPrintable(QStringLiteral("%1 ends at %2, not %3").arg(QLatin1String(j)).arg(r.right() + 1).arg(prava)));
         prava = r.left() - 1;
     }
 }

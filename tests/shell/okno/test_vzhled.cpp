@@ -68,24 +68,24 @@ void TestVzhled::obarveniSouboru()
     TFH fh;
     fh.resize(600, 400);
     fh.show();
-    TMEdit* h = otevri(fh, soubor(p, "a.html", "<p>text</p>\r\n"));
+    TMEdit* h = otevri(fh, soubor(p, QStringLiteral("a.html"), "<p>text</p>\r\n"));
     QVERIFY(h);
     QCOMPARE(h->obarveni(), Ob::Html);
     QVERIFY(h->maStyly());
     QTRY_VERIFY(h->stylZnaku(1) != h->stylZnaku(4));
-    TMEdit* t = otevri(fh, soubor(p, "b.txt", "<p>text</p>\r\n"));
+    TMEdit* t = otevri(fh, soubor(p, QStringLiteral("b.txt"), "<p>text</p>\r\n"));
     QCOMPARE(t->obarveni(), Ob::Zadne);
     QVERIFY(!t->maStyly());
     QCOMPARE(t->text(), QStringLiteral("<p>text</p>\r"));
-    QCOMPARE(otevri(fh, soubor(p, "c.bat", "@echo off\r\n"))->obarveni(), Ob::Davka);
-    QCOMPARE(otevri(fh, soubor(p, "d.ini", "[a]\r\nb=1\r\n"))->obarveni(), Ob::Nastaveni);
+    QCOMPARE(otevri(fh, soubor(p, QStringLiteral("c.bat"), "@echo off\r\n"))->obarveni(), Ob::Davka);
+    QCOMPARE(otevri(fh, soubor(p, QStringLiteral("d.ini"), "[a]\r\nb=1\r\n"))->obarveni(), Ob::Nastaveni);
 }
 
 void TestVzhled::prepnutiAPamet()
 {
     TestProstredi p;
     p.bezPrazdneho();
-    const QString stranka = soubor(p, "a.html", "<b>x</b>\r\n");
+    const QString stranka = soubor(p, QStringLiteral("a.html"), "<b>x</b>\r\n");
     {
         TFH fh;
         fh.show();
@@ -154,11 +154,11 @@ void TestVzhled::jinyNazev()
     p.bezPrazdneho();
     TFH fh;
     fh.show();
-    TMEdit* m = otevri(fh, soubor(p, "a.txt", "<i>Žluťoučký</i>\r\nkůň\r\n"));
+    TMEdit* m = otevri(fh, soubor(p, QStringLiteral("a.txt"), "<i>Žluťoučký</i>\r\nkůň\r\n"));
     QVERIFY(!m->maStyly());
     const QString pred = m->text();
     m->setSel(3, 4);
-    m->FileName = p.dir.filePath("a.html");
+    m->FileName = p.dir.filePath(QStringLiteral("a.html"));
     fh.DE();
     QCOMPARE(m->obarveni(), Ob::Html);
     QVERIFY(m->maStyly());
