@@ -114,12 +114,12 @@ private slots:
             pripis(a, QStringLiteral("navíc"));
         a->setSel(3, 0);
         const QString puvodni = a->text();
-        pis(cesta("a.txt"), "jiný program\r\n");
+        pis(cesta(QStringLiteral("a.txt")), "jiný program\r\n");
         ZpravaSeam::Skriptuj({odpoved});
         naZalozku(a);
         QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
         const ZpravaSeam::Zaznam z = ZpravaSeam::Zaznamy().first();
-        QCOMPARE(z.text, zmenen(cesta("a.txt"))
+        QCOMPARE(z.text, zmenen(cesta(QStringLiteral("a.txt")))
                              + (upraveny ? QStringLiteral("Načíst ho znovu? Změny provedené v editoru se ztratí.")
                                          : QStringLiteral("Načíst ho znovu?")));
         QCOMPARE(z.tlacitka, int(TlAno | TlNe));
@@ -141,13 +141,13 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
         // The next change is.
-        pis(cesta("a.txt"), "jiný program znovu\r\n");
+        pis(cesta(QStringLiteral("a.txt")), "jiný program znovu\r\n");
         ZpravaSeam::Skriptuj({TlNe});
         for (const Akce& h : fh->prikazy().priAktivaci())
             h(*fh);
         naZalozku(a);
         QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
-        QVERIFY(ZpravaSeam::Zaznamy().first().text.startsWith(zmenen(cesta("a.txt"))));
+        QVERIFY(ZpravaSeam::Zaznamy().first().text.startsWith(zmenen(cesta(QStringLiteral("a.txt")))));
     }
 
     // Our own saves and loads change nothing to ask about, a rename over the file by
@@ -161,9 +161,9 @@ private slots:
         QVERIFY(Uloz(*fh));
         naZalozku(a);
         QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
-        QCOMPARE(cti(cesta("a.txt")), QByteArray("a+"));
-        pis(cesta("novy"), "a-");
-        QVERIFY(::rename(QFile::encodeName(cesta("novy")).constData(), QFile::encodeName(cesta("a.txt")).constData()) == 0);
+        QCOMPARE(cti(cesta(QStringLiteral("a.txt"))), QByteArray("a+"));
+        pis(cesta(QStringLiteral("novy")), "a-");
+        QVERIFY(::rename(QFile::encodeName(cesta(QStringLiteral("novy"))).constData(), QFile::encodeName(cesta(QStringLiteral("a.txt"))).constData()) == 0);
         ZpravaSeam::Skriptuj({TlNe});
         naZalozku(a);
         QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
@@ -185,16 +185,16 @@ private slots:
         QFETCH(QByteArray, naDisku);
         TMEdit* a = otevri(QStringLiteral("a.txt"), "text");
         pripis(a, QStringLiteral("+"));
-        pis(cesta("a.txt"), "jiný program");
+        pis(cesta(QStringLiteral("a.txt")), "jiný program");
         ZpravaSeam::Skriptuj({odpoved});
         fh->Spust(QStringLiteral("MSUloz"));
         QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
         const ZpravaSeam::Zaznam z = ZpravaSeam::Zaznamy().first();
-        QCOMPARE(z.text, QStringLiteral("Soubor ") + cesta("a.txt") + QStringLiteral("\rbyl mezitím změněn jiným programem.\rPřepsat ho?"));
+        QCOMPARE(z.text, QStringLiteral("Soubor ") + cesta(QStringLiteral("a.txt")) + QStringLiteral("\rbyl mezitím změněn jiným programem.\rPřepsat ho?"));
         QCOMPARE(z.volba.vychozi, int(TlNe));
-        QCOMPARE(cti(cesta("a.txt")), naDisku);
+        QCOMPARE(cti(cesta(QStringLiteral("a.txt"))), naDisku);
         QCOMPARE(a->DocState, odpoved == TlAno ? 0 : 1);
-        QCOMPARE(fh->windowTitle(), QStringLiteral("Kalvo: ") + cesta("a.txt"));
+        QCOMPARE(fh->windowTitle(), QStringLiteral("Kalvo: ") + cesta(QStringLiteral("a.txt")));
         // Once written, the next save asks nothing.
         if (odpoved == TlAno) {
             pripis(a, QStringLiteral("!"));
@@ -210,9 +210,9 @@ private slots:
     {
         TMEdit* a = otevri(QStringLiteral("a.txt"), "obsah");
         otevri(QStringLiteral("b.txt"), "b");
-        QVERIFY(QFile::remove(cesta("a.txt")));
+        QVERIFY(QFile::remove(cesta(QStringLiteral("a.txt"))));
         naZalozku(a);
-        QCOMPARE(Zpravy(), QStringList{QStringLiteral("Soubor ") + cesta("a.txt") + QStringLiteral("\rbyl smazán nebo přesunut.")});
+        QCOMPARE(Zpravy(), QStringList{QStringLiteral("Soubor ") + cesta(QStringLiteral("a.txt")) + QStringLiteral("\rbyl smazán nebo přesunut.")});
         QCOMPARE(ZpravaSeam::Zaznamy().first().tlacitka, int(TlOK));
         QCOMPARE(a->DocState, 1);
         QCOMPARE(a->text(), QStringLiteral("obsah"));
@@ -221,7 +221,7 @@ private slots:
         ZpravaSeam::Skriptuj({TlAno});
         QVERIFY(CloseAktS(*fh));
         QCOMPARE(Zpravy(), QStringList{QStringLiteral("Uložit změny?")});
-        QCOMPARE(cti(cesta("a.txt")), QByteArray("obsah"));
+        QCOMPARE(cti(cesta(QStringLiteral("a.txt"))), QByteArray("obsah"));
     }
 
     // While one of our dialogs is open nothing is asked; the question comes when it closes.
@@ -229,7 +229,7 @@ private slots:
     {
         TMEdit* a = otevri(QStringLiteral("a.txt"), "a");
         otevri(QStringLiteral("b.txt"), "b");
-        pis(cesta("a.txt"), "jiný");
+        pis(cesta(QStringLiteral("a.txt")), "jiný");
         ZpravaSeam::Skriptuj({TlNe});
         int behemDialogu = -1;
         DialogSeam::Skriptuj([&](QDialog&) {
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(behemDialogu, 0);
         QCoreApplication::processEvents();
         QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
-        QVERIFY(ZpravaSeam::Zaznamy().first().text.startsWith(zmenen(cesta("a.txt"))));
+        QVERIFY(ZpravaSeam::Zaznamy().first().text.startsWith(zmenen(cesta(QStringLiteral("a.txt")))));
     }
 };
 
