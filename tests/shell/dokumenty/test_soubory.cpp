@@ -811,7 +811,7 @@ private slots:
     // and the save writes it.
     void panelKoncu()
     {
-        pis(cesta("s.sh"), "a\r\nb");
+        pis(cesta(QStringLiteral("s.sh")), "a\r\nb");
         TMEdit* m = otevri(QStringLiteral("s.sh"));
         auto* panel = fh->findChild<QLabel*>(QStringLiteral("PanelKonce"));
         QCOMPARE(panel->text(), u"CR LF"_qs);
@@ -824,7 +824,7 @@ private slots:
         QCOMPARE(panel->text(), u"LF"_qs);
         QCOMPARE(m->DocState, 1);
         QVERIFY(Uloz(*fh));
-        QCOMPARE(cti(cesta("s.sh")), QByteArray("a\nb"));
+        QCOMPARE(cti(cesta(QStringLiteral("s.sh"))), QByteArray("a\nb"));
     }
 
     void zmeneneZnakyOhlaseny()
@@ -840,7 +840,7 @@ private slots:
                      && napoveda.contains(QStringLiteral("Vzhled › Česká kód. str.-načtení")),
                  qPrintable(napoveda));
         // Another tab has none; back on this one it shows again.
-        pis(cesta("cisty.txt"), "abc");
+        pis(cesta(QStringLiteral("cisty.txt")), "abc");
         otevri(QStringLiteral("cisty.txt"));
         QCOMPARE(fh->panelNapoveda()->text(), QString());
         fh->AktivujIndex(0);
