@@ -79,10 +79,10 @@ int TMEdit::najdiBezVelikosti(const QString& co, int od, int po, bool cela) cons
     QChar pred, za;
     // Reads the bytes [a, b) cut to character starts: forward at the end, backward at
     // the start, so that the end or start already counted stays.
-    auto cti = [&](long zacatek, long konec) {
-        const long cteniOd = qMax(0L, zacatek - 4);
-        const QByteArray z = rozsah(cteniOd, qMin(delka, konec + 4));
-        qsizetype i = zacatek - cteniOd, j = konec - cteniOd;
+    auto cti = [&](long odBajtu, long poBajt) {
+        const long cteniOd = qMax(0L, odBajtu - 4);
+        const QByteArray z = rozsah(cteniOd, qMin(delka, poBajt + 4));
+        qsizetype i = odBajtu - cteniOd, j = poBajt - cteniOd;
         if (vpred)
             while (j > i && j < z.size() && MapaPozic::pokracovani(z[j]))
                 --j;
