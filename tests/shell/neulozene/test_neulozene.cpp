@@ -150,8 +150,8 @@ private slots:
     {
         QFETCH(QString, konec);
         QFETCH(QList<int>, odpovedi);
-        pis(cesta("a.txt"), "p\xF8\xEDli\x9A\r\n");
-        Otevri(*fh, cesta("a.txt"));
+        pis(cesta(QStringLiteral("a.txt")), "p\xF8\xEDli\x9A\r\n");
+        Otevri(*fh, cesta(QStringLiteral("a.txt")));
         TMEdit* m = fh->DejActMemo();
         pripis(m, QStringLiteral("kůň"));
         QVERIFY(soubory().isEmpty());   // not at every key
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(mode(koren()), 0700);
         Neulozeny n;
         QVERIFY(CtiNeulozeny(cti(s), n));
-        QCOMPARE(n.jmeno, cesta("a.txt"));
+        QCOMPARE(n.jmeno, cesta(QStringLiteral("a.txt")));
         QCOMPARE(n.stav, 1);
         QCOMPARE(QString::fromUtf8(n.text), QStringLiteral("příliš\rkůň"));
         QCOMPARE(n.pozice, qint64(m->selStart()));
@@ -172,7 +172,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the closed tab's editor
         PockejNaObnovu(*fh);
         QVERIFY(soubory().isEmpty());
-        QCOMPARE(cti(cesta("a.txt")), konec == u"MSUloz" ? QByteArray("p\xF8\xEDli\x9A\r\nk\xF9\xF2") : QByteArray("p\xF8\xEDli\x9A\r\n"));
+        QCOMPARE(cti(cesta(QStringLiteral("a.txt"))), konec == u"MSUloz" ? QByteArray("p\xF8\xEDli\x9A\r\nk\xF9\xF2") : QByteArray("p\xF8\xEDli\x9A\r\n"));
         if (konec == u"MSKonecBez") {
             delete fh;
             fh = nullptr;
@@ -205,18 +205,18 @@ private slots:
     // modified; the user's file is not touched until a save.
     void nabidnutoPoZabiti()
     {
-        pis(cesta("a.txt"), "\x8Elu\x9Dou\xE8k\xFD\r\n");
-        zabityBeh(cesta("a.txt"));
+        pis(cesta(QStringLiteral("a.txt")), "\x8Elu\x9Dou\xE8k\xFD\r\n");
+        zabityBeh(cesta(QStringLiteral("a.txt")));
         zavri(fh);
         ZpravaSeam::Skriptuj({TlAno});
         fh = novyFh();
         QCOMPARE(Zpravy(), QStringList{QStringLiteral("Po nečekaném ukončení zůstaly neuložené dokumenty:\r")
-                                       + cesta("a.txt") + QStringLiteral("\rnew.txt\rObnovit je?")});
+                                       + cesta(QStringLiteral("a.txt")) + QStringLiteral("\rnew.txt\rObnovit je?")});
         QCOMPARE(ZpravaSeam::Zaznamy().first().volba.vychozi, 0);   // Yes
         QCOMPARE(fh->PocetMemo(), 2);
         TMEdit* a = fh->DejMEdit(0);
         TMEdit* b = fh->DejMEdit(1);
-        QCOMPARE(a->FileName, cesta("a.txt"));
+        QCOMPARE(a->FileName, cesta(QStringLiteral("a.txt")));
         QCOMPARE(a->text(), QStringLiteral("Žluťoučký\rabc"));
         QCOMPARE(a->DocState, 1);
         QCOMPARE(a->LoadCodePage, 0);
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(b->FileName, QStringLiteral("new.txt"));
         QCOMPARE(b->text(), QStringLiteral("xyz"));
         QCOMPARE(b->DocState, 3);
-        QCOMPARE(cti(cesta("a.txt")), QByteArray("\x8Elu\x9Dou\xE8k\xFD\r\n"));
+        QCOMPARE(cti(cesta(QStringLiteral("a.txt"))), QByteArray("\x8Elu\x9Dou\xE8k\xFD\r\n"));
         // The killed run's files are gone, this run keeps its own.
         PockejNaObnovu(*fh);
         const QStringList s = soubory();
@@ -235,7 +235,7 @@ private slots:
         AktivujDokument(*fh, a);
         ZpravaSeam::Skriptuj({});
         QVERIFY(Uloz(*fh));
-        QCOMPARE(cti(cesta("a.txt")), QByteArray("\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD\nabc"));
+        QCOMPARE(cti(cesta(QStringLiteral("a.txt"))), QByteArray("\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD\nabc"));
         // Offered once: the next window asks nothing.
         zavri(fh);
         ZpravaSeam::Skriptuj({});
@@ -246,8 +246,8 @@ private slots:
     // No asks whether to throw them away: keeping them asks again next start.
     void odmitnuto()
     {
-        pis(cesta("a.txt"), "a");
-        zabityBeh(cesta("a.txt"));
+        pis(cesta(QStringLiteral("a.txt")), "a");
+        zabityBeh(cesta(QStringLiteral("a.txt")));
         zavri(fh);
         ZpravaSeam::Skriptuj({TlNe, TlNe});
         fh = novyFh();
@@ -266,7 +266,7 @@ private slots:
         ZpravaSeam::Skriptuj({});
         fh = novyFh();
         QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
-        QCOMPARE(cti(cesta("a.txt")), QByteArray("a"));
+        QCOMPARE(cti(cesta(QStringLiteral("a.txt"))), QByteArray("a"));
     }
 
     // A run still going is never offered, even by a window of the same process.
@@ -284,8 +284,8 @@ private slots:
     // A damaged file is named and put aside; the others are still offered.
     void poskozeny()
     {
-        pis(cesta("a.txt"), "a");
-        zabityBeh(cesta("a.txt"));
+        pis(cesta(QStringLiteral("a.txt")), "a");
+        zabityBeh(cesta(QStringLiteral("a.txt")));
         const QString vadny = soubory().first();
         QByteArray b = cti(vadny);
         b[b.size() - 1] = 'Q';
@@ -300,7 +300,7 @@ private slots:
                      + QStringLiteral("\rje poškozený, neuložený text se z něj obnovit nedá.\rZůstává stranou jako ")
                      + stranou + QStringLiteral("."));
         QVERIFY(ZpravaSeam::Zaznamy().at(1).text.contains(u"\rnew.txt\r"));
-        QVERIFY(!ZpravaSeam::Zaznamy().at(1).text.contains(cesta("a.txt")));
+        QVERIFY(!ZpravaSeam::Zaznamy().at(1).text.contains(cesta(QStringLiteral("a.txt"))));
         QCOMPARE(fh->PocetMemo(), 1);
         QVERIFY(QFile::exists(stranou));
         zavri(fh);
