@@ -3,25 +3,16 @@
 // back the same, and a write must keep the whole records it does not touch.
 // Input: the file's bytes.
 #include "common/zpravadlg.h"
+#include "fuzztest.h"
 #include "usertexts/zaznam.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 namespace {
-
-#define OVER(podminka)                                                   \
-    do {                                                                 \
-        if (!(podminka)) {                                               \
-            std::fprintf(stderr, "invariant broken: %s\n", #podminka); \
-            std::abort();                                                \
-        }                                                                \
-    } while (0)
 
 QByteArray Cti(const QString& cesta)
 {
