@@ -32,7 +32,7 @@ QString ukazka(const QString& znaky)
     QStringList v;
     const QList<uint> z = znaky.toUcs4();
     for (qsizetype i = 0; i < z.size() && i < Nejvic; ++i)
-        v << QString::fromUcs4(reinterpret_cast<const char32_t*>(&z[i]), 1) + QStringLiteral(" → ")
+        v << QStringView(QChar::fromUcs4(char32_t(z[i]))).toString() + QStringLiteral(" → ")
                  + QString::fromLatin1(NahradaZnaku(z[i]));
     if (z.size() > Nejvic)
         v << QStringLiteral("…");

@@ -235,7 +235,8 @@ Ulozeni ulozUtf8(QByteArrayView utf8, QByteArrayView znacka, int konce)
     }
     Ulozeni v;
     v.bajty = QByteArray(celkem, Qt::Uninitialized);
-    std::memcpy(v.bajty.data(), znacka.data(), size_t(znacka.size()));
+    if (!znacka.isEmpty())   // no mark has no data pointer, and memcpy takes none
+        std::memcpy(v.bajty.data(), znacka.data(), size_t(znacka.size()));
     PoKusech(kusu, [&](int i) { prevod(kus(i), v.bajty.data() + kam[i]); });
     return v;
 }
@@ -259,7 +260,7 @@ Ulozeni ulozPoZnacich(QByteArrayView utf8, int kod, int konce)
             if (c < 0x80)
                 v.bajty += char(c);
             else
-                v.bajty += QString::fromUcs4(&c, 1).toUtf8();
+                v.bajty += QStringView(QChar::fromUcs4(c)).toUtf8();   // fromUcs4 drops a U+FEFF
         } else if (c >= 0x10000) {
             jednotka(QChar::highSurrogate(c));
             jednotka(QChar::lowSurrogate(c));
@@ -339,7 +340,7 @@ Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod, int konce)
         for (char32_t z : c.poradi)
             if (!videne.contains(z)) {
                 videne.insert(z);
-                v.chybi += QString::fromUcs4(&z, 1);
+                v.chybi += QChar::fromUcs4(z);   // QString::fromUcs4 would drop a U+FEFF
             }
     return v;
 }

@@ -282,6 +282,30 @@ private slots:
         QCOMPARE(u.chybi, QString(QChar(0xFFFD)));
     }
 
+    // U+FEFF inside a text is a character like any other: reported when the page
+    // lacks it, written when the text goes out character by character.
+    void znakFeff_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<QString>("chybi");
+        QTest::newRow("1250 lacks it") << QByteArray("a\xEF\xBB\xBF" "b") << 0 << QByteArray("a?b") << u"\uFEFF"_qs;
+        QTest::newRow("first in the text") << QByteArray("\xEF\xBB\xBF" "b") << 2 << QByteArray("?b") << u"\uFEFF"_qs;
+        QTest::newRow("malformed UTF-8 beside it") << QByteArray("\xEF\xBB\xBF" "a\xFF") << 4
+                                                   << QByteArray("\xEF\xBB\xBF" "a?") << u"\uFFFD"_qs;
+    }
+    void znakFeff()
+    {
+        QFETCH(QByteArray, utf8);
+        QFETCH(int, kod);
+        QFETCH(QByteArray, bajty);
+        QFETCH(QString, chybi);
+        const Ulozeni u = PrevedUlozeni(utf8, kod);
+        QCOMPARE(u.bajty, bajty);
+        QCOMPARE(u.chybi, chybi);
+    }
+
     // Open followed by save gives the same bytes for CR LF files.
     void tamAZpet_data()
     {
