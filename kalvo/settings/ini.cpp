@@ -70,6 +70,15 @@ Cteni CtiSoubor(const QString& cesta, QByteArray& data)
     return vysledek;
 }
 
+bool PlatneUtf8(QByteArrayView b, QString* text = nullptr)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString t = utf8(b);
+    if (text)
+        *text = std::move(t);
+    return !utf8.hasError();
+}
+
 // A line without its line end and, on the first line, without a byte-order mark.
 // A line that is not UTF-8 was written in the Windows code page by an older program.
 QString Obsah(const QByteArray& radek, bool prvni)
@@ -79,9 +88,8 @@ QString Obsah(const QByteArray& radek, bool prvni)
         b.chop(1);
     if (prvni && b.startsWith(Bom))
         b.remove(0, Bom.size());
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(b);
-    if (!utf8.hasError())
+    QString text;
+    if (PlatneUtf8(b, &text))
         return text;
     text.resize(b.size());
     for (qsizetype i = 0; i < b.size(); ++i)
@@ -295,7 +303,12 @@ bool IniDavka::zmen(const QString& sekce, const QString& klic, const QString& ho
             konec = "\n";
         if (stary.mid(rovno + 1, stary.size() - rovno - 1 - konec.size()).trimmed() == h)
             return false;   // already there: the line stays as it is
-        m_radky[m.klic] = stary.left(rovno + 1) + h + konec;
+        QByteArray zacatek = stary.left(rovno + 1);
+        // A key spelt in the Windows code page goes over into UTF-8 with the value: a
+        // line of both would read as Windows 1250 and garble the value.
+        if (!PlatneUtf8(zacatek))
+            zacatek = Obsah(zacatek, false).toUtf8();
+        m_radky[m.klic] = zacatek + h + konec;
         return true;
     }
     const QByteArray radek = klic.toUtf8() + '=' + h + nl;

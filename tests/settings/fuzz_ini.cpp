@@ -1,14 +1,12 @@
 // libFuzzer target: a damaged kalvo.ini must read without crashing, and a write
 // must change only its own line and read back as the same write into a clean file.
 // Input: "section<TAB>key<TAB>value\n" then the file's bytes.
+#include "fuzztest.h"
 #include "settings/historie.h"
 #include "settings/ini.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -48,15 +46,6 @@ QList<QByteArray> Radky(const QByteArray& data)
             r.chop(1);
     return v;
 }
-
-// Names the broken invariant before stopping.
-#define OVER(podminka)                                                   \
-    do {                                                                 \
-        if (!(podminka)) {                                               \
-            std::fprintf(stderr, "invariant broken: %s\n", #podminka); \
-            std::abort();                                                \
-        }                                                                \
-    } while (0)
 
 }  // namespace
 

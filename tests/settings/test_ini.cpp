@@ -204,6 +204,13 @@ private slots:
         QTest::newRow("lone CR at the end gets its LF")
             << QByteArray("[S]\r") << "S" << "k" << "v" << QByteArray("[S]\r\nk=v\n");
         QTest::newRow("same value writes nothing") << soubor << "Font" << "Name" << "Arial" << soubor;
+        // A line of an older file in Windows 1250 becomes UTF-8 whole, key and value.
+        QTest::newRow("Windows 1250 key in UTF-8 with its value")
+            << QByteArray("[S]\n\xE8ist\xFD=1\n") << "S" << "čistý" << "žluť"
+            << QByteArray("[S]\nčistý=žluť\n");
+        QTest::newRow("no-break spaces before the key")
+            << QByteArray("[S]\n\xA0\xA0k=2\r\n") << "S" << "k" << "ž"
+            << QByteArray("[S]\n\xC2\xA0\xC2\xA0k=\xC5\xBE\r\n");
     }
     void zapisMeniJenSvujRadek()
     {
@@ -440,6 +447,10 @@ private slots:
     }
     void zvlastniSoubory()
     {
+#ifdef KALVO_SANITIZE
+        QSKIP("AddressSanitizer reserves terabytes of address space: the memory limit that keeps a runaway read "
+              "from taking the machine cannot be set");
+#endif
         QFETCH(QString, druh);
         QTemporaryDir dir;
         QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));   // others reach it
