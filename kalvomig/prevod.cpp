@@ -1,12 +1,12 @@
 #include "prevod.h"
 
+#include "common/posix_io.h"
 #include "common/zpravadlg.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,15 +20,10 @@ void hlasChybu(int chyba)
 // Every whole old record of the file.
 int prectiStary(const QString& cesta, QList<TVlastniZaznam>& zaznamy)
 {
-    const int fd = ::open(QFile::encodeName(cesta).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
+    int fd = -1;
     struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        const int chyba = errno;
-        ::close(fd);
+    if (const int chyba = OtevriCteni(QFile::encodeName(cesta), fd, &st))
         return chyba;
-    }
     char b[StaryZaznam::Velikost];
     int chyba = 0;
     for (off_t od = 0; od + StaryZaznam::Velikost <= st.st_size; od += StaryZaznam::Velikost) {

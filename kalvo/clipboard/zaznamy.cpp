@@ -133,7 +133,7 @@ PridaniZaznamu PridejZaznam(const QString& adresar, QByteArrayView utf8)
             return v;
     }
     const QByteArray nova = jmeno(adresar, "nova");
-    v.chybaZapisu = ZapisBezpecne(QFile::decodeName(nova), ZakodujZaznam(utf8));
+    v.chybaZapisu = ZapisSoukrome(QFile::decodeName(nova), ZakodujZaznam(utf8));
     if (v.chybaZapisu != 0)
         return v;
     for (int n = SchrankaKapacita - 1; n >= 1; --n)

@@ -1,5 +1,7 @@
 #include "common/dejadresar.h"
 
+#include "common/posix_io.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -31,12 +33,13 @@ QString DejAdresar()
         const QString program = slozkaProgramu();
         if (!program.isEmpty() && ::access(QFile::encodeName(program).constData(), W_OK) == 0)
             return program;
-        // An installed program's folder is not the user's to write: keep the data per user.
+        // An installed program's folder is not the user's to write: keep the data per user,
+        // in a folder only the user can enter (clipboard history holds whatever was copied).
         QString konfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         if (konfig.isEmpty())
             konfig = QDir::homePath() + QStringLiteral("/.config");
         const QString cil = konfig + QStringLiteral("/kalvo");
-        QDir().mkpath(cil);
+        VytvorSoukromouSlozku(QFile::encodeName(cil));
         return cil;
     }();
     return adresar;

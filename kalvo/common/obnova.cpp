@@ -95,13 +95,12 @@ bool najdi(const QString& cesta, QByteArray& cil, QByteArray& soubor, Denik& d, 
         return false;
     cil = skutecna;
     soubor = cestaDeniku(cil);
-    fd = ::open(soubor.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
     struct stat sj, sc;
+    if (OtevriCteni(soubor, fd, &sj, true) != 0)
+        return false;
     QByteArray zacatek(NejvetsiHlavicka, Qt::Uninitialized);
     const ssize_t n = ::pread(fd, zacatek.data(), size_t(zacatek.size()), 0);
-    const bool ok = n > 0 && ::fstat(fd, &sj) == 0 && S_ISREG(sj.st_mode)
+    const bool ok = n > 0
                     && rozeber(QByteArrayView(zacatek).first(n), sj.st_size, d) && d.cil == cil
                     && ::stat(cil.constData(), &sc) == 0 && S_ISREG(sc.st_mode) && quint64(sc.st_ino) == d.ino;
     if (!ok) {
@@ -117,23 +116,6 @@ void vratMode(int fd, const Denik& d)
     struct stat st;
     if (::fstat(fd, &st) == 0 && (st.st_mode & 07777) == (d.mode | S_IWUSR) && (st.st_mode & 07777) != d.mode)
         ::fchmod(fd, d.mode);
-}
-
-int vytvorSlozku(const QByteArray& slozka)
-{
-    if (::mkdir(slozka.constData(), 0700) == 0) {
-        SynchronizujSlozku(slozka);
-        return 0;
-    }
-    if (errno == EEXIST)
-        return 0;
-    if (errno != ENOENT)
-        return errno;
-    const QByteArray nad = slozka.left(slozka.lastIndexOf('/'));
-    if (nad.isEmpty() || nad == slozka)
-        return ENOENT;
-    const int chyba = vytvorSlozku(nad);
-    return chyba ? chyba : vytvorSlozku(slozka);
 }
 
 // The journal with its old contents, checked whole.
@@ -175,7 +157,7 @@ int ZalozDenik(const QByteArray& cil, const struct stat& st, QByteArrayView star
                QByteArray& denik)
 {
     const QByteArray slozka = SlozkaObnovy();
-    if (const int chyba = vytvorSlozku(slozka))
+    if (const int chyba = VytvorSoukromouSlozku(slozka))
         return chyba;
     denik = cestaDeniku(cil);
     UklidDocasne(denik);
@@ -228,8 +210,8 @@ bool NedokonceneUlozeni(const QString& cesta)
     if (!nactiDenik(cesta, cil, soubor, d, stary))
         return false;
     stary.clear();
-    const int f = ::open(cil.constData(), O_RDONLY | O_CLOEXEC);
-    if (f < 0)
+    int f = -1;
+    if (OtevriCteni(cil, f) != 0)
         return false;
     QByteArray obsah;
     const int chyba = PrectiVse(f, obsah);

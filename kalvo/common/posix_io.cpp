@@ -37,12 +37,72 @@ const QByteArray& uzel()
     return u;
 }
 
+// mkdir -p, each folder it makes 0700; existing ones stay as they are.
+int vytvorCestu(const QByteArray& slozka)
+{
+    if (slozka.isEmpty())
+        return ENOENT;
+    if (::mkdir(slozka.constData(), 0700) == 0) {
+        SynchronizujSlozku(slozka);
+        return 0;
+    }
+    if (errno == EEXIST)
+        return 0;
+    if (errno != ENOENT)
+        return errno;
+    const QByteArray nad = slozkaZ(slozka);
+    if (nad == slozka || nad == ".")
+        return ENOENT;
+    if (const int chyba = vytvorCestu(nad))
+        return chyba;
+    return ::mkdir(slozka.constData(), 0700) == 0 || errno == EEXIST ? 0 : errno;
+}
+
 bool ziva(pid_t pid)
 {
     return ::kill(pid, 0) == 0 || errno != ESRCH;
 }
 
 }  // namespace
+
+int OtevriCteni(const QByteArray& cesta, int& fd, struct stat* st, bool bezOdkazu)
+{
+    fd = -1;
+    struct stat pred, po;
+    if ((bezOdkazu ? ::lstat(cesta.constData(), &pred) : ::stat(cesta.constData(), &pred)) != 0)
+        return errno;
+    auto druh = [](const struct stat& s) { return S_ISREG(s.st_mode) ? 0 : S_ISDIR(s.st_mode) ? EISDIR : EINVAL; };
+    if (const int chyba = druh(pred))
+        return chyba;
+    const int f = ::open(cesta.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (bezOdkazu ? O_NOFOLLOW : 0));
+    if (f < 0)
+        return errno == ELOOP && bezOdkazu ? EINVAL : errno;
+    int chyba = ::fstat(f, &po) != 0 ? errno : druh(po);
+    if (chyba) {
+        ::close(f);
+        return chyba;
+    }
+    fd = f;
+    if (st)
+        *st = po;
+    return 0;
+}
+
+int VytvorSoukromouSlozku(const QByteArray& slozka)
+{
+    if (const int chyba = vytvorCestu(slozka))
+        return chyba;
+    struct stat st;
+    if (::lstat(slozka.constData(), &st) != 0)
+        return errno;
+    if (!S_ISDIR(st.st_mode))
+        return ENOTDIR;
+    if (st.st_uid != ::geteuid())
+        return EPERM;
+    if ((st.st_mode & 077) && ::chmod(slozka.constData(), st.st_mode & 07700) != 0)
+        return errno;
+    return 0;
+}
 
 int ZapisVse(int fd, QByteArrayView d, off_t od)
 {

@@ -1,10 +1,23 @@
 #pragma once
-// Low-level file work shared by safe writing, its journal and the record files: whole-buffer reads
-// and writes, syncing, and temporary files that name their owner so that those
-// left by a crash can be told from those still being written.
+// Low-level file work shared by safe writing, its journal and the readers: the one way a
+// file is opened for reading, whole-buffer reads and writes, syncing, private folders,
+// and temporary files that name their owner so that those left by a crash can be told
+// from those still being written.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <sys/types.h>
+
+// Opens cesta for reading, a regular file only: anything else (a FIFO would block, a
+// device may never end) is refused before it is opened and checked again on the open
+// descriptor, in case the name was swapped in between. Never blocks. bezOdkazu refuses
+// a symbolic link as the last component. Returns 0 with fd (and st, when given), or the
+// errno: ENOENT when nothing is there, EISDIR for a folder, EINVAL for another kind.
+int OtevriCteni(const QByteArray& cesta, int& fd, struct stat* st = nullptr, bool bezOdkazu = false);
+
+// Makes the folder and any missing parents, each new one 0700. The folder itself must
+// then be the user's own and not a link; anyone else's access to it is taken away.
+// 0 or errno (EPERM for a folder of someone else's).
+int VytvorSoukromouSlozku(const QByteArray& slozka);
 
 // Writes all of d at offset od; 0 or errno.
 int ZapisVse(int fd, QByteArrayView d, off_t od = 0);

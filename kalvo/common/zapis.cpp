@@ -88,10 +88,10 @@ bool kopirujXattr(const QByteArray& z, int na)
 // one. The owner and group are set on the empty file, so that a file whose owner
 // cannot be kept costs no copy; the mode and attributes after the data, which a
 // write could clear.
-int zapisPrejmenovanim(const QByteArray& cil, QByteArrayView bajty, const struct stat* st)
+int zapisPrejmenovanim(const QByteArray& cil, QByteArrayView bajty, const struct stat* st, mode_t novy)
 {
     QByteArray docasny;
-    const int fd = NovyDocasny(cil, st ? 0600 : 0666, docasny);
+    const int fd = NovyDocasny(cil, st ? 0600 : novy, docasny);
     if (fd < 0)
         return st && (errno == EACCES || errno == EPERM) ? NaMiste : errno;
     int chyba = 0;
@@ -158,9 +158,7 @@ int zapisNaMiste(const QByteArray& cil, QByteArrayView bajty, const struct stat&
     return chyba;
 }
 
-} // namespace
-
-int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu)
+int zapis(const QString& cesta, QByteArrayView bajty, bool presOchranu, mode_t novy)
 {
     QByteArray cil = QFile::encodeName(cesta);
     if (cil.isEmpty())
@@ -170,7 +168,7 @@ int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu)
         if (errno != ENOENT)
             return errno;
         UklidDocasne(cil);
-        return zapisPrejmenovanim(cil, bajty, nullptr);
+        return zapisPrejmenovanim(cil, bajty, nullptr, novy);
     }
     // The real path: a symbolic link stays a link and its final target is written,
     // and the journal knows the file by this name.
@@ -189,10 +187,22 @@ int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu)
     UklidDocasne(cil);
     // Hard links would be split and another user's file would become ours.
     const bool naMiste = st.st_nlink > 1 || (::geteuid() != 0 && st.st_uid != ::geteuid());
-    int chyba = naMiste ? NaMiste : zapisPrejmenovanim(cil, bajty, &st);
+    int chyba = naMiste ? NaMiste : zapisPrejmenovanim(cil, bajty, &st, novy);
     if (chyba == NaMiste)
         return zapisNaMiste(cil, bajty, st, presOchranu);
     if (!chyba)
         ZrusStaryDenik(cil);
     return chyba;
+}
+
+} // namespace
+
+int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu)
+{
+    return zapis(cesta, bajty, presOchranu, 0666);
+}
+
+int ZapisSoukrome(const QString& cesta, QByteArrayView bajty)
+{
+    return zapis(cesta, bajty, false, 0600);
 }

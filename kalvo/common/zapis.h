@@ -15,3 +15,6 @@
 // Returns 0, or the errno of the failure; the old file is then unchanged and no
 // temporary file is left behind.
 int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu = false);
+// The same for what the editor keeps for the user (settings, histories, records): a
+// file it creates is 0600; an existing one keeps its mode.
+int ZapisSoukrome(const QString& cesta, QByteArrayView bajty);

@@ -1,6 +1,7 @@
 #include "settings/ini.h"
 
 #include "common/kodovani.h"
+#include "common/posix_io.h"
 #include "common/zapis.h"
 
 #include <QFile>
@@ -27,22 +28,16 @@ constexpr int CekaniNaZamekMs = 5000;
 
 enum class Cteni { Chybi, Precten, Necitelny };
 
-// The file's bytes. Only a regular file of at most IniMaxVelikost bytes is read:
-// a FIFO would block the start, a device never ends. Nothing else is opened at all.
+// The file's bytes. Only a regular file of at most IniMaxVelikost bytes is read.
 Cteni CtiSoubor(const QString& cesta, QByteArray& data)
 {
     data.clear();
-    const QByteArray jmeno = QFile::encodeName(cesta);
     struct stat st;
-    if (::stat(jmeno.constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? Cteni::Chybi : Cteni::Necitelny;
-    if (!S_ISREG(st.st_mode) || st.st_size > IniMaxVelikost)
-        return Cteni::Necitelny;
-    const int fd = ::open(jmeno.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? Cteni::Chybi : Cteni::Necitelny;
+    int fd = -1;
+    if (const int chyba = OtevriCteni(QFile::encodeName(cesta), fd, &st))
+        return chyba == ENOENT || chyba == ENOTDIR ? Cteni::Chybi : Cteni::Necitelny;
     Cteni vysledek = Cteni::Precten;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {   // replaced since the check above
+    if (st.st_size > IniMaxVelikost) {
         vysledek = Cteni::Necitelny;
     } else {
         // One byte past the limit tells a file that grew meanwhile.
@@ -184,7 +179,7 @@ IniDavka::Zamek::Zamek(const QString& cesta) : m_jmeno(QFile::encodeName(cesta +
 {
     QDeadlineTimer limit(CekaniNaZamekMs);
     for (;;) {
-        m_fd = ::open(m_jmeno.constData(), O_RDONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+        m_fd = ::open(m_jmeno.constData(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
         if (m_fd < 0)
             throw IniChyba(cesta);
         while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
@@ -369,7 +364,7 @@ void IniDavka::uloz()
         throw IniChyba(m_cesta);
     const QByteArray data = m_radky.join();
     // A file the reader would refuse is as good as lost.
-    if (data.size() > IniMaxVelikost || ZapisBezpecne(m_cesta, data) != 0)
+    if (data.size() > IniMaxVelikost || ZapisSoukrome(m_cesta, data) != 0)
         throw IniChyba(m_cesta);
     m_puvodni = data;
     m_zapisy.clear();

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <cerrno>
 #include <climits>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,21 +51,10 @@ void hlasChybu(int chyba)
 // Opens the file for reading; 0 with fd = -1 when it does not exist.
 int otevri(const QString& cesta, int& fd, qint64& velikost)
 {
-    fd = ::open(QFile::encodeName(cesta).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? 0 : errno;
     struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        const int chyba = errno;
-        ::close(fd);
-        fd = -1;
-        return chyba;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        fd = -1;
-        return EISDIR;
-    }
+    const int chyba = OtevriCteni(QFile::encodeName(cesta), fd, &st);
+    if (chyba)
+        return chyba == ENOENT ? 0 : chyba;
     velikost = st.st_size;
     return 0;
 }
@@ -88,7 +76,7 @@ int prectiZaznamy(const QString& cesta, QByteArray& obsah)
 
 bool zapis(const QString& cesta, const QByteArray& obsah)
 {
-    const int chyba = ZapisBezpecne(cesta, obsah);
+    const int chyba = ZapisSoukrome(cesta, obsah);
     if (chyba)
         hlasChybu(chyba);
     return chyba == 0;

@@ -60,7 +60,7 @@ QByteArray ZaznamNaBajty(const TVlastniZaznam& z, QString* chyba = nullptr);
 // The five operations on a file given by its full path. Positions count from 1 and
 // are corrected in place. An input/output error or a record that cannot be stored
 // is reported with ZpravaDlg; the operation then returns false and the file is as
-// it was (writes go through ZapisBezpecne). A file size that is not a multiple of
+// it was (writes go through ZapisSoukrome). A file size that is not a multiple of
 // 20112 counts whole records; a write keeps them and drops the broken tail.
 int PocetZaznamu(const QString& cesta);
 // Beyond the end reads the last record, below 1 the first; an empty or missing file

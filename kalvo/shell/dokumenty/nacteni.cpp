@@ -2,6 +2,7 @@
 
 #include "common/kodovani.h"
 #include "common/po_kusech.h"
+#include "common/posix_io.h"
 #include "shell/dokumenty/rozpoznani.h"
 
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -375,21 +375,10 @@ qsizetype precti(int fd, qint64 od, char* buf, qsizetype n)
 
 int otevriText(const QString& cesta, qint64& velikost)
 {
-    const int fd = ::open(QFile::encodeName(cesta).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return -errno;
+    int fd = -1;
     struct stat st;
-    int chyba = 0;
-    if (::fstat(fd, &st) != 0)
-        chyba = errno;
-    else if (S_ISDIR(st.st_mode))
-        chyba = EISDIR;
-    else if (!S_ISREG(st.st_mode))
-        chyba = EINVAL;   // a device or pipe is no text file and may never end
-    if (chyba) {
-        ::close(fd);
+    if (const int chyba = OtevriCteni(QFile::encodeName(cesta), fd, &st))
         return -chyba;
-    }
     velikost = st.st_size;
     return fd;
 }
