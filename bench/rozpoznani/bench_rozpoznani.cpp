@@ -1,17 +1,20 @@
 // Recognition benchmark. Builds a corpus of real Czech texts at run time (the
 // translations in the Czech message catalogues under /usr/share/locale/cs, the
 // words of the Czech Hunspell dictionary that the recognition's letter pairs were
-// not built from, and the sentences in
-// tests/shell/kodovani/vety.txt), writes each sample in each code page and
-// prints, per page and size, how often the opened text is shown right: with the
-// rule before (first 1000 bytes, no UTF-8, no punctuation) and now.
+// not built from, and the sentences in tests/common/vety.txt), writes each
+// sample in each code page and prints, per page and size, how often the opened
+// text is shown right: with the first rule (first 1000 bytes, no UTF-8, no
+// punctuation, no ISO 8859-2) and now; then the time recognition takes per file
+// beside the machine's floor (one pass over the same bytes).
 //   bench_rozpoznani [--priklady N]   also print N wrongly recognised samples per row
+// bench/rozpoznani/pred_a_po.sh prints this table for an older commit beside today's.
 #include "common/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/rozpoznani.h"
 #include "shell/dokumenty/ulozeni.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -73,6 +76,13 @@ QStringList katalog(const QString& cesta)
     return v;
 }
 
+// Letters that Latin 2 and Kamenický write alike (and 1250 and ISO 8859-2 too).
+bool jenSpolecna(const QString& s)
+{
+    static const QRegularExpression jine(QStringLiteral("[čďěňřšťůýžČĎĚŇŘŠŤŮÝŽ]"));
+    return !s.contains(jine);
+}
+
 bool maDiakritiku(const QString& s)
 {
     static const QRegularExpression r(QStringLiteral("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]"));
@@ -85,6 +95,32 @@ bool veta(const QString& s)
 {
     static const QRegularExpression spatne(QStringLiteral("[<>%{}\\\\_&\\t\\n\\r]|\\$"));
     return s.size() >= 20 && s.size() <= 200 && maDiakritiku(s) && !s.contains(spatne) && s.contains(u' ');
+}
+
+// A short note: a line of 8 to 30 characters, two words at least, with a Czech letter.
+bool poznamka(const QString& s)
+{
+    static const QRegularExpression spatne(QStringLiteral("[<>%{}\\\\_&\\t\\n\\r:]|\\$"));
+    return s.size() >= 8 && s.size() <= 30 && maDiakritiku(s) && !s.contains(spatne) && s.contains(u' ');
+}
+
+// ASCII program text of about n bytes: what lies between the comments of a source file.
+QString kodC(int n, QRandomGenerator& rng)
+{
+    static const char* const radky[] = {
+        "    if (fd < 0)\n        return -errno;\n",
+        "    for (int i = 0; i < n; ++i)\n        buf[i] = read_byte(dev, i);\n",
+        "static int camera_open(struct device *dev, int flags)\n{\n",
+        "    ret = ioctl(fd, VIDIOC_QUERYCAP, &cap);\n",
+        "#define FRAME_WIDTH 640\n#define FRAME_HEIGHT 480\n",
+        "    }\n    return 0;\n}\n\n",
+        "    memset(&fmt, 0, sizeof(fmt));\n    fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;\n",
+        "    printf(\"frame %d: %zu bytes\\n\", count, len);\n",
+    };
+    QString s;
+    while (s.size() < n)
+        s += QString::fromLatin1(radky[rng.bounded(int(std::size(radky)))]);
+    return s;
 }
 
 // Typographic punctuation of Windows 1250 in its Czech places.
@@ -123,11 +159,14 @@ int main(int argc, char** argv)
     const int priklady = a.indexOf(QStringLiteral("--priklady")) > 0 ? a.value(a.indexOf(QStringLiteral("--priklady")) + 1).toInt() : 0;
     QRandomGenerator rng(1250);
 
-    QStringList vety, slova;
+    QStringList vety, slova, poznamky;
     for (const QFileInfo& fi : QDir(QStringLiteral("/usr/share/locale/cs/LC_MESSAGES")).entryInfoList({QStringLiteral("*.mo")}))
-        for (const QString& s : katalog(fi.filePath()))
+        for (const QString& s : katalog(fi.filePath())) {
             if (veta(s))
                 vety << s;
+            else if (poznamka(s))
+                poznamky << s;
+        }
     {
         QFile f(QStringLiteral(KALVO_VETY));
         if (f.open(QIODevice::ReadOnly))
@@ -146,9 +185,16 @@ int main(int argc, char** argv)
         }
     }
     vety.removeDuplicates();
-    std::printf("corpus: %lld sentences (catalogues and vety.txt), %lld dictionary words\n",
-                qlonglong(vety.size()), qlonglong(slova.size()));
-    if (vety.isEmpty() || slova.isEmpty())
+    poznamky.removeDuplicates();
+    // The first comment of a sparse source: Czech that Latin 2 and Kamenický write alike.
+    QStringList spolecne;
+    for (const QStringList* z : {&poznamky, &slova})
+        for (const QString& t : *z)
+            if (jenSpolecna(t))
+                spolecne << t;
+    std::printf("corpus: %lld sentences (catalogues and vety.txt), %lld short notes, %lld dictionary words\n",
+                qlonglong(vety.size()), qlonglong(poznamky.size()), qlonglong(slova.size()));
+    if (vety.isEmpty() || slova.isEmpty() || poznamky.isEmpty() || spolecne.isEmpty())
         return 2;
 
     constexpr int Vzorku = 2000;
@@ -174,6 +220,15 @@ int main(int argc, char** argv)
         {"paragraph", [&] { return odstavec(400); }},
         {"1 KB", [&] { return odstavec(1024); }},
         {"HTML, ASCII head", [&] { return hlava + odstavec(300) + u"</p>\r</body>\r</html>\r"_qs; }},
+        {"short note", [&] { return nahodne(poznamky); }},
+        // Czech comments far apart in ASCII code; the first holds only letters
+        // that Latin 2 and Kamenický share.
+        {"sparse source", [&] {
+             QString s = u"/* "_qs + spolecne[rng.bounded(int(spolecne.size()))] + u" */\n"_qs;
+             for (int i = 1 + rng.bounded(4); i > 0; --i)
+                 s += kodC(1000 + rng.bounded(3000), rng) + u"    /* "_qs + nahodne(vety) + u" */\n"_qs;
+             return s + kodC(500, rng);
+         }},
     };
     struct Stranka { const char* nazev; int kod; bool interpunkce; };
     const QList<Stranka> stranky = {
@@ -183,10 +238,12 @@ int main(int argc, char** argv)
         {"Latin 2", KodLatin2, false},
         {"UTF-8", KodUtf8, false},
         {"UTF-8 + punctuation", KodUtf8, true},
-        {"ISO 8859-2 (by hand)", KodIso88592, false},
+        {"ISO 8859-2", KodIso88592, false},
     };
-    std::printf("%-22s %-18s %7s %9s %9s\n", "page", "size", "samples", "before", "now");
+    std::printf("%-22s %-18s %7s %9s %9s\n", "page", "size", "samples", "first", "now");
     bool horsi = false;
+    qint64 casRozpoznani = 0, casPodlahy = 0, souboru = 0, bajtu = 0;
+    volatile qsizetype stopa = 0;   // keeps the floor's pass from being optimised away
     for (const Stranka& s : stranky)
         for (const Velikost& v : velikosti) {
             Radek r;
@@ -197,7 +254,16 @@ int main(int argc, char** argv)
                 if (!u.chybi.isEmpty())
                     continue;   // the page cannot hold this text
                 const QByteArray spravne = PrevedNacteni(u.bajty, s.kod).text;
-                const int kody[2] = {predtim(u.bajty), PrevedNacteni(u.bajty, KodRozpoznat).kod};
+                QElapsedTimer hodiny;
+                hodiny.start();
+                const int rozpoznano = RozpoznejSoubor(u.bajty);
+                casRozpoznani += hodiny.nsecsElapsed();
+                hodiny.restart();
+                stopa = stopa + PrvniVysokyBajt(u.bajty) + u.bajty.count('\n');
+                casPodlahy += hodiny.nsecsElapsed();
+                ++souboru;
+                bajtu += u.bajty.size();
+                const int kody[2] = {predtim(u.bajty), rozpoznano};
                 for (int i = 0; i < 2; ++i) {
                     const bool ok = PrevedNacteni(u.bajty, kody[i]).text == spravne;
                     r.spravne[i] += ok;
@@ -207,12 +273,16 @@ int main(int argc, char** argv)
                 ++r.celkem;
             }
             auto pct = [&](int i) { return r.celkem ? 100.0 * r.spravne[i] / r.celkem : 0.0; };
-            const bool jeHorsi = r.spravne[1] < r.spravne[0] && s.kod != KodIso88592;
+            const bool jeHorsi = r.spravne[1] < r.spravne[0];
             horsi |= jeHorsi;
             std::printf("%-22s %-18s %7d %8.2f%% %8.2f%%%s\n", s.nazev, v.nazev, r.celkem, pct(0), pct(1),
                         jeHorsi ? "  WORSE" : "");
             for (const QString& p : r.priklady)
                 std::printf("%s\n", qPrintable(p));
         }
+    std::printf("recognition: %.1f us per file (%lld files, %.0f bytes on average); floor, one pass over "
+                "the bytes: %.1f us\n",
+                casRozpoznani / 1e3 / double(souboru), qlonglong(souboru), double(bajtu) / double(souboru),
+                casPodlahy / 1e3 / double(souboru));
     return horsi ? 1 : 0;
 }

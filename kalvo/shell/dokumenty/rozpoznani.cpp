@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -12,27 +13,6 @@
 #include <vector>
 
 namespace {
-
-// For each page, the bytes whose round trip through column 2 gives them back.
-struct Sady {
-    std::array<std::array<bool, 256>, 3> pripusti{};
-    Sady()
-    {
-        const int sloupce[3][2] = {{KolWin1250, KolKamenicky}, {KolKamenicky, KolWin1250}, {KolLatin2, KolWin1250}};
-        for (int k = 0; k < 3; ++k)
-            for (int b = 0; b < 256; ++b) {
-                const auto x = std::uint8_t(b);
-                const auto [od, pres] = sloupce[k];
-                pripusti[k][b] = PrevedBajt(PrevedBajt(x, od, pres), pres, od) == x;
-            }
-    }
-};
-
-const Sady& sady()
-{
-    static const Sady s;
-    return s;
-}
 
 enum class Trida { Mezera, Pismeno, Cislice, Znamenko };
 Trida trida(char16_t c)
@@ -59,19 +39,18 @@ struct Cteni {
     Trida po(size_t i) const { return trida(z[i + 1]); }
 };
 
-// The bytes of the reading of page kod, by index, that are no letter of the page's
-// Czech set and stand where punctuation does not stand (or are no punctuation).
+// The bytes of the reading of page kod, by index, that are no letter and stand
+// where punctuation does not stand (or are no punctuation).
 std::vector<bool> mimoMisto(QByteArrayView t, int kod)
 {
     const Cteni c(t, kod);
-    const auto& sada = sady().pripusti[kod];
     std::vector<bool> mimo(size_t(t.size()), false);
     bool otevreno[4] = {};   // „ ‚ “ ‘ seen as opening quotes
     // “ and ‘ open a quotation only when its closing ” or ’ follows.
     const qsizetype posledniZavirani[2] = {t.lastIndexOf('\x94'), t.lastIndexOf('\x92')};
     for (qsizetype k = 0; k < t.size(); ++k) {
         const auto b = std::uint8_t(t[k]);
-        if (b < 0x80 || (sada[b] && QChar(c.z[size_t(k) + 1]).isLetter()))
+        if (b < 0x80 || QChar(c.z[size_t(k) + 1]).isLetter())
             continue;
         const size_t i = size_t(k) + 1;
         const Trida p = c.pred(i), n = c.po(i);
@@ -131,12 +110,16 @@ constexpr int JinePismeno = BigramTrid - 1;
 constexpr int CenaCiziho = 64;
 // Letters outside Czech are far rarer in running text than in a dictionary's names.
 constexpr int CenaJinehoPismene = 16;
+// The 8-bit pages recognition weighs, by code-page number.
+constexpr int Osmibitove[] = {KodWin1250, KodKamenicky, KodLatin2, KodIso88592};
+constexpr int PocetStranek = KodIso88592 + 1;
 // Typographic marks in their places: Windows 1250 has them for such use, the DOS
-// pages hold them among their symbols.
-constexpr int CenaInterpunkce[3] = {12, 40, 40};
+// pages hold them among their symbols; ISO 8859-2 has few, where 1250 has them.
+constexpr int CenaInterpunkce[PocetStranek] = {12, 40, 40, 0, 0, 12};
 constexpr int CenaVelkehoPoMalem = 24;   // "dÚvod": an upper-case letter after a lower-case one
-// Near ties go to the page Czech files use more often: 1250, then Kamenický.
-constexpr int Prednost[3] = {13, 10, 0};
+// Near ties go to the page Czech files use more often: 1250, then Kamenický,
+// then ISO 8859-2.
+constexpr int Prednost[PocetStranek] = {13, 10, 0, 0, 0, 5};
 
 bool interpunkce(char32_t c)
 {
@@ -144,7 +127,7 @@ bool interpunkce(char32_t c)
     return c < 0x10000 && z.contains(QChar(char16_t(c)));
 }
 
-int tridaPismene(char32_t c)
+int tridaPismeneZ(char32_t c)
 {
     if (c < 0x80) {
         const char32_t m = c | 0x20;
@@ -157,6 +140,37 @@ int tridaPismene(char32_t c)
         if (Abeceda[i] == m)
             return i + 1;
     return m >= 0xC0 && m <= 0x24F ? JinePismeno : -1;
+}
+
+// The letter classes, and upper case, of the characters up to U+024F, where
+// every letter of the 8-bit pages lies: looked up rather than asked of QChar.
+struct TridyZnaku {
+    static constexpr char32_t Pocet = 0x250;
+    std::array<std::int8_t, Pocet> trida{};
+    std::array<bool, Pocet> velke{};
+    TridyZnaku()
+    {
+        for (char32_t c = 0; c < Pocet; ++c) {
+            trida[c] = std::int8_t(tridaPismeneZ(c));
+            velke[c] = QChar::isUpper(c);
+        }
+    }
+};
+
+const TridyZnaku& tridyZnaku()
+{
+    static const TridyZnaku t;
+    return t;
+}
+
+int tridaPismene(char32_t c)
+{
+    return c < TridyZnaku::Pocet ? tridyZnaku().trida[c] : tridaPismeneZ(c);
+}
+
+bool jeVelke(char32_t c)
+{
+    return c < TridyZnaku::Pocet ? tridyZnaku().velke[c] : QChar::isUpper(c);
 }
 
 // One character of a reading; vysoky: it came from bytes >= 0x80.
@@ -189,7 +203,7 @@ int cena(const std::vector<Znak>& t, const std::vector<bool>* mimo = nullptr, in
             }
             tr = tridy[i] = 0;
         } else if (tr > 0) {
-            velke = QChar::isUpper(t[i - 1].z);
+            velke = jeVelke(t[i - 1].z);
             if (vysoky && tr == JinePismeno)
                 v += CenaJinehoPismene;
         }
@@ -273,36 +287,102 @@ qsizetype platnyKus(const std::uint8_t* p, const std::uint8_t* const e)
 } // namespace
 
 namespace {
+// The cheapest reading of an 8-bit text and by how much the next one costs more.
 struct Volba {
     int kod;
     int cena;
+    int naskok;
 };
 
-Volba rozpoznej8(QByteArrayView text)
+// The runs of bytes >= 0x80 with two bytes either side, one space between runs:
+// every cost of a reading falls on a high byte or a neighbour at most two away,
+// so the windows cost what the whole text costs.
+QByteArray okna(QByteArrayView text)
 {
-    const auto& s = sady().pripusti;
-    // Windows 1250 reads every byte but the five it leaves undefined.
-    bool pripusti[3] = {!text.contains('\x81') && !text.contains('\x83') && !text.contains('\x88')
-                            && !text.contains('\x90') && !text.contains('\x98'),
-                        true, true};
-    for (char ch : text) {
-        const auto b = std::uint8_t(ch);
-        for (int k = 1; k < 3; ++k)
-            pripusti[k] = pripusti[k] && (b < 0x80 || s[k][b]);
+    constexpr qsizetype Okoli = 2;
+    QByteArray v;
+    qsizetype konec = 0;   // end of the last window taken
+    for (qsizetype p = 0; p < text.size();) {
+        const qsizetype i = PrvniVysokyBajt(text.sliced(p));
+        if (i < 0)
+            break;
+        const qsizetype od = qMax(p + i - Okoli, konec);
+        // Through every high byte with less than two bytes between.
+        qsizetype po = p + i, posledni = po;
+        for (; po < text.size() && po <= posledni + Okoli; ++po)
+            if (std::uint8_t(text[po]) >= 0x80)
+                posledni = po;
+        po = qMin(posledni + 1 + Okoli, text.size());
+        if (od > konec || konec == 0)
+            v += ' ';
+        v += text.sliced(od, po - od);
+        konec = po;
+        p = po;
     }
-    int nejlepsi = -1, nejmene = 0;
-    for (int k = 0; k < 3; ++k) {
+    return v;
+}
+
+// Per 8-bit page, the bytes it may hold in a text recognised as its own:
+// Windows 1250 all but the five it leaves undefined, ISO 8859-2 none of the
+// controls 0x80-0x9F, the DOS pages those the loader shows as they are (not the
+// look-alikes of box-drawing and the like, which a save would not give back).
+struct Pripustne {
+    std::array<std::array<bool, 256>, PocetStranek> bajt{};
+    Pripustne()
+    {
+        for (int k : Osmibitove)
+            for (int b = 0; b < 256; ++b) {
+                const auto x = std::uint8_t(b);
+                bool ano = BajtStranky(k, NactenyZnak(k, x)) == b;
+                if (k == KodWin1250)
+                    ano = b != 0x81 && b != 0x83 && b != 0x88 && b != 0x90 && b != 0x98;
+                else if (k == KodIso88592)
+                    ano = b < 0x80 || b >= 0xA0;
+                bajt[k][b] = ano;
+            }
+    }
+};
+
+const Pripustne& pripustne()
+{
+    static const Pripustne p;
+    return p;
+}
+
+Volba rozpoznej8(QByteArrayView cely)
+{
+    const QByteArray text = okna(cely);
+    bool pripusti[PocetStranek];
+    for (int k : Osmibitove) {
+        const auto& p = pripustne().bajt[k];
+        pripusti[k] = std::all_of(text.begin(), text.end(), [&p](char c) { return p[std::uint8_t(c)]; });
+    }
+    constexpr int Nikdy = std::numeric_limits<int>::max();
+    Volba v{-1, Nikdy, Nikdy};
+    for (int k : Osmibitove) {
         if (!pripusti[k])
             continue;
         const std::vector<bool> mimo = mimoMisto(text, k);
         const int c = cena(cteni8(text, k), &mimo, CenaInterpunkce[k]) - Prednost[k];
-        if (nejlepsi < 0 || c < nejmene) {
-            nejmene = c;
-            nejlepsi = k;
+        if (v.kod < 0 || c < v.cena) {
+            v.naskok = v.kod < 0 ? Nikdy : v.cena - c;
+            v.cena = c;
+            v.kod = k;
+        } else {
+            v.naskok = qMin(v.naskok, c - v.cena);
         }
     }
-    return nejlepsi < 0 ? Volba{KodWin1250, std::numeric_limits<int>::max()} : Volba{nejlepsi, nejmene};
+    // Read by no page as its own: 1250 keeps every byte.
+    return v.kod < 0 ? Volba{KodWin1250, Nikdy, Nikdy} : v;
 }
+
+// A lead this large decides: the rest of the file is not looked at.
+constexpr int Rozhoduje = 40;
+// How much of the words with bytes >= 0x80 after the first block recognition
+// gathers at most when the block does not decide.
+constexpr qsizetype NejvicDalsich = qsizetype(64) << 10;
+// How long such a word may be.
+constexpr qsizetype NejdelsiSlovo = 64;
 } // namespace
 
 int RozpoznejKod(QByteArrayView text)
@@ -396,9 +476,12 @@ void RozpoznaniSouboru::pridej(QByteArrayView kus)
 {
     if (m_zacatek.size() < 3)
         m_zacatek.append(kus.first(qMin<qsizetype>(kus.size(), 3 - m_zacatek.size())));
-    if (m_prvni >= 0 && m_blok.size() < m_blokDelka)
-        m_blok.append(kus.first(qMin<qsizetype>(kus.size(), m_blokDelka - m_blok.size())));
-    if (m_prvni < 0) {
+    qsizetype poBloku = kus.size();   // where the bytes after the block start in this piece
+    if (m_prvni >= 0) {
+        const qsizetype k = qMin<qsizetype>(kus.size(), m_blokDelka - m_blok.size());
+        m_blok.append(kus.first(k));
+        poBloku = k;
+    } else {
         const qsizetype i = PrvniVysokyBajt(kus);
         if (i >= 0) {
             m_prvni = m_pozice + i;
@@ -408,13 +491,17 @@ void RozpoznaniSouboru::pridej(QByteArrayView kus)
             while (od > 0 && pred.size() - od < ZpetKeSlovu && !QChar::isSpace(uchar(pred[od - 1])))
                 --od;
             m_blokDelka = RozpoznaniBlok + (pred.size() - od);
-            m_blok = pred.sliced(od).append(kus.sliced(i, qMin<qsizetype>(kus.size() - i, RozpoznaniBlok)));
+            const qsizetype k = qMin<qsizetype>(kus.size() - i, RozpoznaniBlok);
+            m_blok = pred.sliced(od).append(kus.sliced(i, k));
+            poBloku = i + k;
             m_ocas.clear();
         } else {
             m_ocas = m_ocas.append(kus.last(qMin(kus.size(), ZpetKeSlovu))).right(ZpetKeSlovu);
         }
     }
     m_pozice += kus.size();
+    if (m_prvni >= 0 && m_blok.size() >= m_blokDelka && !m_rozhodnuto)
+        hledejDal(kus.sliced(poBloku));
     if (!m_platne)
         return;
     // A sequence cut by the previous piece is finished with the first bytes of this one.
@@ -447,9 +534,64 @@ int StrankaZnacky(QByteArrayView zacatek)
     return -1;
 }
 
+void RozpoznaniSouboru::hledejDal(QByteArrayView kus)
+{
+    if (m_dalsiPosouzeno < 0) {
+        // The block is complete: it decides alone when one reading leads by far.
+        m_dalsiPosouzeno = 0;
+        const Volba v = rozpoznej8(m_blok);
+        m_blokKod = v.kod;
+        m_blokCena = v.cena;
+        if (v.naskok >= Rozhoduje) {
+            m_rozhodnuto = true;
+            return;
+        }
+    }
+    auto mezera = [](char c) { return QChar::isSpace(uchar(c)); };
+    qsizetype p = 0;
+    const qsizetype n = kus.size();
+    // A word the previous piece ended in.
+    if (!m_slovo.isEmpty()) {
+        while (p < n && !mezera(kus[p]) && m_slovo.size() < NejdelsiSlovo)
+            m_slovo += kus[p++];
+        if (p == n)
+            return;
+        m_dalsi.append(m_slovo).append(mezera(kus[p]) ? kus[p] : ' ');
+        m_slovo.clear();
+    }
+    // Each word with a byte >= 0x80, with the space after it.
+    while (p < n) {
+        const qsizetype i = PrvniVysokyBajt(kus.sliced(p));
+        if (i < 0)
+            break;
+        qsizetype od = p + i;
+        while (od > p && !mezera(kus[od - 1]) && p + i - od < ZpetKeSlovu)
+            --od;
+        qsizetype po = p + i;
+        while (po < n && !mezera(kus[po]) && po - od < NejdelsiSlovo)
+            ++po;
+        if (po == n) {
+            m_slovo = kus.sliced(od).toByteArray();
+            break;
+        }
+        m_dalsi.append(kus.sliced(od, po - od)).append(mezera(kus[po]) ? kus[po] : ' ');
+        p = po + 1;
+    }
+    // Judged again each time what was gathered has doubled.
+    if (m_dalsi.size() >= qMax<qsizetype>(RozpoznaniBlok, 2 * m_dalsiPosouzeno)) {
+        m_dalsiPosouzeno = m_dalsi.size();
+        m_rozhodnuto = m_dalsi.size() >= NejvicDalsich || rozpoznej8(vzorek()).naskok >= Rozhoduje;
+    }
+}
+
+QByteArray RozpoznaniSouboru::vzorek() const
+{
+    return m_dalsi.isEmpty() && m_slovo.isEmpty() ? m_blok : m_blok + ' ' + m_dalsi + m_slovo;
+}
+
 bool RozpoznaniSouboru::hotovo() const
 {
-    return StrankaZnacky(m_zacatek) >= 0 || (!m_platne && m_prvni >= 0 && m_blok.size() >= m_blokDelka);
+    return StrankaZnacky(m_zacatek) >= 0 || (!m_platne && m_rozhodnuto);
 }
 
 int RozpoznaniSouboru::kod() const
@@ -461,10 +603,12 @@ int RozpoznaniSouboru::kod() const
     const qsizetype sekvenci = platneUtf8() ? m_sekvenci : -1;
     if (sekvenci > MaloSekvenci)
         return KodUtf8;
-    const Volba v = rozpoznej8(m_blok);
+    const QByteArray t = vzorek();
+    // The block's reading, when nothing was gathered after it.
+    const Volba v = m_blokKod >= 0 && t.size() == m_blok.size() ? Volba{m_blokKod, m_blokCena, 0} : rozpoznej8(t);
     // A few short sequences can be 8-bit letters by chance ("Tomáš…" in Windows
     // 1250 is 54 6F 6D E1 9A 85): the more Czech reading wins.
-    if (sekvenci > 0 && cena(cteniUtf8(m_blok)) <= v.cena)
+    if (sekvenci > 0 && cena(cteniUtf8(okna(t))) <= v.cena)
         return KodUtf8;
     return v.kod;
 }

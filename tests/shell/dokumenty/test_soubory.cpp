@@ -10,6 +10,7 @@
 #include "hostitel/soubor_dlg.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/dokumenty/ukladani.h"
+#include "shell/dokumenty/ulozeni.h"
 #include "shell/okno/tfh.h"
 #include "shell/dokumenty/tisk.h"
 #include "shell/editor/tmedit.h"
@@ -208,6 +209,42 @@ private slots:
         QVERIFY(Uloz(*fh));
         QCOMPARE(m->DocState, 0);
         QCOMPARE(cti(cesta(QStringLiteral("a.txt"))), ulozeno);
+        QVERIFY(texty().isEmpty());
+    }
+
+    // Files that each fooled recognition once: each opens in its page, and an
+    // edit and a save give back its bytes with the edit.
+    void oklamaly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kod");
+        QTest::newRow("ISO sentence") << u"Žluťoučký kůň úpěl ďábelské ódy, Šárka šťastně žehlí."_qs << int(KodIso88592);
+        QTest::newRow("ISO š ž ť only") << u"Šel ještě s Ťapkou pro kůži."_qs << int(KodIso88592);
+        QTest::newRow("1250 with © « » ®") << u"«Milý příteli», řekl. © 2024 Firma® s.r.o., Brno"_qs << int(KodWin1250);
+        QTest::newRow("1250 © line") << u"Copyright © 1998 Jiří Novák"_qs << int(KodWin1250);
+        QString zdroj = u"/* Internetová kamera */\r"_qs;
+        for (int i = 0; i < 40; ++i)
+            zdroj += u"    ret = ioctl(fd, VIDIOC_QUERYCAP, &cap);\r"_qs;
+        zdroj += u"    /* Nastavení čísla snímku a rozměrů obrazu */\r}\r"_qs;
+        QTest::newRow("sparse Latin 2 source") << zdroj << int(KodLatin2);
+        QTest::newRow("Latin 2 note") << u"Posun o jeden odstavec dolů"_qs << int(KodLatin2);
+        QTest::newRow("1250 note") << u"Mezi dvěma mosty byl jsi na mne sprostý. Zato na mostě byly radostě."_qs
+                                   << int(KodWin1250);
+        QTest::newRow("852 note") << u"JavaDoc klíčové slovo"_qs << int(KodLatin2);
+    }
+    void oklamaly()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, kod);
+        const Ulozeni u = PrevedUlozeni(text.toUtf8(), kod);
+        QVERIFY(u.chybi.isEmpty());
+        pis(cesta("o.txt"), u.bajty);
+        TMEdit* m = otevri(QStringLiteral("o.txt"));
+        QCOMPARE(m->LoadCodePage, kod);
+        QCOMPARE(m->text(), text);
+        pripis(m, u" ok"_qs);
+        QVERIFY(Uloz(*fh));
+        QCOMPARE(cti(cesta("o.txt")), u.bajty + " ok");
         QVERIFY(texty().isEmpty());
     }
 
