@@ -117,9 +117,16 @@ constexpr int PocetStranek = KodIso88592 + 1;
 // pages hold them among their symbols; ISO 8859-2 has few, where 1250 has them.
 constexpr int CenaInterpunkce[PocetStranek] = {12, 40, 40, 0, 0, 12};
 constexpr int CenaVelkehoPoMalem = 24;   // "dÚvod": an upper-case letter after a lower-case one
+// "dol…": an ellipsis right after a word is rarer than the letter the same byte
+// is in the DOS pages (ů in Latin 2). After a letter of high bytes the run is
+// judged by its other bytes.
+constexpr int CenaTecekPoSlove = 20;
+// "z\u00A0pis": a no-break space, even in its place, is rarer than the letter
+// the same byte is in Kamenický and Latin 2 (á).
+constexpr int CenaTvrdeMezery = 6;
 // Near ties go to the page Czech files use more often: 1250, then Kamenický,
 // then ISO 8859-2.
-constexpr int Prednost[PocetStranek] = {13, 10, 0, 0, 0, 5};
+constexpr int Prednost[PocetStranek] = {13, 8, 0, 0, 0, 5};
 
 bool interpunkce(char32_t c)
 {
@@ -200,6 +207,10 @@ int cena(const std::vector<Znak>& t, const std::vector<bool>* mimo = nullptr, in
             if (vysoky) {
                 const bool spatne = mimo ? (*mimo)[i - 1] : tridy[i - 1] > 0 && tridy[i + 1] > 0;
                 v += !interpunkce(t[i - 1].z) || spatne ? CenaCiziho : cenaInterpunkce;
+                if (t[i - 1].z == U'…' && tridy[i - 1] > 0 && !t[i - 2].vysoky)
+                    v += CenaTecekPoSlove;
+                else if (t[i - 1].z == 0x00A0)
+                    v += CenaTvrdeMezery;
             }
             tr = tridy[i] = 0;
         } else if (tr > 0) {
@@ -208,7 +219,8 @@ int cena(const std::vector<Znak>& t, const std::vector<bool>* mimo = nullptr, in
                 v += CenaJinehoPismene;
         }
         if ((vysoky || (i > 1 && t[i - 2].vysoky)) && (tr || tridy[i - 1])) {
-            v += BigramCena[tridy[i - 1]][tr];
+            // A word's end is judged by the endings of all its forms.
+            v += tr ? BigramCena[tridy[i - 1]][tr] : KonecCena[tridy[i - 1]];
             if (vysoky && velke && predMale)
                 v += CenaVelkehoPoMalem;
         }

@@ -7,8 +7,8 @@ constexpr int RozpoznaniBlok = 1000;   // bytes that the 8-bit recognition exami
 
 // The 8-bit code page (0, 1, 2 or 5) of a text of raw bytes: the page whose
 // reading looks most like Czech. A reading costs the letter pairs of Czech words
-// (bigramy_cs.inc, from the Czech Hunspell dictionary) around each byte >= 0x80,
-// more for a letter outside Czech, an upper-case letter after a lower-case one, and
+// (bigramy_cs.inc, from the Czech Hunspell dictionary; a word's end as its forms
+// end too) around each byte >= 0x80, more for a letter outside Czech, an upper-case letter after a lower-case one, and
 // a mark, most for a mark out of punctuation's place („ “ ” ‚ ‘ ’ – — … no-break
 // space § © ° « » •) or any other symbol. Windows 1250 takes part without the five
 // bytes it leaves undefined, ISO 8859-2 without bytes 0x80-0x9F, Kamenický and
