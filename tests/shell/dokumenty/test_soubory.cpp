@@ -238,13 +238,13 @@ private slots:
         QFETCH(int, kod);
         const Ulozeni u = PrevedUlozeni(text.toUtf8(), kod);
         QVERIFY(u.chybi.isEmpty());
-        pis(cesta("o.txt"), u.bajty);
+        pis(cesta(QStringLiteral("o.txt")), u.bajty);
         TMEdit* m = otevri(QStringLiteral("o.txt"));
         QCOMPARE(m->LoadCodePage, kod);
         QCOMPARE(m->text(), text);
         pripis(m, u" ok"_qs);
         QVERIFY(Uloz(*fh));
-        QCOMPARE(cti(cesta("o.txt")), u.bajty + " ok");
+        QCOMPARE(cti(cesta(QStringLiteral("o.txt"))), u.bajty + " ok");
         QVERIFY(texty().isEmpty());
     }
 
