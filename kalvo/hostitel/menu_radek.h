@@ -12,6 +12,7 @@ enum MenuPriznak : unsigned {
     MpHtmlS = 32,        // Html catalogue item, parametrised: code + 1 while descriptions are on
     MpSkryteMenu = 64,   // top-level menu that never pops up (hidden keyboard commands)
     MpNehotovo = 128,    // its command (a submenu: its feature) is not built yet: shown disabled
+    MpOdjinud = 256,     // top-level row standing for the menu a subsystem registers (Prikazy::nabidka)
 };
 
 #include <QString>

@@ -18,6 +18,16 @@ void Prikazy::priZavreni(Akce akce) { m_priZavreni.append(std::move(akce)); }
 void Prikazy::priStavu(Akce akce) { m_priStavu.append(std::move(akce)); }
 void Prikazy::bezSouboru(Akce akce) { m_bezSouboru.append(std::move(akce)); }
 void Prikazy::kontextMenu(KontextAkce akce) { m_kontext.append(std::move(akce)); }
+void Prikazy::nabidka(const QVector<MenuRadek>& radky)
+{
+    if (radky.isEmpty())
+        return;
+    const QString jmeno = QString::fromUtf8(radky.first().jmeno);
+    if (m_nabidky.contains(jmeno))
+        m_dvojite << jmeno;
+    m_nabidky.insert(jmeno, radky);
+}
+
 void Prikazy::alternativa(QKeyCombination klavesa, const QString& jmeno) { m_alternativy.append({klavesa, jmeno}); }
 
 const Prikaz* Prikazy::najdi(const QString& jmeno) const

@@ -2,9 +2,12 @@
 // Commands, menu refreshes and hooks, registered by the subsystems that own them and
 // looked up by the menu table's object names. An item without a command is shown
 // disabled: it is not built yet.
+#include "hostitel/menu_radek.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVector>
 #include <functional>
 
 class Hostitel;
@@ -41,6 +44,9 @@ public:
     void kontextMenu(KontextAkce akce);
     // A further key for the item jmeno, dispatched as its shortcut and shown nowhere.
     void alternativa(QKeyCombination klavesa, const QString& jmeno);
+    // A whole top-level menu a subsystem declares, its top-level row first; the menu
+    // table's row of that name marked MpOdjinud says where it stands.
+    void nabidka(const QVector<MenuRadek>& radky);
 
     const Prikaz* najdi(const QString& jmeno) const;
     QStringList jmena() const { return m_prikazy.keys(); }
@@ -53,6 +59,7 @@ public:
     const QList<Akce>& bezSouboru() const { return m_bezSouboru; }
     const QList<KontextAkce>& kontextMenu() const { return m_kontext; }
     const QList<std::pair<QKeyCombination, QString>>& alternativy() const { return m_alternativy; }
+    QVector<MenuRadek> nabidka(const QString& jmeno) const { return m_nabidky.value(jmeno); }
     QStringList dvojite() const { return m_dvojite; }   // names registered twice: a fault
 
     // True when the active document satisfies what the command needs.
@@ -69,5 +76,6 @@ private:
     QList<Akce> m_bezSouboru;
     QList<KontextAkce> m_kontext;
     QList<std::pair<QKeyCombination, QString>> m_alternativy;
+    QHash<QString, QVector<MenuRadek>> m_nabidky;
     QStringList m_dvojite;
 };

@@ -64,6 +64,7 @@ void RegistrujHtml(Prikazy& p)
             VlozHTML(fh, parametr && fh.stav<HtmlStav>().HTMLInfoAnoNE ? kod + 1 : kod);
         }, Potreba::Dokument);
     }
+    p.nabidka(HtmlMenuRadky());
     p.obnova(QStringLiteral("MHtml"), MHtmlClick);
     p.prikaz(QStringLiteral("MTNovy"), NovyHTML);
     p.prikaz(QStringLiteral("MTView"), MTViewClick);

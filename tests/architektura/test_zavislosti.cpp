@@ -47,6 +47,8 @@ QString poruseni(const QString& soubor, const QString& hlavicka)
         return QStringLiteral("the editor control knows nothing of the rest");
     if (soubor.startsWith(u"hostitel/") && hlavicka.startsWith(u"shell/okno/"))
         return QStringLiteral("the host interface knows no window");
+    if (soubor.startsWith(u"shell/okno/") && !oblast(hlavicka).isEmpty() && !hlavicka.startsWith(u"settings/"))
+        return QStringLiteral("the window takes features through the registry, menus too");
     if (soubor.startsWith(u"shell/dokumenty/") && hlavicka == u"shell/okno/tfh.h")
         return QStringLiteral("the file commands use the host interface");
     const QString moje = oblast(soubor);
@@ -59,6 +61,51 @@ QString poruseni(const QString& soubor, const QString& hlavicka)
         return QStringLiteral("features use another feature's public header only");
     return QString();
 }
+// The headers a source includes by a quoted path.
+QStringList vlozene(const QString& text)
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    QStringList h;
+    for (auto m = include.globalMatch(text); m.hasNext();)
+        h << m.next().captured(1);
+    return h;
+}
+
+// The groups of nodes that reach each other through graf's edges, each sorted and
+// joined by ", "; groups in order.
+QStringList cyklyGrafu(const QHash<QString, QSet<QString>>& graf)
+{
+    auto dosah = [&graf](const QString& od) {
+        QSet<QString> videno;
+        QStringList cesta{od};
+        while (!cesta.isEmpty())
+            for (const QString& dal : graf.value(cesta.takeLast()))
+                if (!videno.contains(dal)) {
+                    videno.insert(dal);
+                    cesta << dal;
+                }
+        return videno;
+    };
+    QHash<QString, QSet<QString>> dosahy;
+    for (auto it = graf.constBegin(); it != graf.constEnd(); ++it)
+        dosahy.insert(it.key(), dosah(it.key()));
+    QSet<QString> skupiny;
+    for (auto it = dosahy.constBegin(); it != dosahy.constEnd(); ++it) {
+        if (!it.value().contains(it.key()))
+            continue;   // on no cycle
+        QStringList s;
+        for (const QString& j : it.value())
+            if (dosahy.value(j).contains(it.key()))
+                s << j;
+        s.sort();
+        skupiny.insert(s.join(u", "_qs));
+    }
+    QStringList v(skupiny.begin(), skupiny.end());
+    v.sort();
+    return v;
+}
+
 // The quoted names in text that are items (menu rows, toolbar buttons) but not own.
 QStringList cizePolozky(const QString& text, const QSet<QString>& polozky, const QSet<QString>& vlastni)
 {
@@ -95,6 +142,9 @@ private slots:
     void pravidla_data();
     void pravidla();
     void strom();
+    void cykly_data();
+    void cykly();
+    void slozkyBezCyklu();
     void cizi_data();
     void cizi();
     void polozkyVOkne();
@@ -113,6 +163,8 @@ void TestZavislosti::pravidla_data()
     QTest::newRow("file commands -> window") << "shell/dokumenty/soubory.cpp" << "shell/okno/tfh.h" << false;
     QTest::newRow("editor -> window") << "shell/editor/tmedit.cpp" << "hostitel/hostitel.h" << false;
     QTest::newRow("feature -> window") << "html/html_prikazy.cpp" << "shell/okno/tfh.h" << false;
+    QTest::newRow("window -> a feature's menu") << "shell/okno/menu_tabulka.cpp" << "html/html_menu.h" << false;
+    QTest::newRow("window -> settings") << "shell/okno/tfh.cpp" << "settings/ini.h" << true;
     QTest::newRow("feature -> menu table") << "editing/edit_prikazy.cpp" << "shell/okno/menu_tabulka.h" << false;
     QTest::newRow("feature -> host") << "spelling/kontrola.cpp" << "hostitel/hostitel.h" << true;
     QTest::newRow("feature -> file dialog") << "html/novy_html.cpp" << "hostitel/soubor_dlg.h" << true;
@@ -134,29 +186,56 @@ void TestZavislosti::pravidla()
 
 void TestZavislosti::strom()
 {
-    const QString koren = QStringLiteral(KALVO_ZDROJE "/kalvo/");
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
-                                            QRegularExpression::MultilineOption);
     QStringList chyby;
-    int souboru = 0;
-    QDirIterator it(koren, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString cesta = it.next();
-        const QString soubor = cesta.mid(koren.size());
-        QFile f(cesta);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        ++souboru;
-        const QString text = QString::fromUtf8(f.readAll());
-        for (auto m = include.globalMatch(text); m.hasNext();) {
-            const QString h = m.next().captured(1);
-            const QString proc = poruseni(soubor, h);
+    const QHash<QString, QString> vse = zdroje();
+    for (auto it = vse.constBegin(); it != vse.constEnd(); ++it)
+        for (const QString& h : vlozene(it.value())) {
+            const QString proc = poruseni(it.key(), h);
             if (!proc.isEmpty())
-                chyby << soubor + u" -> "_qs + h + u": "_qs + proc;
+                chyby << it.key() + u" -> "_qs + h + u": "_qs + proc;
+        }
+    QVERIFY(vse.size() > 50);   // the tree was found
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(u'\n')));
+}
+
+void TestZavislosti::cykly_data()
+{
+    // Edges "a>b": folder a includes a header of folder b.
+    QTest::addColumn<QString>("hrany");
+    QTest::addColumn<QStringList>("ocekavano");
+    QTest::newRow("two folders") << QStringLiteral("a>b b>a") << QStringList{QStringLiteral("a, b")};
+    QTest::newRow("a ring of three") << QStringLiteral("a>b b>c c>a x>a") << QStringList{QStringLiteral("a, b, c")};
+    QTest::newRow("a chain") << QStringLiteral("a>b b>c a>c") << QStringList();
+    QTest::newRow("two rings joined one way")
+        << QStringLiteral("a>b b>a c>d d>c a>c") << QStringList{QStringLiteral("a, b"), QStringLiteral("c, d")};
+}
+
+void TestZavislosti::cykly()
+{
+    QFETCH(QString, hrany);
+    QFETCH(QStringList, ocekavano);
+    QHash<QString, QSet<QString>> graf;
+    for (const QString& h : hrany.split(u' '))
+        graf[h.section(u'>', 0, 0)].insert(h.section(u'>', 1));
+    QCOMPARE(cyklyGrafu(graf), ocekavano);
+}
+
+void TestZavislosti::slozkyBezCyklu()
+{
+    // A folder is the directory under kalvo/ that holds the file.
+    const QHash<QString, QString> vse = zdroje();
+    QHash<QString, QSet<QString>> graf;
+    for (auto it = vse.constBegin(); it != vse.constEnd(); ++it) {
+        const QString slozka = it.key().section(u'/', 0, -2);
+        for (const QString& h : vlozene(it.value())) {
+            const QString jeho = h.section(u'/', 0, -2);
+            if (h.contains(u'/') && jeho != slozka)
+                graf[slozka].insert(jeho);
         }
     }
-    QVERIFY(souboru > 50);   // the tree was found
-    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(u'\n')));
+    QVERIFY(graf.value(QStringLiteral("shell/okno")).contains(QStringLiteral("shell/editor")));   // the tree was read
+    const QStringList c = cyklyGrafu(graf);
+    QVERIFY2(c.isEmpty(), qPrintable(u"folders including each other: "_qs + c.join(u"; "_qs)));
 }
 
 void TestZavislosti::cizi_data()

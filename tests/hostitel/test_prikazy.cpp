@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSet>
 #include <QtTest>
 
@@ -23,6 +24,7 @@ private slots:
     void obnovyVPoradi();
     void potrebaDokumentu();
     void hooky();
+    void nabidkaOdjinud();
     void polozkyZaBehu();
     void jedenStavNaZmenu();
 };
@@ -34,7 +36,7 @@ void TestPrikazy::radkyAPrikazy()
     TFH fh;
     QVERIFY2(fh.prikazy().dvojite().isEmpty(), qPrintable(fh.prikazy().dvojite().join(u' ')));
     QSet<QString> radky;
-    const QVector<MenuRadek>& t = MenuTabulka();
+    const QVector<MenuRadek> t = MenuTabulka(fh.prikazy());
     for (int i = 0; i < t.size(); ++i) {
         const MenuRadek& r = t[i];
         const QString jmeno = QString::fromUtf8(r.jmeno);
@@ -125,6 +127,41 @@ void TestPrikazy::hooky()
     }
     // Closing hooks run before the tabs close.
     QCOMPARE(beh.last(), QStringLiteral("zavreni 1"));
+}
+
+void TestPrikazy::nabidkaOdjinud()
+{
+    // A registered menu takes the table's place for it; an unfilled place is left out,
+    // and a menu registered twice is a fault.
+    TestProstredi p;
+    {
+        TFH fh(nullptr, {});
+        QVERIFY(!fh.menu(QStringLiteral("MHtml")));
+        QVERIFY(fh.menu(QStringLiteral("MPomucky")));
+    }
+    static const QVector<MenuRadek> radky = {
+        {0, "MHtml", "&Zkouška", "", "", 0, MpZadny},
+        {1, "MTZkouska", "Položka", "", "", 0, MpZadny},
+    };
+    int spusteno = 0;
+    auto test = [&spusteno](Prikazy& r) {
+        r.nabidka(radky);
+        r.prikaz(QStringLiteral("MTZkouska"), [&spusteno](Hostitel&) { ++spusteno; });
+    };
+    TFH fh(nullptr, {test});
+    QMenu* m = fh.menu(QStringLiteral("MHtml"));
+    QVERIFY(m);
+    QCOMPARE(m->title(), QStringLiteral("&Zkouška"));
+    QCOMPARE(m->actions().size(), 1);
+    // Between the history and the tools, as the table says.
+    const QList<QAction*> lista = fh.menuBar()->actions();
+    QCOMPARE(lista.indexOf(m->menuAction()), lista.indexOf(fh.menu(QStringLiteral("MPomucky"))->menuAction()) - 1);
+    QVERIFY(fh.Spust(QStringLiteral("MTZkouska")));
+    QCOMPARE(spusteno, 1);
+    Prikazy dvakrat;
+    dvakrat.nabidka(radky);
+    dvakrat.nabidka(radky);
+    QCOMPARE(dvakrat.dvojite(), QStringList{QStringLiteral("MHtml")});
 }
 
 void TestPrikazy::polozkyZaBehu()

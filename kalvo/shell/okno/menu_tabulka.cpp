@@ -1,6 +1,6 @@
 #include "shell/okno/menu_tabulka.h"
 
-#include "html/html_menu.h"
+#include "hostitel/prikazy.h"
 
 // Object names of the menu items, by menu:
 //  "&Soubor" MSoubor: MSNovy MSOpen MSOpenZ MSOpenZF MSZnovu MSUloz MSUlozVse MSUlozJako
@@ -12,7 +12,7 @@
 //  "&Vzhled" MVzhled: MVPanel MVZalom MVCisla MVBarvy MVNacti(MVNacti0..2,4,5,7,8)
 //            MVUloz(MVUloz0..2,4..8) MVImpl(MVImpl0..8) MVAuto
 //  "&Historie" MHistorie: MH1..MH20
-//  "H&tml" MHtml: see html/html_menu.cpp
+//  "H&tml" MHtml: registered by the html subsystem
 //  "&Pomůcky" MPomucky: MPHTMLTree MPHTMLUser MPPravopis MPNastav MPNapoveda MPAbout
 //  hidden MSkryte: MK1..MK9 MKMax MKMin MKDalsi MKPredchozi MKHtmlVlastni
 namespace {
@@ -122,6 +122,8 @@ const QVector<MenuRadek> pred = {
 };
 
 const QVector<MenuRadek> po = {
+    {0, "MHtml", "", "", "", 0, MpOdjinud},
+
     {0, "MPomucky", "&Pomůcky", "", "", 0, MpZadny},
     {1, "MPHTMLTree", "Zobraz HTML &strom", "Ctrl+F9", "Zobrazí nebo skryje strom s HTML kódy", 0, MpZadny},
     {1, "MPHTMLUser", "HTML - vlastní", "Ctrl+F8", "Zobrazí dialog pro zadávaní a úpravu vlastních HTML kódů", 0, MpZadny},
@@ -162,16 +164,17 @@ QVector<MenuRadek> historie()
 }
 }  // namespace
 
-const QVector<MenuRadek>& MenuTabulka()
+QVector<MenuRadek> MenuTabulka(const Prikazy& p)
 {
-    static const QVector<MenuRadek> vse = [] {
-        QVector<MenuRadek> v = pred;
-        v += historie();
-        v += HtmlMenuRadky();
-        v += po;
-        return v;
-    }();
-    return vse;
+    QVector<MenuRadek> v = pred;
+    v += historie();
+    for (const MenuRadek& r : po) {
+        if (r.priznaky & MpOdjinud)
+            v += p.nabidka(QString::fromUtf8(r.jmeno));
+        else
+            v.append(r);
+    }
+    return v;
 }
 
 const QVector<TlacitkoRadek>& TlacitkaTabulka()

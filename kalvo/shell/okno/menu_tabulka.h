@@ -2,8 +2,11 @@
 #include "hostitel/menu_radek.h"
 #include <QVector>
 
-// The whole menu bar and the hidden keyboard commands, in order.
-const QVector<MenuRadek>& MenuTabulka();
+class Prikazy;
+
+// The whole menu bar and the hidden keyboard commands, in order, with the menus the
+// subsystems registered in their places (a place nobody filled is left out).
+QVector<MenuRadek> MenuTabulka(const Prikazy& p);
 
 // The toolbar: each button runs the command of a menu item and is enabled when that
 // command can run.

@@ -38,7 +38,8 @@ void TFH::postavMenu()
     QString horni;
     QActionGroup* skupina = nullptr;
     QMenu* skupinaMenu = nullptr;
-    for (const MenuRadek& r : MenuTabulka()) {
+    const QVector<MenuRadek> tabulka = MenuTabulka(m_prikazy);
+    for (const MenuRadek& r : tabulka) {
         const QString jmeno = QString::fromUtf8(r.jmeno);
         const QString titulek = QString::fromUtf8(r.titulek);
         const QString zkratka = QString::fromUtf8(r.zkratka);
@@ -77,7 +78,7 @@ void TFH::postavMenu()
         }
         // A row followed by a deeper row opens a submenu.
         const auto* dalsi = &r + 1;
-        const bool podmenu = dalsi != MenuTabulka().constData() + MenuTabulka().size() && dalsi->uroven > r.uroven;
+        const bool podmenu = dalsi != tabulka.constData() + tabulka.size() && dalsi->uroven > r.uroven;
         QAction* a;
         if (podmenu) {
             QMenu* sub = rodic->addMenu(titulek);

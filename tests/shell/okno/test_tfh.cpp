@@ -49,9 +49,16 @@ private slots:
 
 void TestTFH::tabulkaMenu()
 {
-    // No shortcut may belong to two commands, and every object name is unique.
+    // No shortcut may belong to two commands, and every object name is unique, the
+    // registered menus' included.
+    TestProstredi p;
+    TFH fh;
+    const QVector<MenuRadek> tabulka = MenuTabulka(fh.prikazy());
+    QVERIFY(std::any_of(tabulka.begin(), tabulka.end(), [](const MenuRadek& r) {
+        return QByteArray(r.jmeno) == "MTBrBez";
+    }));
     QSet<QString> zkratky, jmena;
-    for (const MenuRadek& r : MenuTabulka()) {
+    for (const MenuRadek& r : tabulka) {
         const QString z = QKeySequence(QString::fromUtf8(r.zkratka)).toString();
         if (!z.isEmpty()) {
             QVERIFY2(!zkratky.contains(z), qPrintable(z));
@@ -63,8 +70,6 @@ void TestTFH::tabulkaMenu()
             jmena.insert(j);
         }
     }
-    TestProstredi p;
-    TFH fh;
     for (const TlacitkoRadek& t : TlacitkaTabulka())
         QVERIFY2(fh.akce(QString::fromLatin1(t.prikaz)), t.prikaz);
 }
