@@ -5,8 +5,12 @@
 // First 10 MiB in lines of 100 KiB opened from disk with wrapping on: time to the first
 // paint and to idle, the caret keys and typing at the end of a long line (every key to
 // screen, the worst key too) and the CPU used while nothing happens.
-// Run: QT_QPA_PLATFORM=offscreen build/bench/editor/bench_editor [MiB]
+// Then keys typed into the big text in the window with and without recovery writes.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/editor/bench_editor [MiB] [--obnova]
+// (--obnova: only the recovery rows)
 #include "common/dejadresar.h"
+#include "common/zapis.h"
+#include "shell/neulozene/neulozene.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/editor/tmedit.h"
 #include "hostitel/hostitel.h"
@@ -22,6 +26,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -150,20 +155,80 @@ void dlouheRadky(QApplication& app)
     NastavAdresar(QString());
 }
 
+// 1000 keys typed 20 ms apart at the end of a big modified document in the window,
+// with the recovery writes held off and with a snapshot every 2 s (the real wait
+// while typing goes on grows to 30 s for 50 MiB). Beside them the floor: a copy of
+// the text into new memory (the first snapshot; later ones reuse its room) and the
+// write the thread does.
+void sObnovou(QApplication& app, const QByteArray& t, const QString& adresar)
+{
+    qputenv("XDG_STATE_HOME", QFile::encodeName(adresar + QStringLiteral("/stav")));
+    auto rada = [&](const char* popis, int pauza, int nejdele) {
+        NastavCasyObnovy(pauza, nejdele);
+        TFH fh;
+        fh.resize(800, 600);
+        fh.show();
+        TMEdit* d = fh.NewMemo(QStringLiteral("bench.txt"));
+        d->setUtf8(t);
+        d->setSel(d->length(), 0);
+        app.processEvents();
+        // Each key is due 20 ms after the one before and timed from when it was due, so a
+        // snapshot taken meanwhile delays it as it would delay a user's key.
+        std::vector<double> ms;
+        QElapsedTimer hodiny;
+        hodiny.start();
+        for (qint64 i = 0; i < 1000; ++i) {
+            const qint64 kdy = i * 20000000;
+            while (hodiny.nsecsElapsed() < kdy)
+                app.processEvents(QEventLoop::WaitForMoreEvents, 1);
+            klavesa(d->sciWidget(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            app.processEvents();
+            ms.push_back((hodiny.nsecsElapsed() - kdy) / 1e6);
+        }
+        QElapsedTimer konec;
+        konec.start();
+        PockejNaObnovu(fh);
+        std::sort(ms.begin(), ms.end());
+        std::printf("%s: %zu keys, typed key to screen median %6.2f ms, p99 %6.2f ms, worst %6.2f ms; "
+                    "writer done %lld ms after the last key\n",
+                    popis, ms.size(), ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back(), konec.elapsed());
+        d->DocState = 0;
+    };
+    rada("window end, recovery writes off         ", 1000000, 1000000);
+    rada("window end, recovery snapshot every 2 s  ", 1000, 2000);
+    NastavCasyObnovy(0, 0);
+    QElapsedTimer e;
+    e.start();
+    QByteArray kopie(t.size(), Qt::Uninitialized);
+    std::memcpy(kopie.data(), t.constData(), size_t(t.size()));
+    const double kopirovani = e.nsecsElapsed() / 1e6;
+    e.restart();
+    const int chyba = ZapisBezpecne(adresar + QStringLiteral("/floor.bin"), kopie);
+    std::printf("floor: copy of %lld MiB %.1f ms; safe write of it (in the writer thread) %lld ms%s\n",
+                qint64(t.size()) >> 20, kopirovani, e.elapsed(), chyba ? " (failed)" : "");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int mib = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
-    dlouheRadky(app);
-    TMEdit m;
-    m.resize(800, 600);
-    m.show();
+    const bool jenObnova = argc > 1 && std::strcmp(argv[argc - 1], "--obnova") == 0;
+    const int mib = argc > (jenObnova ? 2 : 1) ? std::max(1, atoi(argv[1])) : 50;
     QByteArray t;
     t.reserve(qsizetype(mib) << 20);
     while (t.size() < (qsizetype(mib) << 20))
         t += "Příliš žluťoučký kůň úpěl ďábelské ódy, a tak dál a dál až do konce řádku\r";
+    if (jenObnova) {
+        QTemporaryDir adresar;
+        NastavAdresar(adresar.path());
+        sObnovou(app, t, adresar.path());
+        return 0;
+    }
+    dlouheRadky(app);
+    TMEdit m;
+    m.resize(800, 600);
+    m.show();
     QElapsedTimer e;
     e.start();
     m.setUtf8(t);
@@ -231,6 +296,7 @@ int main(int argc, char** argv)
     int pozice = 1;
     VlozZaznamy(pozice, adresar.path() + QStringLiteral("/kalvo_pu.dtn"), texty);
     vOkne("100 insert texts ");
+    sObnovou(app, t, adresar.path());
 
     // A page and a plain text of the same size from disk, coloured as the menu leaves it.
     const int kolik = 20;

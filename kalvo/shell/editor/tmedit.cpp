@@ -315,6 +315,17 @@ QByteArray TMEdit::utf8() const
     return QByteArray(p, n);
 }
 
+void TMEdit::kopirujUtf8(QByteArray& cil) const
+{
+    const long n = SCI(QsciScintillaBase::SCI_GETLENGTH);
+    const char* p = static_cast<const char*>(m_sci->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    // Room to grow: the next copy, a few keys longer, still fits.
+    if (cil.capacity() < n)
+        cil.reserve(n + n / 16 + 4096);
+    cil.resize(n);
+    std::memcpy(cil.data(), p, size_t(n));
+}
+
 void TMEdit::novyDokument(bool styly)
 {
     const long volby = styly ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;

@@ -36,6 +36,8 @@ public:
     void setText(const QString& t);       // replaces everything; raises a change
     // The same in the control's own storage (UTF-8), without a UTF-16 copy of a big text.
     QByteArray utf8() const;
+    // The same into cil, reusing its room: a big text's copy then touches no new memory.
+    void kopirujUtf8(QByteArray& cil) const;
     void setUtf8(const QByteArray& t);    // '\r' line breaks only; clears the undo history
     // The same in pieces, so that a big text is never held whole outside the control:
     // zacniNacteni, pripojNacteni for each piece in order (odhad: the expected size of

@@ -128,7 +128,12 @@ public:
             if (m_fh->DejMEdit(i) == m_m)
                 n.poradi = i;
         n.soubor = Priloha<NaDisku>(m_m).znamy;
-        n.text = m_m->utf8();   // the snapshot: one copy, written in the thread
+        // The snapshot: one copy, written in the thread. A big text's copy goes into
+        // the room of the one before once the thread is done with it.
+        if (!m_snimek.isDetached() || m_m->length() < Maly)
+            m_snimek = QByteArray();
+        m_m->kopirujUtf8(m_snimek);
+        n.text = m_snimek;
         m_z->zapis(m_cesta, std::move(n));
         m_zapsano = true;
     }
@@ -139,6 +144,7 @@ public:
         if (m_zapsano && m_z)
             m_z->smaz(m_cesta);
         m_zapsano = false;
+        m_snimek = QByteArray();
     }
 
 private:
@@ -153,6 +159,7 @@ private:
     Hostitel* m_fh = nullptr;
     std::shared_ptr<Zapisovac> m_z;   // keeps the writer until this file is dealt with
     QByteArray m_cesta;
+    QByteArray m_snimek;              // the last snapshot of a big text
     bool m_zapsano = false;
     QTimer m_pauza;
     QTimer m_nejdele;

@@ -11,7 +11,8 @@ namespace {
 constexpr QByteArrayView Hlavicka = "kalvo-neulozeny 1\n";
 constexpr qsizetype NejdelsiJmeno = 4096;   // bytes of UTF-8, as PATH_MAX
 
-QByteArray otisk(QByteArrayView b) { return QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex(); }
+// Against damage and torn writes, not against forgery: the fast one will do.
+QByteArray otisk(QByteArrayView b) { return QCryptographicHash::hash(b, QCryptographicHash::Sha1).toHex(); }
 
 bool cislo(QByteArrayView t, qint64 nejvic, qint64& v)
 {

@@ -3,51 +3,23 @@
 // through the message-box seam.
 #include "kalvotest.h"
 #include "dialogtest.h"
-#include "common/dejadresar.h"
+#include "dokumenttest.h"
 #include "hostitel/dialogy.h"
-#include "hostitel/soubor_dlg.h"
-#include "shell/dokumenty/soubory.h"
 #include "shell/dokumenty/ukladani.h"
-#include "shell/editor/tmedit.h"
-#include "shell/okno/tfh.h"
 
 #include <QDialog>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QtTest>
 
 namespace {
-QByteArray cti(const QString& cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<chybí>");
-}
-
-// Another program writes the file in place (same inode): only its size and times tell.
-void pis(const QString& cesta, const QByteArray& obsah)
-{
-    QFile f(cesta);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(obsah), obsah.size());
-}
-
-void pripis(TMEdit* m, const QString& t)
-{
-    m->setSel(m->length(), 0);
-    m->replaceSel(t);
-}
-
 QString zmenen(const QString& cesta) { return QStringLiteral("Soubor ") + cesta + QStringLiteral("\rbyl změněn jiným programem.\r"); }
 }  // namespace
 
 class NaDiskuTest : public QObject {
     Q_OBJECT
     SkriptKlavesnice klavesnice;
-    QTemporaryDir* program = nullptr;
-    QTemporaryDir* data = nullptr;
+    OknoSoubory* okno = nullptr;
     TFH* fh = nullptr;
 
-    QString cesta(const QString& jmeno) const { return data->filePath(jmeno); }
+    QString cesta(const QString& jmeno) const { return okno->cesta(jmeno); }
     TMEdit* otevri(const QString& jmeno, const QByteArray& obsah)
     {
         pis(cesta(jmeno), obsah);
@@ -69,28 +41,14 @@ private slots:
 
     void init()
     {
-        program = new QTemporaryDir;
-        data = new QTemporaryDir;
-        NastavAdresar(program->path());
-        qputenv("XDG_STATE_HOME", QFile::encodeName(program->path()));
-        ZpravaSeam::Skriptuj({});
-        SouborDlgSeam::Skriptuj({});
-        fh = new TFH;
-        fh->show();
-        while (fh->PocetMemo() > 0)
-            fh->ZrusMemo(fh->DejMEdit(0));
-        QCoreApplication::processEvents();
-        ZpravaSeam::Zaznamy().clear();
+        okno = new OknoSoubory;
+        fh = okno->fh;
     }
 
     void cleanup()
     {
-        KonecBezUlozeni(*fh);
-        delete fh;
-        ZpravaSeam::Konec();
-        SouborDlgSeam::Konec();
-        delete data;
-        delete program;
+        delete okno;
+        okno = nullptr;
     }
 
     // A file rewritten under an unmodified and under a modified document: Yes reloads it

@@ -4,49 +4,22 @@
 // never, and a damaged one is skipped by name.
 #include "kalvotest.h"
 #include "dialogtest.h"
-#include "common/dejadresar.h"
+#include "dokumenttest.h"
 #include "common/kodovani.h"
-#include "common/obnova.h"
-#include "hostitel/soubor_dlg.h"
-#include "shell/dokumenty/soubory.h"
 #include "shell/dokumenty/ukladani.h"
-#include "shell/editor/tmedit.h"
 #include "shell/neulozene/beh.h"
 #include "shell/neulozene/neulozene.h"
 #include "shell/neulozene/neulozeny.h"
-#include "shell/okno/tfh.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <QtTest>
 #include <csignal>
 #include <ctime>
 #include <sys/stat.h>
 
 namespace {
-QByteArray cti(const QString& cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<chybí>");
-}
-
-void pis(const QString& cesta, const QByteArray& obsah)
-{
-    QFile f(cesta);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(obsah), obsah.size());
-}
-
-void pripis(TMEdit* m, const QString& t)
-{
-    m->setSel(m->length(), 0);
-    m->replaceSel(t);
-}
-
 int mode(const QString& cesta)
 {
     struct stat st;
@@ -64,12 +37,11 @@ qint64 ted()
 class NeulozeneTest : public QObject {
     Q_OBJECT
     SkriptKlavesnice klavesnice;
-    QTemporaryDir* program = nullptr;
-    QTemporaryDir* data = nullptr;
-    TFH* fh = nullptr;
+    OknoSoubory* okno = nullptr;
+    TFH* fh = nullptr;   // okno->fh, or a window of a later start
 
-    QString cesta(const QString& jmeno) const { return data->filePath(jmeno); }
-    QString koren() const { return QFile::decodeName(SlozkaBehu(program->path())); }
+    QString cesta(const QString& jmeno) const { return okno->cesta(jmeno); }
+    QString koren() const { return QFile::decodeName(SlozkaBehu(okno->program.path())); }
     // The recovery files under the program folder's runs, of any run.
     QStringList soubory(const QString& pripona = QLatin1String(PriponaObnovy)) const
     {
@@ -80,23 +52,20 @@ class NeulozeneTest : public QObject {
         r.sort();
         return r;
     }
-    TFH* novyFh()
-    {
-        auto* w = new TFH;
-        w->show();
-        return w;
-    }
+    TFH* novyFh() { return okno->fh = OknoSoubory::noveOkno(); }
     void zavri(TFH*& w)
     {
         KonecBezUlozeni(*w);
         delete w;
+        if (okno->fh == w)
+            okno->fh = nullptr;
         w = nullptr;
     }
     // A run killed with SIGKILL after its two documents are in recovery files.
     void zabityBeh(const QString& soubor)
     {
         QProcess p;
-        p.start(QStringLiteral(KALVO_PISAR), {program->path(), QStringLiteral("dva"), soubor});
+        p.start(QStringLiteral(KALVO_PISAR), {okno->program.path(), QStringLiteral("dva"), soubor});
         QVERIFY(p.waitForStarted());
         QVERIFY(p.waitForReadyRead(20000));
         QCOMPARE(p.readAll().trimmed(), QByteArray("hotovo"));
@@ -110,29 +79,16 @@ private slots:
 
     void init()
     {
-        program = new QTemporaryDir;
-        data = new QTemporaryDir;
-        NastavAdresar(program->path());
-        pis(program->filePath(QStringLiteral("kalvo.ini")), "[Nastaveni]\nPrazdny=0\n");
-        qputenv("XDG_STATE_HOME", QFile::encodeName(program->path() + QStringLiteral("/stav")));
         NastavCasyObnovy(20, 50);
-        ZpravaSeam::Skriptuj({});
-        SouborDlgSeam::Skriptuj({});
-        fh = novyFh();
-        while (fh->PocetMemo() > 0)
-            fh->ZrusMemo(fh->DejMEdit(0));
-        ZpravaSeam::Zaznamy().clear();
+        okno = new OknoSoubory;
+        fh = okno->fh;
     }
 
     void cleanup()
     {
-        if (fh)
-            zavri(fh);
+        delete okno;
+        okno = nullptr;
         NastavCasyObnovy(0, 0);
-        ZpravaSeam::Konec();
-        SouborDlgSeam::Konec();
-        delete data;
-        delete program;
     }
 
     // Written soon after typing, private, holding what reopens the document; gone when
@@ -175,7 +131,7 @@ private slots:
         QCOMPARE(cti(cesta(QStringLiteral("a.txt"))), konec == u"MSUloz" ? QByteArray("p\xF8\xEDli\x9A\r\nk\xF9\xF2") : QByteArray("p\xF8\xEDli\x9A\r\n"));
         if (konec == u"MSKonecBez") {
             delete fh;
-            fh = nullptr;
+            fh = okno->fh = nullptr;
             // The run's folder goes with it.
             QVERIFY(QDir(koren()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
         }
@@ -274,7 +230,7 @@ private slots:
     {
         pripis(fh->NewMemo(QStringLiteral("new.txt")), QStringLiteral("běží"));
         QTRY_COMPARE(soubory().size(), 1);
-        TFH* druhy = novyFh();
+        TFH* druhy = OknoSoubory::noveOkno();
         QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
         QCOMPARE(druhy->PocetMemo(), 0);
         zavri(druhy);
@@ -319,9 +275,9 @@ private slots:
         int vraceno = 0, nic = 0;
         QRandomGenerator nahoda(quint32(QDateTime::currentMSecsSinceEpoch()));
         for (int i = 0; i < kolik; ++i) {
-            const QString log = data->filePath(QStringLiteral("log%1").arg(i));
+            const QString log = okno->data.filePath(QStringLiteral("log%1").arg(i));
             QProcess p;
-            p.start(QStringLiteral(KALVO_PISAR), {program->path(), QStringLiteral("psani"), log,
+            p.start(QStringLiteral(KALVO_PISAR), {okno->program.path(), QStringLiteral("psani"), log,
                                                  QString::number(nahoda.generate())});
             QVERIFY(p.waitForStarted());
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log).size() > 0, 20000);
