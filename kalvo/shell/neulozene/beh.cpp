@@ -2,7 +2,6 @@
 
 #include "common/obnova.h"
 #include "common/posix_io.h"
-#include "shell/neulozene/soukrome.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -48,7 +47,7 @@ QByteArray Beh::slozka()
 {
     if (m_zamek || m_chyba)
         return m_slozka;
-    if ((m_chyba = SoukromaSlozka(m_koren)))
+    if ((m_chyba = VytvorSoukromouSlozku(m_koren)))
         return {};
     // A new name each time: another start may lock a folder it finds between its
     // making and its locking.

@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -175,16 +174,15 @@ void obnovVse(Hostitel& fh)
     }
 }
 
-// A recovery file as outside input: a regular file of ours, read without blocking.
+// A recovery file as outside input: a regular file of ours, not a link.
 bool cti(const QByteArray& cesta, Neulozeny& n)
 {
-    const int fd = ::open(cesta.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+    int fd = -1;
     struct stat st;
+    if (OtevriCteni(cesta, fd, &st, true) != 0)
+        return false;
     QByteArray obsah;
-    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
-                    && PrectiVse(fd, obsah) == 0 && CtiNeulozeny(obsah, n);
+    const bool ok = st.st_uid == ::geteuid() && PrectiVse(fd, obsah) == 0 && CtiNeulozeny(obsah, n);
     ::close(fd);
     return ok;
 }

@@ -2,7 +2,6 @@
 
 #include "common/posix_io.h"
 #include "common/zapis.h"
-#include "shell/neulozene/soukrome.h"
 
 #include <QFile>
 #include <cerrno>
@@ -85,9 +84,7 @@ void Zapisovac::smycka()
         if (u.zapsat) {
             const QByteArray bajty = ZapisNeulozeny(u.n);
             u.n = {};
-            chyba = SoukromySoubor(u.cesta);
-            if (!chyba)
-                chyba = ZapisBezpecne(QFile::decodeName(u.cesta), bajty);
+            chyba = ZapisSoukrome(QFile::decodeName(u.cesta), bajty);
         } else if (::unlink(u.cesta.constData()) == 0) {
             SynchronizujSlozku(u.cesta);
         } else if (errno != ENOENT) {
