@@ -5,6 +5,7 @@
 #include "settings/klavesnice.h"
 #include "settings/nastaveni.h"
 #include "hostitel/hostitel.h"
+#include "hostitel/zkratky.h"
 #include "shell/okno/umisteni.h"
 #include "common/zpravadlg.h"
 
@@ -14,7 +15,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,17 +37,12 @@ QString naRadky(QString t)
     return t;
 }
 
-int kombinace(const QKeyEvent* e)
-{
-    return QKeyCombination(e->modifiers() & ~Qt::KeypadModifier, Qt::Key(e->key())).toCombined();
-}
-
 // A text editor of the dialog: at most 10 000 characters whichever way they come, and
 // the context menu's keys instead of the control's own, so that copying asks the
 // keyboard layout guard.
 class VlastniEdit : public QPlainTextEdit {
 public:
-    QHash<int, QAction*> klavesy;
+    Zkratky klavesy;
     std::function<void()> obnov;   // the context menu's enabled states
     QMenu* menu = nullptr;
 
@@ -69,7 +64,7 @@ public:
 protected:
     bool event(QEvent* e) override
     {
-        if (e->type() == QEvent::ShortcutOverride && klavesy.contains(kombinace(static_cast<QKeyEvent*>(e)))) {
+        if (e->type() == QEvent::ShortcutOverride && klavesy.Najdi(static_cast<QKeyEvent*>(e))) {
             e->accept();
             return true;
         }
@@ -78,15 +73,16 @@ protected:
 
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (QAction* a = klavesy.value(kombinace(e))) {
-            obnov();
-            if (a->isEnabled()) {
-                a->trigger();
-                return;
-            }
+        switch (klavesy.Spust(e, [this](QAction*) { obnov(); })) {
+        case Zkratky::Vysledek::Spustena:
+            return;
+        case Zkratky::Vysledek::Zakazana:
             // Del without a selection still deletes the next character.
             if (e->key() != Qt::Key_Delete || e->modifiers() != Qt::NoModifier)
                 return;
+            break;
+        case Zkratky::Vysledek::Nevazana:
+            break;
         }
         const bool radek = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
         const QString t = e->text();
@@ -234,13 +230,13 @@ TFHtmlUser::TFHtmlUser(Hostitel& fh) : QDialog(fh.okno()), m_fh(fh)
     chranene(MVlozit, [this] { vlozSchranku(); });
     chranene(MOznacitVse, [this] { DejActREdit()->selectAll(); });
 
-    QHash<int, QAction*> klavesy;
+    Zkratky klavesy;
     for (QAction* a : {MZpet, MZnova, MVelka, MMala, MKopirovat, MVyjmout, MOdstranit, MVlozit, MOznacitVse})
-        klavesy.insert(a->shortcut()[0].toCombined(), a);
+        klavesy.Pridej(a->shortcut()[0], a);
     // The classic clipboard keys reach the same items.
-    klavesy.insert(QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete).toCombined(), MVyjmout);
-    klavesy.insert(QKeyCombination(Qt::ControlModifier, Qt::Key_Insert).toCombined(), MKopirovat);
-    klavesy.insert(QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert).toCombined(), MVlozit);
+    klavesy.Pridej(QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete), MVyjmout);
+    klavesy.Pridej(QKeyCombination(Qt::ControlModifier, Qt::Key_Insert), MKopirovat);
+    klavesy.Pridej(QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert), MVlozit);
 
     Zalozky = new QTabWidget(this);
     Zalozky->setObjectName(QStringLiteral("Zalozky"));

@@ -5,6 +5,7 @@
 #include "settings/nastaveni.h"
 #include "settings/schema.h"
 #include "common/dejadresar.h"
+#include "shell/okno/filtr.h"
 #include "shell/okno/ikony.h"
 #include "shell/okno/parametry.h"
 #include "shell/okno/umisteni.h"
@@ -67,7 +68,7 @@ TFH::TFH(QWidget* parent, const QList<Registrace>& subsystemy) : QMainWindow(par
         spustHooky(m_prikazy.priZalozce());
     });
     connect(m_page, &QTabWidget::tabCloseRequested, this, &TFH::ZavriZalozku);
-    m_page->tabBar()->installEventFilter(this);
+    new Filtr(m_page->tabBar(), [this](QEvent* e) { return klikNaZalozky(e); });
 
     postavMenu();
     pridejAlternativy();
@@ -141,7 +142,7 @@ TMEdit* TFH::NewMemo(const QString& jmeno)
     m->LoadCodePage = 0;
     m->SaveCodePage = 0;
     m->FileName = jmeno;
-    QList<int> klavesy = m_zkratky.keys();
+    QList<int> klavesy = m_zkratky.Klavesy();
     m->uvolniKlavesy(klavesy);
     connect(m, &TMEdit::zmena, this, [this, m] { MChange(m); });
     connect(m, &TMEdit::udalost, this, [this] { AktPozici(); });
@@ -202,8 +203,12 @@ QLabel* TFH::PanelStavu(const QString& jmeno, Akce klik)
     statusBar()->insertWidget(3 + int(m_panely.size()), l);   // NUM, CAPS, caret, then the panels
     if (klik) {
         l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(this);
-        m_klikPanelu.insert(l, std::move(klik));
+        new Filtr(l, [this, klik](QEvent* e) {
+            if (e->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
+                return false;
+            Chran([&] { klik(*this); });
+            return true;
+        });
     }
     m_panely.insert(jmeno, l);
     return l;
@@ -395,41 +400,42 @@ bool TFH::event(QEvent* e)
 
 bool TFH::eventFilter(QObject* o, QEvent* e)
 {
+    // Installed on the application: keys reach the window's dispatch from every widget.
     const QEvent::Type t = e->type();
-    if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->window() != this)
-            return QMainWindow::eventFilter(o, e);
-        // Asking the keyboard is a round trip to the display server, and every key passes
-        // here once for each widget it climbs through: only the lock keys change a lock.
-        const int kl = static_cast<QKeyEvent*>(e)->key();
-        if (kl == Qt::Key_CapsLock || kl == Qt::Key_NumLock)
-            ObnovZamky();
-        if (t == QEvent::KeyPress && !QApplication::activePopupWidget() && !QApplication::activeModalWidget()
-            && klavesa(static_cast<QKeyEvent*>(e)))
-            return true;
-    } else if (o == m_page->tabBar() && t == QEvent::MouseButtonPress) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() == Qt::LeftButton && (me->modifiers() & Qt::ShiftModifier) && DejActMemo()) {
-            Chran([this] { CloseAktS(*this); });
-            PageChange();
-            return true;
-        }
-        if (me->button() == Qt::MiddleButton)
-            return true;   // the tab closes on release, as a click does
-    } else if (o == m_page->tabBar() && t == QEvent::MouseButtonRelease) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() == Qt::MiddleButton) {
-            ZavriZalozku(m_page->tabBar()->tabAt(me->position().toPoint()));
-            return true;
-        }
-    } else if (t == QEvent::MouseButtonRelease && m_klikPanelu.contains(o)
-               && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        const Akce a = m_klikPanelu.value(o);
-        Chran([this, a] { a(*this); });
+    if (t != QEvent::KeyPress && t != QEvent::KeyRelease)
+        return false;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != this)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    // Asking the keyboard is a round trip to the display server, and every key passes
+    // here once for each widget it climbs through: only the lock keys change a lock.
+    if (k->key() == Qt::Key_CapsLock || k->key() == Qt::Key_NumLock)
+        ObnovZamky();
+    if (t != QEvent::KeyPress || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return false;
+    return m_zkratky.Spust(
+               k, [this](QAction* a) { obnovCestu(a); }, [this](QAction* a) { return lzeSpustit(a); })
+           != Zkratky::Vysledek::Nevazana;
+}
+
+bool TFH::klikNaZalozky(QEvent* e)
+{
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto* me = static_cast<QMouseEvent*>(e);
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (me->button() != Qt::MiddleButton)
+            return false;
+        ZavriZalozku(m_page->tabBar()->tabAt(me->position().toPoint()));
         return true;
     }
-    return QMainWindow::eventFilter(o, e);
+    if (me->button() == Qt::LeftButton && (me->modifiers() & Qt::ShiftModifier) && DejActMemo()) {
+        Chran([this] { CloseAktS(*this); });
+        PageChange();
+        return true;
+    }
+    return me->button() == Qt::MiddleButton;   // the tab closes on release, as a click does
 }
 
 void TFH::dragEnterEvent(QDragEnterEvent* e)

@@ -3,6 +3,7 @@
 // from the table, and of the dispatch of commands the subsystems register.
 #include "hostitel/hostitel.h"
 #include "hostitel/prikazy.h"
+#include "hostitel/zkratky.h"
 #include "shell/okno/subsystemy.h"
 
 #include <QHash>
@@ -96,7 +97,7 @@ private:
     void pridejZkratku(const QKeySequence& zkratka, QAction* a);
     QString menuAkce(QAction* a) const;             // top-level menu object name of an item
     void Soubory(const QStringList& cesty);         // open dropped files
-    bool klavesa(QKeyEvent* k);                     // shortcut dispatch; true when consumed
+    bool klikNaZalozky(QEvent* e);                  // Shift+click and middle click on the strip
     void obnovCestu(QAction* a);                    // refresh every menu on the item's path
     void obnovJen(const QString& jmenoMenu);        // one menu's own refreshes
     void spustHooky(const QList<Akce>& hooky);
@@ -110,7 +111,7 @@ private:
 
     QString m_adresar;
     QList<QByteArray> m_argumenty;
-    QHash<int, QAction*> m_zkratky;               // key combination -> menu item
+    Zkratky m_zkratky;                             // key combination -> menu item
     struct Tlacitko {
         QAction* polozka;      // the menu item it runs
         bool zalozka;          // enabled only while a tab is open
@@ -133,5 +134,4 @@ private:
     QLabel* m_pozice = nullptr;
     QLabel* m_napoveda = nullptr;
     QHash<QString, QLabel*> m_panely;               // status-bar panels of the subsystems
-    QHash<QObject*, Akce> m_klikPanelu;
 };

@@ -13,25 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace {
-int kombinace(const QKeyEvent* k)
-{
-    int key = k->key();
-    Qt::KeyboardModifiers mod = k->modifiers() & ~Qt::KeypadModifier;
-    if (key == Qt::Key_Backtab) {
-        key = Qt::Key_Tab;
-        mod |= Qt::ShiftModifier;
-    }
-    // With Ctrl or Alt the number row means its digits whatever the layout puts on it:
-    // the Czech layout types "+ěščřžýáíé" there, and Shift turns a digit into "!" on others.
-    // X and evdev number the row's keys 10 to 19.
-    const quint32 kod = k->nativeScanCode();
-    if ((mod & (Qt::ControlModifier | Qt::AltModifier)) && kod >= 10 && kod <= 19)
-        key = kod == 19 ? Qt::Key_0 : Qt::Key_1 + int(kod - 10);
-    return QKeyCombination(mod, Qt::Key(key)).toCombined();
-}
-}  // namespace
-
 void TFH::postavMenu()
 {
     QVector<QMenu*> zasobnik;           // open menus by level
@@ -58,7 +39,7 @@ void TFH::postavMenu()
             connect(m, &QMenu::aboutToShow, this, [this, jmeno] { ObnovMenu(jmeno); });
             if (!zkratka.isEmpty()) {
                 // A shortcut on a menu title only runs that menu's refresh.
-                m_zkratky.insert(QKeySequence(zkratka)[0].toCombined(), m->menuAction());
+                m_zkratky.Pridej(QKeySequence(zkratka)[0], m->menuAction());
                 m_menuAkce.insert(m->menuAction(), horni);
             }
             zasobnik = {m};
@@ -123,15 +104,14 @@ void TFH::pridejZkratku(const QKeySequence& zkratka, QAction* a)
     a->setShortcut(zkratka);
     // Dispatch is ours (refresh first); Qt only shows the shortcut.
     a->setShortcutContext(Qt::WidgetShortcut);
-    const int klavesa = zkratka[0].toCombined();
-    m_zkratky.insert(klavesa, a);
+    m_zkratky.Pridej(zkratka[0], a);
 }
 
 void TFH::pridejAlternativy()
 {
     for (const auto& [klavesa, jmeno] : m_prikazy.alternativy())
         if (QAction* a = m_akce.value(jmeno))
-            m_zkratky.insert(klavesa.toCombined(), a);
+            m_zkratky.Pridej(klavesa, a);
 }
 
 QAction* TFH::PridejPolozku(QMenu* menu, QAction* pred, const QString& titulek, const QKeySequence& zkratka,
@@ -158,8 +138,7 @@ void TFH::OdeberPolozku(QAction* a)
 {
     if (!m_polozky.remove(a))
         return;
-    for (auto it = m_zkratky.begin(); it != m_zkratky.end();)
-        it = it.value() == a ? m_zkratky.erase(it) : std::next(it);
+    m_zkratky.Odeber(a);
     m_menuAkce.remove(a);
     delete a;
 }
@@ -273,24 +252,5 @@ void TFH::KontextMenu(const QPoint& kde)
         Chran([&] { k(*this, menu, kde); });
     if (!menu.isEmpty())
         menu.exec(kde);
-}
-
-bool TFH::klavesa(QKeyEvent* k)
-{
-    const int kl = kombinace(k);
-    QAction* a = m_zkratky.value(kl);
-    if (!a)
-        return false;
-    const QString horni = menuAkce(a);
-    if (a == menu(horni)->menuAction()) {
-        ObnovMenu(horni);
-        return true;
-    }
-    // The refresh may rebuild items made at run time: look the key up again after it.
-    obnovCestu(a);
-    a = m_zkratky.value(kl);
-    if (a && a->isEnabled() && a->isVisible() && lzeSpustit(a))
-        a->trigger();
-    return true;
 }
 
