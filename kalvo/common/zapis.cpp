@@ -88,7 +88,7 @@ bool kopirujXattr(const QByteArray& z, int na)
 // one. The owner and group are set on the empty file, so that a file whose owner
 // cannot be kept costs no copy; the mode and attributes after the data, which a
 // write could clear.
-int zapisPrejmenovanim(const QByteArray& cil, QByteArrayView bajty, const struct stat* st, mode_t novy)
+int zapisPrejmenovanim(const QByteArray& cil, const ZdrojZapisu& zdroj, const struct stat* st, mode_t novy)
 {
     QByteArray docasny;
     const int fd = NovyDocasny(cil, st ? 0600 : novy, docasny);
@@ -97,8 +97,14 @@ int zapisPrejmenovanim(const QByteArray& cil, QByteArrayView bajty, const struct
     int chyba = 0;
     if (st && ::fchown(fd, st->st_uid, st->st_gid) != 0)
         chyba = NaMiste;
-    if (!chyba)
-        chyba = ZapisVse(fd, bajty);
+    if (!chyba) {
+        off_t od = 0;
+        chyba = zdroj([&](QByteArrayView kus) {
+            const int c = ZapisVse(fd, kus, od);
+            od += off_t(kus.size());
+            return c;
+        });
+    }
     if (!chyba && st && ::fchmod(fd, st->st_mode & 07777) != 0)
         chyba = errno;
     if (!chyba && st && !kopirujXattr(cil, fd))
@@ -120,8 +126,15 @@ int zapisPrejmenovanim(const QByteArray& cil, QByteArrayView bajty, const struct
 // The file itself is overwritten (without truncating first, so the old blocks stay
 // allocated for a restore) after its old contents are in the journal; on a failed
 // write the old contents go back. Owner, group, links and attributes stay as they are.
-int zapisNaMiste(const QByteArray& cil, QByteArrayView bajty, const struct stat& st, bool presOchranu)
+int zapisNaMiste(const QByteArray& cil, const ZdrojZapisu& zdroj, const struct stat& st, bool presOchranu)
 {
+    // The journal records the new contents' size and digest before the file is touched.
+    QByteArray bajty;
+    if (const int chyba = zdroj([&](QByteArrayView kus) {
+            bajty.append(kus);
+            return 0;
+        }))
+        return chyba;
     bool odemceno = false;
     int fd = ::open(cil.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0 && errno == EACCES && presOchranu && ::chmod(cil.constData(), (st.st_mode & 07777) | S_IWUSR) == 0) {
@@ -158,7 +171,12 @@ int zapisNaMiste(const QByteArray& cil, QByteArrayView bajty, const struct stat&
     return chyba;
 }
 
-int zapis(const QString& cesta, QByteArrayView bajty, bool presOchranu, mode_t novy)
+ZdrojZapisu zBajtu(QByteArrayView bajty)
+{
+    return [bajty](const ZapisKusu& pis) { return pis(bajty); };
+}
+
+int zapis(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu, mode_t novy)
 {
     QByteArray cil = QFile::encodeName(cesta);
     if (cil.isEmpty())
@@ -168,7 +186,7 @@ int zapis(const QString& cesta, QByteArrayView bajty, bool presOchranu, mode_t n
         if (errno != ENOENT)
             return errno;
         UklidDocasne(cil);
-        return zapisPrejmenovanim(cil, bajty, nullptr, novy);
+        return zapisPrejmenovanim(cil, zdroj, nullptr, novy);
     }
     // The real path: a symbolic link stays a link and its final target is written,
     // and the journal knows the file by this name.
@@ -187,9 +205,9 @@ int zapis(const QString& cesta, QByteArrayView bajty, bool presOchranu, mode_t n
     UklidDocasne(cil);
     // Hard links would be split and another user's file would become ours.
     const bool naMiste = st.st_nlink > 1 || (::geteuid() != 0 && st.st_uid != ::geteuid());
-    int chyba = naMiste ? NaMiste : zapisPrejmenovanim(cil, bajty, &st, novy);
+    int chyba = naMiste ? NaMiste : zapisPrejmenovanim(cil, zdroj, &st, novy);
     if (chyba == NaMiste)
-        return zapisNaMiste(cil, bajty, st, presOchranu);
+        return zapisNaMiste(cil, zdroj, st, presOchranu);
     if (!chyba)
         ZrusStaryDenik(cil);
     return chyba;
@@ -199,10 +217,15 @@ int zapis(const QString& cesta, QByteArrayView bajty, bool presOchranu, mode_t n
 
 int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu)
 {
-    return zapis(cesta, bajty, presOchranu, 0666);
+    return zapis(cesta, zBajtu(bajty), presOchranu, 0666);
+}
+
+int ZapisBezpecne(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu)
+{
+    return zapis(cesta, zdroj, presOchranu, 0666);
 }
 
 int ZapisSoukrome(const QString& cesta, QByteArrayView bajty)
 {
-    return zapis(cesta, bajty, false, 0600);
+    return zapis(cesta, zBajtu(bajty), false, 0600);
 }

@@ -2,6 +2,13 @@
 // Safe writing: new bytes replace a file without ever destroying the old one first.
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
+
+// New contents given piece by piece: a source calls the writer with each piece in
+// order and returns 0, or the first non-zero the writer returned (which stops it),
+// or its own errno. It may be run more than once and gives the same bytes each time.
+using ZapisKusu = std::function<int(QByteArrayView kus)>;
+using ZdrojZapisu = std::function<int(const ZapisKusu& zapis)>;
 
 // Writes bytes as the file at cesta. The new contents go to a temporary file beside
 // it, are synced and renamed over the old one, keeping its mode, owner, group and
@@ -15,6 +22,9 @@
 // Returns 0, or the errno of the failure; the old file is then unchanged and no
 // temporary file is left behind.
 int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu = false);
+// The same from a source, so that a big text is converted and written a piece at a
+// time instead of held whole (a save in place, which is rare, still gathers it).
+int ZapisBezpecne(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu = false);
 // The same for what the editor keeps for the user (settings, histories, records): a
 // file it creates is 0600; an existing one keeps its mode.
 int ZapisSoukrome(const QString& cesta, QByteArrayView bajty);

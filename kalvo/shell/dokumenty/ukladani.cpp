@@ -72,17 +72,24 @@ bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
     }
     if (!LzePrepsat(fh, m, jmeno))
         return false;
-    const Ulozeni u = PrevedUlozeni(m->utf8(), kodStr, m->KonceRadku);
-    if (!u.chybi.isEmpty()) {
+    // The text is converted twice, a piece at a time, and never copied: first to find
+    // what the code page lacks, then into the file.
+    const int konce = m->KonceRadku;
+    QString chybi;
+    PrevedUlozeniPoKusech(m->utf8View(), kodStr, konce, [](QByteArrayView) { return 0; }, &chybi);
+    if (!chybi.isEmpty()) {
         const KodovaStranka* ks = KodovaStrankaCislo(kodStr);
         const QString nazev = ks ? QString::fromUtf8(ks->nazev).simplified() : QString();
         if (ZpravaDlg(Druh::Potvrzeni,
-                      QStringLiteral("Kódová stránka ") + nazev + QStringLiteral(" nemá tyto znaky:\r") + ukazka(u.chybi) +
+                      QStringLiteral("Kódová stránka ") + nazev + QStringLiteral(" nemá tyto znaky:\r") + ukazka(chybi) +
                           QStringLiteral("\rUložit je takto nahrazené?"),
                       TlAno | TlNe) != TlAno)
             return false;
     }
-    const int chyba = ZapisBezpecne(jmeno, u.bajty, presOchranu);
+    // The view is taken again: the question's event loop may have moved the text.
+    const QByteArrayView text = m->utf8View();
+    const int chyba = ZapisBezpecne(
+        jmeno, [&](const ZapisKusu& zapis) { return PrevedUlozeniPoKusech(text, kodStr, konce, zapis); }, presOchranu);
     if (chyba != 0) {
         ZpravaDlg(Druh::Chyba, QStringLiteral("I/O error ") + QString::number(chyba), TlOK);
         return false;

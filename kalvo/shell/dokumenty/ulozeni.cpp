@@ -344,3 +344,30 @@ Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod, int konce)
             }
     return v;
 }
+
+int PrevedUlozeniPoKusech(QByteArrayView utf8, int kod, int konce, const KusUlozeni& prijmi, QString* chybi,
+                          qsizetype kus)
+{
+    kus = qMax<qsizetype>(kus, 1);
+    const qsizetype n = utf8.size();
+    QSet<uint> videne;
+    for (qsizetype od = 0;;) {
+        qsizetype po = qMin(n, od + kus);
+        for (int j = 0; j < 3 && po < n && (std::uint8_t(utf8[po]) & 0xC0) == 0x80; ++j)
+            ++po;
+        // Only the first piece keeps the byte-order mark.
+        const Ulozeni u = PrevedUlozeni(utf8.sliced(od, po - od), kod, konce);
+        const qsizetype znacka = od > 0 ? ZnackaStranky(kod).size() : 0;
+        if (chybi)
+            for (uint c : u.chybi.toUcs4())
+                if (!videne.contains(c)) {
+                    videne.insert(c);
+                    *chybi += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+                }
+        if (const int chyba = prijmi(QByteArrayView(u.bajty).sliced(znacka)))
+            return chyba;
+        if (po >= n)
+            return 0;
+        od = po;
+    }
+}

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 struct Ulozeni {
     QByteArray bajty;     // the file's new contents, ready to write
@@ -20,3 +21,14 @@ struct Ulozeni {
 // that stands for it in the page, never as a byte that means another character
 // there. Ask the user before writing when chybi is not empty.
 Ulozeni PrevedUlozeni(QByteArrayView utf8, int kod, int konce = KonceCrLf);
+
+// Receives each converted piece in order; a non-zero return stops the conversion.
+using KusUlozeni = std::function<int(QByteArrayView kus)>;
+constexpr qsizetype KusPriUlozeni = qsizetype(8) << 20;   // bytes of the text at a time
+
+// The same conversion a piece of about kus bytes of the text at a time, each cut
+// where a character starts, so that the whole file is never held: together the
+// pieces are PrevedUlozeni's bytes. chybi, when given, receives its chybi. Returns 0
+// or what prijmi returned.
+int PrevedUlozeniPoKusech(QByteArrayView utf8, int kod, int konce, const KusUlozeni& prijmi, QString* chybi = nullptr,
+                          qsizetype kus = KusPriUlozeni);

@@ -326,6 +326,13 @@ void TMEdit::kopirujUtf8(QByteArray& cil) const
     std::memcpy(cil.data(), p, size_t(n));
 }
 
+QByteArrayView TMEdit::utf8View() const
+{
+    // A range pointer makes the text contiguous by moving the gap, never by a new buffer.
+    const long n = SCI(QsciScintillaBase::SCI_GETLENGTH);
+    return QByteArrayView(reinterpret_cast<const char*>(SCI(QsciScintillaBase::SCI_GETRANGEPOINTER, 0L, n)), n);
+}
+
 void TMEdit::novyDokument(bool styly)
 {
     const long volby = styly ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;

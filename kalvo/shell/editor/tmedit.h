@@ -38,6 +38,8 @@ public:
     QByteArray utf8() const;
     // The same into cil, reusing its room: a big text's copy then touches no new memory.
     void kopirujUtf8(QByteArray& cil) const;
+    // The same without a copy, valid only until the text changes or is asked again.
+    QByteArrayView utf8View() const;
     void setUtf8(const QByteArray& t);    // '\r' line breaks only; clears the undo history
     // The same in pieces, so that a big text is never held whole outside the control:
     // zacniNacteni, pripojNacteni for each piece in order (odhad: the expected size of

@@ -262,6 +262,56 @@ private slots:
         }
     }
 
+    // A save in pieces gives the whole conversion's bytes and missing characters, with
+    // CR, two-, three- and four-byte characters and missing ones at every piece border.
+    void prevodPoKusech_data()
+    {
+        QTest::addColumn<int>("kus");
+        for (int kus : {1, 2, 3, 4, 5, 7, 16})
+            QTest::newRow(qPrintable(QString::number(kus))) << kus;
+    }
+    void prevodPoKusech()
+    {
+        QFETCH(int, kus);
+        const QString znaky = u"aa \r\rč€😀→ąŁ"_qs;
+        QRandomGenerator rng{quint32(kus)};
+        for (int pokus = 0; pokus < 100; ++pokus) {
+            QString t;
+            for (int i = rng.bounded(40); i > 0; --i) {
+                int k = rng.bounded(int(znaky.size()));
+                if (znaky[k].isLowSurrogate())
+                    --k;
+                t += znaky.mid(k, znaky[k].isHighSurrogate() ? 2 : 1);
+            }
+            const QByteArray utf8 = t.toUtf8();
+            for (int kod : {0, 1, 2, 4, 5, 6, 7, 8})
+                for (int konce : {KonceCrLf, KonceLf}) {
+                    const Ulozeni cele = PrevedUlozeni(utf8, kod, konce);
+                    QByteArray bajty;
+                    QString chybi;
+                    int kusu = 0;
+                    const int r = PrevedUlozeniPoKusech(
+                        utf8, kod, konce,
+                        [&](QByteArrayView b) {
+                            bajty += b;
+                            ++kusu;
+                            return 0;
+                        },
+                        &chybi, kus);
+                    QCOMPARE(r, 0);
+                    QVERIFY2(bajty == cele.bajty, qPrintable(t));
+                    QCOMPARE(chybi, cele.chybi);
+                    QVERIFY(kusu >= utf8.size() / (kus + 3));
+                }
+        }
+        // The receiver's error stops the conversion at once.
+        int kusu = 0;
+        QCOMPARE(PrevedUlozeniPoKusech(QByteArray(100, 'a'), 0, KonceCrLf, [&](QByteArrayView) { return ++kusu == 2 ? ENOSPC : 0; },
+                                       nullptr, kus),
+                 ENOSPC);
+        QCOMPARE(kusu, 2);
+    }
+
     // Malformed UTF-8 (never made by the editor) is written as '?', never dropped.
     void malformedUtf8_data()
     {
@@ -717,6 +767,46 @@ private slots:
                 if (!predtim.contains(p))
                     ocekavane.removeOne(p);
         QCOMPARE(polozky(d.path()), ocekavane);
+    }
+
+    // A source of several pieces is written whole, as a renamed copy and in place; a
+    // source that fails leaves the old file as it was and nothing beside it.
+    void zapisZeZdroje_data()
+    {
+        QTest::addColumn<bool>("odkazy");
+        QTest::addColumn<int>("chyba");
+        QTest::newRow("renamed copy") << false << 0;
+        QTest::newRow("in place, journal") << true << 0;
+        QTest::newRow("renamed copy, source fails") << false << ENOMEM;
+        QTest::newRow("in place, source fails") << true << ENOMEM;
+    }
+    void zapisZeZdroje()
+    {
+        QFETCH(bool, odkazy);
+        QFETCH(int, chyba);
+        QTemporaryDir d;
+        const QString f = d.filePath(QStringLiteral("soubor.txt"));
+        QVERIFY(zapis(f, "old\r\n"));
+        if (odkazy)
+            QVERIFY(::link(QFile::encodeName(f).constData(), QFile::encodeName(d.filePath(QStringLiteral("jiny.txt"))).constData()) == 0);
+        const QStringList predtim = polozky(d.path());
+        const QList<QByteArray> kusy = {"Prv", "", QByteArray(100000, 'x'), "ní\r\n", "konec"};
+        int behu = 0;
+        const int r = ZapisBezpecne(f, [&](const ZapisKusu& zapisKusu) {
+            ++behu;
+            for (const QByteArray& k : kusy) {
+                if (chyba && &k == &kusy[3])
+                    return chyba;
+                if (const int c = zapisKusu(k))
+                    return c;
+            }
+            return 0;
+        });
+        QCOMPARE(r, chyba);
+        QCOMPARE(precti(f), chyba ? QByteArray("old\r\n") : kusy.join());
+        QCOMPARE(polozky(d.path()), predtim);
+        QCOMPARE(denik(), QStringList());
+        QCOMPARE(behu, 1);
     }
 
     void chybneCile()
