@@ -14,6 +14,7 @@ void Prikazy::obnova(const QString& jmenoMenu, Akce akce) { m_obnovy[jmenoMenu].
 void Prikazy::poStartu(Akce akce) { m_poStartu.append(std::move(akce)); }
 void Prikazy::priAktivaci(Akce akce) { m_priAktivaci.append(std::move(akce)); }
 void Prikazy::priZalozce(Akce akce) { m_priZalozce.append(std::move(akce)); }
+void Prikazy::predZavrenim(Podminka lze) { m_predZavrenim.append(std::move(lze)); }
 void Prikazy::priZavreni(Akce akce) { m_priZavreni.append(std::move(akce)); }
 void Prikazy::priStavu(Akce akce) { m_priStavu.append(std::move(akce)); }
 void Prikazy::bezSouboru(Akce akce) { m_bezSouboru.append(std::move(akce)); }

@@ -37,6 +37,8 @@ public:
     void poStartu(Akce akce);       // after the start files are open
     void priAktivaci(Akce akce);    // the main window became active
     void priZalozce(Akce akce);     // another tab became the active one
+    // Asked first when the main window is to close: one that says no keeps it open.
+    void predZavrenim(Podminka lze);
     void priZavreni(Akce akce);     // the main window closes, before its tabs
     void priStavu(Akce akce);       // after each refresh of the command state (DE)
     void bezSouboru(Akce akce);     // the start named no file and no document is open
@@ -54,6 +56,7 @@ public:
     const QList<Akce>& poStartu() const { return m_poStartu; }
     const QList<Akce>& priAktivaci() const { return m_priAktivaci; }
     const QList<Akce>& priZalozce() const { return m_priZalozce; }
+    const QList<Podminka>& predZavrenim() const { return m_predZavrenim; }
     const QList<Akce>& priZavreni() const { return m_priZavreni; }
     const QList<Akce>& priStavu() const { return m_priStavu; }
     const QList<Akce>& bezSouboru() const { return m_bezSouboru; }
@@ -71,6 +74,7 @@ private:
     QList<Akce> m_poStartu;
     QList<Akce> m_priAktivaci;
     QList<Akce> m_priZalozce;
+    QList<Podminka> m_predZavrenim;
     QList<Akce> m_priZavreni;
     QList<Akce> m_priStavu;
     QList<Akce> m_bezSouboru;

@@ -485,16 +485,23 @@ void TFHtmlUser::reject() { close(); }
 void OtevriVlastni(Hostitel& fh, int seznam)
 {
     const QString jmeno = seznam == Vlastni::Vlozit ? QStringLiteral("FPasteUser") : QStringLiteral("FHtmlUser");
-    for (QObject* o : fh.okno()->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (w && w->isWindow() && w->objectName().compare(jmeno, Qt::CaseInsensitive) == 0) {
-            w->show();
-            w->raise();
-            w->activateWindow();
+    for (TFHtmlUser* d : fh.okno()->findChildren<TFHtmlUser*>(Qt::FindDirectChildrenOnly)) {
+        if (d->objectName().compare(jmeno, Qt::CaseInsensitive) == 0) {
+            d->show();
+            d->raise();
+            d->activateWindow();
             return;
         }
     }
     fh.stav<VlastniRezim>().RezimVlastni = seznam;
     auto* d = new TFHtmlUser(fh);
     d->show();
+}
+
+bool ZavriVlastni(Hostitel& fh)
+{
+    for (TFHtmlUser* d : fh.okno()->findChildren<TFHtmlUser*>(Qt::FindDirectChildrenOnly))
+        if (!d->objectName().isEmpty() && !d->close())
+            return false;
+    return true;
 }

@@ -83,3 +83,5 @@ private:
 
 // Opens the dialog of the list (1 HTML texts, 2 insert texts), or raises the one open.
 void OtevriVlastni(Hostitel& fh, int seznam);
+// Closes the open dialogs, each with its question; false when one stays open.
+bool ZavriVlastni(Hostitel& fh);

@@ -249,6 +249,51 @@ private slots:
         QVERIFY(otevri());
     }
 
+    // The main window asks each dialog with unsaved text before anything closes.
+    void zavreniOkna_data()
+    {
+        QTest::addColumn<bool>("zmenaHtml");
+        QTest::addColumn<bool>("zmenaVlozit");
+        QTest::addColumn<QList<int>>("odpovedi");
+        QTest::addColumn<int>("dotazu");
+        QTest::addColumn<bool>("zavreno");
+        QTest::addColumn<int>("zustava");   // dialogs left open
+        QTest::newRow("nothing typed") << false << false << QList<int>{} << 0 << true << 0;
+        QTest::newRow("No keeps window and dialog") << true << false << QList<int>{TlNe} << 1 << false << 2;
+        QTest::newRow("Yes lets it close") << true << false << QList<int>{TlAno} << 1 << true << 0;
+        QTest::newRow("both typed, Yes then No") << true << true << QList<int>{TlAno, TlNe} << 2 << false << 1;
+        QTest::newRow("both typed, Yes twice") << true << true << QList<int>{TlAno, TlAno} << 2 << true << 0;
+    }
+    void zavreniOkna()
+    {
+        QFETCH(bool, zmenaHtml);
+        QFETCH(bool, zmenaVlozit);
+        QFETCH(QList<int>, odpovedi);
+        QFETCH(int, dotazu);
+        QFETCH(bool, zavreno);
+        QFETCH(int, zustava);
+        QPointer<TFHtmlUser> h = otevri();
+        QPointer<TFHtmlUser> v = otevri("MIUser");
+        QVERIFY(h && v);
+        if (zmenaHtml)
+            napis(h->RPred, QStringLiteral("před"));
+        if (zmenaVlozit)
+            napis(v->RPred, QStringLiteral("vložit"));
+        for (int o : odpovedi)
+            ZpravaSeam::Pridej(o);
+        QCOMPARE(m_fh->close(), zavreno);
+        QCOMPARE(Zpravy().size(), dotazu);
+        QCOMPARE(m_fh->isVisible(), !zavreno);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int otevreno = 0;
+        for (TFHtmlUser* d : {h.data(), v.data()})
+            if (d && d->isVisible()) {
+                ++otevreno;
+                QCOMPARE(d->JeZmena(), d == h ? zmenaHtml : zmenaVlozit);
+            }
+        QCOMPARE(otevreno, zustava);
+    }
+
     void useky()
     {
         // 251 characters with a line break: the break is one stored CR; a stored CR LF

@@ -361,6 +361,11 @@ bool TFH::ZavriVse()
 
 void TFH::closeEvent(QCloseEvent* e)
 {
+    for (const Podminka& lze : m_prikazy.predZavrenim())
+        if (!lze(*this)) {
+            e->ignore();
+            return;
+        }
     Chran([this] { UlozOkno(this, Ini::Okno); });
     spustHooky(m_prikazy.priZavreni());
     if (ZavriVse())
