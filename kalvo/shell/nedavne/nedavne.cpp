@@ -26,6 +26,23 @@ QString titulek(const QString& t)
     return v.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// A menu with no item to show would pop up as an empty window, and X11 then keeps that
+// window unmapped for good, even once the items are back: an empty list shows one
+// disabled line instead.
+void ZadnaPolozka(QMenu* menu, const QString& text)
+{
+    const QString jmeno = menu->objectName() + QStringLiteral("Prazdne");
+    QAction* prazdne = menu->findChild<QAction*>(jmeno, Qt::FindDirectChildrenOnly);
+    if (!prazdne) {
+        prazdne = new QAction(text, menu);
+        prazdne->setObjectName(jmeno);
+        prazdne->setEnabled(false);
+        menu->addAction(prazdne);
+    }
+    prazdne->setVisible(false);
+    prazdne->setVisible(menu->isEmpty());
+}
+
 void MH1Click(Hostitel& fh, int tag)
 {
     const QString jmeno = HistorieCti(fh.IniSoubor(), Ini::Historie, tag);
@@ -87,6 +104,7 @@ void MSOblPouzClick(Hostitel& fh, int tag)
     const Ini::Seznam& seznam = oblibene ? Ini::OblibeneAdr : Ini::HistorieAdr;
     QMenu* mp = menuMP(fh);
     HistorieDoMenu(fh.IniSoubor(), seznam, SirkaMenu, mp, 1);
+    ZadnaPolozka(mp, QStringLiteral("(žádný adresář)"));
     QAction* a = mp->exec(QCursor::pos());
     if (!a)
         return;
@@ -116,7 +134,9 @@ void HistorieDoMenu(const QString& ini, const Ini::Seznam& seznam, int sirka, QM
 void RegistrujNedavne(Prikazy& p)
 {
     p.obnova(QStringLiteral("MHistorie"), [](Hostitel& fh) {
-        HistorieDoMenu(fh.IniSoubor(), Ini::Historie, SirkaMenu, fh.menu(QStringLiteral("MHistorie")), 1);
+        QMenu* m = fh.menu(QStringLiteral("MHistorie"));
+        HistorieDoMenu(fh.IniSoubor(), Ini::Historie, SirkaMenu, m, 1);
+        ZadnaPolozka(m, QStringLiteral("(prázdná historie)"));
     });
     for (int k = 1; k <= Ini::Historie.kapacita; ++k) {
         const QString jmeno = QStringLiteral("MH%1").arg(k);

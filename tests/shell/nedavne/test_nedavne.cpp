@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QMenu>
+#include <QWindow>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -239,6 +240,29 @@ private slots:
         napln(ini(), Ini::Historie, {QStringLiteral("/a/prvni.txt"), QStringLiteral(""), QStringLiteral("")});
         QMetaObject::invokeMethod(mh, "aboutToShow");
         QCOMPARE(viditelne(mh), QStringList{QStringLiteral("MH1=/a/prvni.txt")});
+    }
+
+    // An empty list pops up a menu one can see, with one disabled line: an empty pop-up
+    // would stay unmapped for good. Filled later, the menu shows its entries.
+    void prazdnySeznam()
+    {
+        QMenu* mh = m_fh->menu(QStringLiteral("MHistorie"));
+        for (const QString& h : {QString(), QStringLiteral("/a/prvni.txt")}) {
+            napln(ini(), Ini::Historie, {h});
+            mh->popup(m_fh->mapToGlobal(QPoint(10, 10)));
+            QTRY_VERIFY(mh->isVisible());
+            QVERIFY(mh->windowHandle() && mh->windowHandle()->isVisible());
+            QVERIFY(!mh->size().isEmpty());
+            QCOMPARE(viditelne(mh), h.isEmpty() ? QStringList{u"MHistoriePrazdne=(prázdná historie)"_qs}
+                                                : QStringList{u"MH1=/a/prvni.txt"_qs});
+            for (const QAction* a : mh->actions())
+                if (a->isVisible())
+                    QCOMPARE(a->isEnabled(), !h.isEmpty());
+            mh->hide();
+        }
+        m_fh->NewMemo(QStringLiteral("new.txt"));
+        QCOMPARE(vyberZMP([&] { QVERIFY(m_fh->Spust(QStringLiteral("MSOpenZF"))); }, 0),
+                 QStringList{u"MPPrazdne=(žádný adresář)"_qs});
     }
 
     void otevritZHistorie()
