@@ -1,12 +1,14 @@
 #include "common/zpravadlg.h"
 
+#include "common/okna.h"
+
 #include <QApplication>
 #include <QGridLayout>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <functional>
 
 namespace {
 struct Seam {
@@ -54,20 +56,6 @@ const Popis popisy[] = {
     {TlVse, "&All"},
 };
 
-// The window the box belongs to: the dialog that asks, else the active window, else the
-// main window (just after a dialog closes no window is active yet).
-QWidget* kotva()
-{
-    if (QWidget* w = QApplication::activeModalWidget())
-        return w;
-    if (QWidget* w = QApplication::activeWindow())
-        return w;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(w) && w->isVisible())
-            return w;
-    return nullptr;
-}
-
 // Title bars also hold an icon and the window buttons beside the caption.
 constexpr int MistoTitulku = 150;
 
@@ -81,19 +69,30 @@ void sirkaProTitulek(QMessageBox& box)
                    l->rowCount(), 0, 1, l->columnCount());
 }
 
-void naStred(QMessageBox& box, const QWidget* nad)
+// Centred over nad by its outer size, whole on the screen.
+void naStred(QWidget& box, const QWidget* nad)
 {
-    box.adjustSize();
-    const QRect r = nad->frameGeometry();
-    QRect g(QPoint(0, 0), box.frameGeometry().size());
-    g.moveCenter(r.center());
-    if (const QScreen* s = nad->screen()) {
-        const QRect a = s->availableGeometry();
-        g.moveLeft(qBound(a.left(), g.left(), qMax(a.left(), a.right() - g.width())));
-        g.moveTop(qBound(a.top(), g.top(), qMax(a.top(), a.bottom() - g.height())));
-    }
+    QRect g(QPoint(0, 0), VnejsiVelikost(box));
+    g.moveCenter(nad->frameGeometry().center());
+    if (const QScreen* s = nad->screen())
+        g = NaPlose(g, s->availableGeometry());
     box.move(g.topLeft());
 }
+
+// The box wraps a long text and takes its final size only as it is shown: placed then.
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    std::function<void()> umisti;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        if (umisti)
+            umisti();
+    }
+};
 }  // namespace
 
 int ZpravaDlg(Druh druh, const QString& text, int tlacitka, const ZpravaVolba& volba)
@@ -106,8 +105,8 @@ int ZpravaDlg(Druh druh, const QString& text, int tlacitka, const ZpravaVolba& v
     if (!volba.bezPipnuti)
         QApplication::beep();
 
-    QWidget* rodic = kotva();
-    QMessageBox box(ikona(druh), titulek(druh), QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+    QWidget* rodic = KotvaOkna();
+    Box box(ikona(druh), titulek(druh), QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
                                                     .replace(QLatin1Char('\r'), QLatin1Char('\n')),
                     QMessageBox::NoButton, rodic);
     QHash<QAbstractButton*, int> mapa;
@@ -135,12 +134,11 @@ int ZpravaDlg(Druh druh, const QString& text, int tlacitka, const ZpravaVolba& v
         box.setEscapeButton(mapa.begin().key());
     sirkaProTitulek(box);
     if (volba.maPozici) {
-        box.adjustSize();
-        box.move(volba.pozice);
+        box.umisti = [&box, &volba] { box.move(volba.pozice); };
     } else if (rodic) {
         // Placed by us: a window manager would put a box whose parent is not active yet
         // in the middle of the screen.
-        naStred(box, rodic->window());
+        box.umisti = [&box, rodic] { naStred(box, rodic->window()); };
     }
     box.exec();
     return mapa.value(box.clickedButton(), TlZrus);

@@ -53,6 +53,8 @@ private slots:
     void sirkaTitulku();
     void vychoziTlacitko_data();
     void vychoziTlacitko();
+    void dlouhyText_data();
+    void dlouhyText();
 };
 
 void TestZprava::naStredOkna()
@@ -148,6 +150,46 @@ void TestZprava::vychoziTlacitko()
     const Videno v = ukaz(Druh::Potvrzeni, QStringLiteral("Přepsat ho?"), TlAno | TlNe | TlZrus, volba);
     QCOMPARE(v.vychozi, text);
     QCOMPARE(v.tlacitka.first(), QStringLiteral("&Yes"));   // the order stays
+}
+
+void TestZprava::dlouhyText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("okno");
+    const QString cesta = QStringLiteral("/home/uzivatel/") + QString(220, QLatin1Char('d')) + QStringLiteral("/a.txt");
+    const QString veta = QStringLiteral("Soubor je chráněn proti zápisu. ").repeated(12);
+    QTest::newRow("short, window in the middle") << QStringLiteral("Hledaný text nenalezen") << QRect(200, 150, 400, 300);
+    QTest::newRow("250-character path") << (QStringLiteral("Soubor je chráněn proti zápisu:\r") + cesta)
+                                        << QRect(200, 150, 400, 300);
+    QTest::newRow("long sentence") << veta << QRect(150, 100, 500, 400);
+    QTest::newRow("path, window at the left edge") << cesta << QRect(0, 150, 360, 240);
+}
+
+void TestZprava::dlouhyText()
+{
+    // Placed by the size the box has once its text is wrapped: centred over the window
+    // where the screen allows, whole on the screen always.
+    QFETCH(QString, text);
+    QFETCH(QRect, okno);
+    TestProstredi p;
+    ZpravaSeam::Konec();
+    TFH fh;
+    fh.setGeometry(okno);
+    fh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fh));
+    const Videno v = ukaz(Druh::Varovani, text, TlOK);
+    QVERIFY(v.ramec.isValid());
+    const QRect plocha = fh.screen()->availableGeometry();
+    // A path wraps anywhere at the box's widest, which is the width of a small screen.
+    QVERIFY(v.ramec.left() >= plocha.left() && v.ramec.top() >= plocha.top());
+    QVERIFY(v.ramec.width() > plocha.width() || v.ramec.right() <= plocha.right());
+    QVERIFY(v.ramec.bottom() <= plocha.bottom());
+    QRect stred(QPoint(0, 0), v.ramec.size());
+    stred.moveCenter(fh.frameGeometry().center());
+    stred.moveLeft(qMax(plocha.left(), qMin(stred.left(), plocha.right() + 1 - stred.width())));
+    stred.moveTop(qBound(plocha.top(), stred.top(), plocha.bottom() + 1 - stred.height()));
+    QVERIFY2(qAbs(v.ramec.center().x() - stred.center().x()) <= 1 && qAbs(v.ramec.center().y() - stred.center().y()) <= 1,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(v.ramec.x()).arg(v.ramec.y()).arg(v.ramec.width()).arg(v.ramec.height())));
 }
 
 QTEST_MAIN(TestZprava)
