@@ -1,8 +1,8 @@
 #include "hostitel/soubor_dlg.h"
 
+#include "common/okna.h"
 #include "hostitel/dialogy.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -80,7 +80,7 @@ private:
 bool VyberSlozku(const SouborDlg& d, QString& vybrano)
 {
     const QString adresar = QFileInfo(d.adresar).isDir() ? d.adresar : QDir::homePath();
-    SlozkaDlg dlg(QApplication::activeWindow(), adresar);
+    SlozkaDlg dlg(KotvaOkna(), adresar);
     if (SpustDialog(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return false;
     vybrano = QDir::cleanPath(dlg.selectedFiles().constFirst());
@@ -106,7 +106,9 @@ bool ZobrazSouborDlg(const SouborDlg& d, QString& vybrano, int& vybranyFiltr)
     QString adresar = d.adresar.isEmpty() ? posledni(d.ulozit) : d.adresar;
     if (adresar.isEmpty() || !QFileInfo(adresar).isDir())
         adresar = QDir::currentPath();
-    QFileDialog dlg(QApplication::activeWindow(), d.ulozit ? QStringLiteral("Uložit jako") : QStringLiteral("Otevřít"), adresar);
+    // Owned by the window that asks: just after a message box the active window is still
+    // that closed box, and a dialog of a hidden owner opens in the middle of the screen.
+    QFileDialog dlg(KotvaOkna(), d.ulozit ? QStringLiteral("Uložit jako") : QStringLiteral("Otevřít"), adresar);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     // The overwrite question is the caller's, after the extension is complete.
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
@@ -120,7 +122,7 @@ bool ZobrazSouborDlg(const SouborDlg& d, QString& vybrano, int& vybranyFiltr)
         dlg.selectNameFilter(filtry.at(d.filtr));
     if (!d.jmeno.isEmpty())
         dlg.selectFile(d.jmeno);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+    if (SpustDialog(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return false;
     vybrano = dlg.selectedFiles().constFirst();
     vybranyFiltr = qMax(0, filtry.indexOf(dlg.selectedNameFilter()));

@@ -7,6 +7,7 @@
 #include "settings/schema.h"
 #include "common/dejadresar.h"
 #include "common/kodovani.h"
+#include "hostitel/dialogy.h"
 #include "hostitel/soubor_dlg.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/dokumenty/ukladani.h"
@@ -19,13 +20,17 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -407,6 +412,53 @@ private slots:
         QCOMPARE(texty(), QStringList{QStringLiteral("Uložit soubor?")});
         QCOMPARE(SouborDlgSeam::Zaznamy().size(), 1);
         QCOMPARE(m->DocState, 3);
+    }
+
+    // "Uložit jako" after "Uložit soubor?" belongs to the main window and opens over it,
+    // as it does from Ctrl+Shift+S; the closed question is no owner.
+    void ulozitJakoPoOtazce_data()
+    {
+        QTest::addColumn<bool>("otazka");
+        QTest::newRow("Ctrl+F4, Yes") << true;
+        QTest::newRow("Ctrl+Shift+S") << false;
+    }
+    void ulozitJakoPoOtazce()
+    {
+        QFETCH(bool, otazka);
+        fh->setGeometry(80, 100, 680, 520);
+        QVERIFY(QTest::qWaitForWindowExposed(fh));
+        TMEdit* m = fh->NewMemo(QStringLiteral("new.txt"));
+        m->setText(QStringLiteral("něco"));
+        ZpravaSeam::Konec();
+        SouborDlgSeam::Konec();
+        if (otazka)
+            QTimer::singleShot(0, fh, [] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                // As on X11: the closed box stays the active window until the window
+                // manager's focus change arrives.
+                QObject::connect(box, &QDialog::finished, box, [box] { QApplication::setActiveWindow(box); });
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == QStringLiteral("&Yes"))
+                        b->click();
+            });
+        const QString cil = cesta("ulozeny.txt");
+        QWidget* vlastnik = nullptr;
+        QPoint stred;
+        DialogSeam::Skriptuj([&](QDialog& d) {
+            vlastnik = d.parentWidget();
+            stred = d.frameGeometry().center();
+            auto* f = qobject_cast<QFileDialog*>(&d);
+            QVERIFY(f);
+            f->selectFile(cil);
+            static_cast<QDialog*>(f)->accept();
+        });
+        QVERIFY(fh->Spust(QLatin1String(otazka ? "MSZavrit" : "MSUlozJako")));
+        DialogSeam::Konec();
+        QCOMPARE(vlastnik, fh);
+        QVERIFY(qAbs(stred.x() - fh->frameGeometry().center().x()) <= 2);
+        QVERIFY(qAbs(stred.y() - fh->frameGeometry().center().y()) <= 2);
+        QVERIFY(QFileInfo::exists(cil));
     }
 
     // Cancel at the first of three prompts: the remaining runs of the close routine
