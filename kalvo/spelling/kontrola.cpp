@@ -1,5 +1,6 @@
 #include "spelling/kontrola.h"
 
+#include "common/okna.h"
 #include "common/zpravadlg.h"
 #include "shell/editor/tmedit.h"
 #include "hostitel/dialogy.h"
@@ -15,7 +16,9 @@
 
 void UmistiDialog(QWidget& dialog, const TMEdit& m, int p, int velikostPisma)
 {
-    dialog.move(UmisteniDialogu(m.posToGlobal(p), velikostPisma, dialog.frameGeometry().size(),
+    // By the frame it will have: one never shown has none yet, and its title bar would
+    // then cover the word when it goes above it.
+    dialog.move(UmisteniDialogu(m.posToGlobal(p), velikostPisma, VnejsiVelikost(dialog),
                                 m.window()->frameGeometry()));
 }
 

@@ -123,6 +123,8 @@ private slots:
     void zrusit();
     void pridat();
     void dialog();
+    void nadSlovem_data();
+    void nadSlovem();
     void jakoHunspell();
     void strazce();
     void bezSlovniku();
@@ -371,6 +373,50 @@ void TestPravopis::dialog()
     QCOMPARE(d.zmeny, QStringList{d.navrhy.value(0).value(0)});
     QVERIFY(d.navrhy.value(0).contains(QStringLiteral("pes")));
     QCOMPARE(m->text(), d.navrhy.value(0).value(1));
+}
+
+void TestPravopis::nadSlovem_data()
+{
+    QTest::addColumn<bool>("dole");
+    QTest::newRow("first line: below the word") << false;
+    QTest::newRow("last visible line: above the word") << true;
+}
+
+void TestPravopis::nadSlovem()
+{
+    // Placed by the frame the dialog will have, which it has not before it is first shown:
+    // above, the frame's bottom stays a font size above the word; below, its top two under.
+    QFETCH(bool, dole);
+    TestProstredi p;
+    TFH fh;
+    fh.resize(600, 400);
+    fh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fh));
+    TMEdit* m = dokument(fh, QStringLiteral("pess"));
+    const int spodek = m->mapToGlobal(QPoint(0, m->height())).y() - 30;
+    if (dole) {
+        QString t;
+        while (m->posToGlobal(int(t.size())).y() + 4 * m->fontSize() < spodek) {
+            t += QStringLiteral("pes\r");
+            m->setText(t + QStringLiteral("pess"));
+        }
+    }
+    const int slovo = int(m->text().size()) - 4;
+    Dialogy d;
+    QRect ram;
+    QPoint u;
+    d.navic = [&](TFPravopis& dlg) {
+        ram = dlg.frameGeometry();
+        u = m->posToGlobal(slovo);
+    };
+    m->setSel(0, 0);
+    fh.Spust(QStringLiteral("MPPravopis"));
+    QCOMPARE(d.slova, QStringList{"pess"});
+    if (dole)
+        QCOMPARE(ram.bottom() + 1, u.y() - m->fontSize());
+    else
+        QCOMPARE(ram.top(), u.y() + 2 * m->fontSize());
+    m->DocState = 0;
 }
 
 void TestPravopis::jakoHunspell()
