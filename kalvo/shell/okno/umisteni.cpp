@@ -3,9 +3,13 @@
 #include "settings/schema.h"
 #include "shell/okno/umisteni.h"
 
+#include "common/okna.h"
+
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -19,12 +23,39 @@ QRect NaObrazovce(QWidget* w, QPoint pozice, QSize velikost)
         obrazovka = w->screen();
     if (!obrazovka)
         return {pozice, velikost};
-    const QRect plocha = obrazovka->availableGeometry();
-    const QSize s = velikost.boundedTo(plocha.size()).expandedTo(QSize(1, 1));
-    const int x = qBound(plocha.left(), pozice.x(), qMax(plocha.left(), plocha.right() + 1 - s.width()));
-    const int y = qBound(plocha.top(), pozice.y(), qMax(plocha.top(), plocha.bottom() + 1 - s.height()));
-    return {QPoint(x, y), s};
+    return NaPlose(QRect(pozice, velikost.expandedTo(QSize(1, 1))), obrazovka->availableGeometry());
 }
+
+// The frame the window manager adds comes on top of the stored client size: once the
+// window has it, the whole frame is kept on the screen, once; later moves are the user's.
+class RamNaPlose : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize && t != QEvent::Paint)
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        const QWindow* okno = w->windowHandle();
+        if (!okno || (okno->frameMargins().isNull() && !w->isMaximized()))
+            return false;
+        w->removeEventFilter(this);
+        deleteLater();
+        const QScreen* s = w->screen();
+        if (!s || w->isMaximized() || w->isFullScreen())
+            return false;
+        const QRect ram = w->frameGeometry();
+        const QRect r = NaPlose(ram, s->availableGeometry());
+        if (r != ram) {
+            w->resize(w->size() - (ram.size() - r.size()));
+            w->move(r.topLeft());
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -57,6 +88,7 @@ void NactiOkno(QWidget* w, const QString& sekce, int sirka, int vyska)
     const QRect r = NaObrazovce(w, pozice, QSize(s, ini.ctiCislo(sekce, Ini::OknoHeight, vyska)));
     w->move(r.topLeft());
     w->resize(r.size());
+    w->installEventFilter(new RamNaPlose(w));
     if (ini.ctiCislo(sekce, Ini::State, 2) == 1)
         w->setWindowState(w->windowState() | Qt::WindowMaximized);
     else

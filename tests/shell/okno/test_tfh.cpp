@@ -43,6 +43,8 @@ private slots:
     void tlacitkaJakoPolozky();
     void umisteniOkna_data();
     void umisteniOkna();
+    void ramNaObrazovce_data();
+    void ramNaObrazovce();
     void predani();
     void iniNelzeZapsat();
 };
@@ -400,10 +402,49 @@ void TestTFH::umisteniOkna()
     fh.close();
     // Closing stores the placement; a maximised window writes only "State".
     QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("Okno"), QStringLiteral("State"), 0), max ? 1 : 2);
+    // The frame, which comes on top of the client area, stays on the screen too.
+    const int ramu = fh.frameGeometry().width() - fh.width();
     if (!max)
-        QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("Okno"), QStringLiteral("Width"), 0), ocekavano.width());
+        QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("Okno"), QStringLiteral("Width"), 0),
+                 qMin(ocekavano.width(), fh.screen()->availableGeometry().width() - ramu));
     else
         QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("Okno"), QStringLiteral("Width"), 0), ulozenaSirka);
+}
+
+void TestTFH::ramNaObrazovce_data()
+{
+    // The stored size is the client area's: the frame comes on top of it.
+    const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::addColumn<QRect>("ulozeno");
+    QTest::newRow("the whole screen") << plocha;
+    QTest::newRow("larger than the screen") << QRect(plocha.topLeft(), plocha.size() + QSize(2, 25));
+    QTest::newRow("in the bottom right corner") << QRect(plocha.right() - 400, plocha.bottom() - 300, 401, 301);
+    QTest::newRow("small, in the middle") << QRect(plocha.center() - QPoint(200, 150), QSize(400, 300));
+}
+
+void TestTFH::ramNaObrazovce()
+{
+    QFETCH(QRect, ulozeno);
+    TestProstredi p;
+    {
+        QFile f(p.ini());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Okno]\nState=2\nLeft=%1\nTop=%2\nWidth=%3\nHeight=%4\n")
+                    .arg(ulozeno.x()).arg(ulozeno.y()).arg(ulozeno.width()).arg(ulozeno.height()).toUtf8());
+    }
+    TFH fh;
+    fh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fh));
+    const QRect plocha = fh.screen()->availableGeometry();
+    QTRY_VERIFY2(plocha.contains(fh.frameGeometry()), qPrintable(QStringLiteral("%1x%2").arg(fh.frameGeometry().width())
+                                                                     .arg(fh.frameGeometry().height())));
+    // A window that fits keeps its stored place and size.
+    const QRect ram = fh.frameGeometry();
+    if (plocha.contains(ulozeno.marginsAdded(fh.windowHandle()->frameMargins())))
+        QCOMPARE(fh.geometry().size(), ulozeno.size());
+    else
+        QVERIFY(ram.right() == plocha.right() || ram.bottom() == plocha.bottom());
+    fh.close();
 }
 
 void TestTFH::predani()
