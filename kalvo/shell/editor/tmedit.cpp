@@ -159,6 +159,7 @@ namespace {
 // anyway), cut long lines into words that the cache keeps.
 constexpr long DlouhyRadek = 300;          // bytes: Scintilla measures shorter runs whole
 constexpr int StylSlova = 1;               // the look of style 0, for every other word
+constexpr int MaxStylLexeru = 127;          // the highest style the lexers use
 constexpr int PolozekMeziPameti = 8192;    // words whose widths the view remembers
 // A plain text with long lines keeps style memory up to this size, beyond it memory counts more.
 constexpr qsizetype MezStyluDlouhychRadku = qsizetype(64) << 20;
@@ -452,23 +453,41 @@ void TMEdit::pripojText(const QByteArray& u)
         m_sci->setWrapMode(QsciScintilla::WrapWord);
 }
 
-void TMEdit::stylSlovaJakoText()
+void TMEdit::stylyJakoText()
+{
+    using B = QsciScintillaBase;
+    // A lexer's styles stay on the characters it coloured after it is gone, and the words
+    // take a second style: each looks as the document's text.
+    QByteArray pismo(256, '\0');
+    SCI(B::SCI_STYLEGETFONT, static_cast<unsigned long>(B::STYLE_DEFAULT), pismo.data());
+    for (int styl = 0; styl <= MaxStylLexeru; ++styl) {
+        if (styl >= B::STYLE_DEFAULT && styl <= B::STYLE_LASTPREDEFINED)
+            continue;
+        SCI(B::SCI_STYLESETFONT, static_cast<unsigned long>(styl), pismo.constData());
+        for (const auto& [cti, pis] : {std::pair{B::SCI_STYLEGETSIZEFRACTIONAL, B::SCI_STYLESETSIZEFRACTIONAL},
+                                       {B::SCI_STYLEGETWEIGHT, B::SCI_STYLESETWEIGHT},
+                                       {B::SCI_STYLEGETITALIC, B::SCI_STYLESETITALIC},
+                                       {B::SCI_STYLEGETUNDERLINE, B::SCI_STYLESETUNDERLINE},
+                                       {B::SCI_STYLEGETFORE, B::SCI_STYLESETFORE},
+                                       {B::SCI_STYLEGETBACK, B::SCI_STYLESETBACK},
+                                       {B::SCI_STYLEGETEOLFILLED, B::SCI_STYLESETEOLFILLED},
+                                       {B::SCI_STYLEGETCHARACTERSET, B::SCI_STYLESETCHARACTERSET},
+                                       {B::SCI_STYLEGETCASE, B::SCI_STYLESETCASE},
+                                       {B::SCI_STYLEGETVISIBLE, B::SCI_STYLESETVISIBLE}})
+            SCI(pis, static_cast<unsigned long>(styl), SCI(cti, static_cast<unsigned long>(B::STYLE_DEFAULT)));
+    }
+}
+
+QFont TMEdit::styleFont(int styl) const
 {
     using B = QsciScintillaBase;
     QByteArray pismo(256, '\0');
-    SCI(B::SCI_STYLEGETFONT, 0UL, pismo.data());
-    SCI(B::SCI_STYLESETFONT, StylSlova, pismo.constData());
-    for (const auto& [cti, pis] : {std::pair{B::SCI_STYLEGETSIZEFRACTIONAL, B::SCI_STYLESETSIZEFRACTIONAL},
-                                   {B::SCI_STYLEGETWEIGHT, B::SCI_STYLESETWEIGHT},
-                                   {B::SCI_STYLEGETITALIC, B::SCI_STYLESETITALIC},
-                                   {B::SCI_STYLEGETUNDERLINE, B::SCI_STYLESETUNDERLINE},
-                                   {B::SCI_STYLEGETFORE, B::SCI_STYLESETFORE},
-                                   {B::SCI_STYLEGETBACK, B::SCI_STYLESETBACK},
-                                   {B::SCI_STYLEGETEOLFILLED, B::SCI_STYLESETEOLFILLED},
-                                   {B::SCI_STYLEGETCHARACTERSET, B::SCI_STYLESETCHARACTERSET},
-                                   {B::SCI_STYLEGETCASE, B::SCI_STYLESETCASE},
-                                   {B::SCI_STYLEGETVISIBLE, B::SCI_STYLESETVISIBLE}})
-        SCI(pis, StylSlova, SCI(cti, 0UL));
+    const auto s = static_cast<unsigned long>(styl);
+    SCI(B::SCI_STYLEGETFONT, s, pismo.data());
+    QFont f(QString::fromUtf8(pismo.constData()));
+    f.setPointSizeF(double(SCI(B::SCI_STYLEGETSIZEFRACTIONAL, s)) / B::SC_FONT_SIZE_MULTIPLIER);
+    f.setItalic(SCI(B::SCI_STYLEGETITALIC, s) != 0);
+    return f;
 }
 
 void TMEdit::obarviSlova(int po)
@@ -698,7 +717,7 @@ void TMEdit::setEditorFont(const QString& name, int size)
         m_sci->setLexer(m_lexer);
     } else {
         m_sci->setFont(f);
-        stylSlovaJakoText();
+        stylyJakoText();
     }
     m_sci->setMarginsFont(f);
     // Scintilla rounds the font's ascent down, so the carons of capital Czech letters

@@ -101,6 +101,7 @@ public:
     Obarveni obarveni() const { return m_obarveni; }
     bool maStyly() const;                 // the document keeps a style per character
     int stylZnaku(int p) const;           // the style the lexer gave the character at p
+    QFont styleFont(int style) const;     // the font a style shows its characters in
     int sirkaCisel() const;               // width of the line-number margin, 0 when off
     // Line numbers in a margin as wide as the highest number.
     void setCislaRadek(bool on);
@@ -145,7 +146,7 @@ private:
     void ohlasPoZmene();
     void pripojText(const QByteArray& u);   // appended without laying all of it out
     void obarviSlova(int po);             // styles of a text without lexer up to the line of po
-    void stylSlovaJakoText();             // the words' second style looks as style 0
+    void stylyJakoText();                 // every style of the text looks as the default
     void novyDokument(bool styly);        // an empty document of the given kind
     void prenesDoDokumentu(bool styly);   // the text moves into a new document of that kind
     void nastavDokument();                // what Scintilla keeps per document

@@ -35,6 +35,8 @@ private slots:
     void prepnutiAPamet();
     void cislaRadek();
     void jinyNazev();
+    void jednoPismoBezObarveni_data();
+    void jednoPismoBezObarveni();
 };
 
 void TestVzhled::podleJmena_data()
@@ -174,3 +176,50 @@ void TestVzhled::jinyNazev()
 
 QTEST_MAIN(TestVzhled)
 #include "test_vzhled.moc"
+
+void TestVzhled::jednoPismoBezObarveni_data()
+{
+    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<bool>("vypnout");   // else the document takes a plain name
+    QTest::newRow("page, colouring off") << "a.html" << QByteArray("<p class=\"x\">text</p><!-- k -->\r\n") << true;
+    QTest::newRow("page saved as .txt") << "a.html" << QByteArray("<p class=\"x\">text</p><!-- k -->\r\n") << false;
+    QTest::newRow("batch, colouring off") << "c.bat" << QByteArray("@echo off\r\nrem x\r\n") << true;
+    QTest::newRow("settings saved as .txt") << "d.ini" << QByteArray("[a]\r\nb=1\r\n; k\r\n") << false;
+}
+
+void TestVzhled::jednoPismoBezObarveni()
+{
+    // Without colouring every character shows in the document's one font.
+    QFETCH(QString, jmeno);
+    QFETCH(QByteArray, obsah);
+    QFETCH(bool, vypnout);
+    TestProstredi p;
+    p.bezPrazdneho();
+    TFH fh;
+    fh.resize(600, 400);
+    fh.show();
+    TMEdit* m = otevri(fh, soubor(p, jmeno, obsah));
+    QVERIFY(m);
+    const auto obarveno = [m] {
+        for (int i = 0; i < m->length(); ++i)
+            if (m->stylZnaku(i) != 0)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY(obarveno());
+    if (vypnout) {
+        QVERIFY(fh.Spust(QStringLiteral("MVBarvy")));
+    } else {
+        m->FileName = p.dir.filePath(QStringLiteral("x.txt"));
+        fh.DE();
+    }
+    QCOMPARE(m->obarveni(), Ob::Zadne);
+    QApplication::processEvents();
+    for (int i = 0; i < m->length(); ++i) {
+        const QFont f = m->styleFont(m->stylZnaku(i));
+        QCOMPARE(f.family(), m->fontName());
+        QCOMPARE(f.pointSize(), m->fontSize());
+    }
+    m->DocState = 0;
+}
