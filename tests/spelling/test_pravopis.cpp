@@ -411,7 +411,7 @@ void TestPravopis::nadSlovem()
     };
     m->setSel(0, 0);
     fh.Spust(QStringLiteral("MPPravopis"));
-    QCOMPARE(d.slova, QStringList{"pess"});
+    QCOMPARE(d.slova, QStringList{QStringLiteral("pess")});
     if (dole)
         QCOMPARE(ram.bottom() + 1, u.y() - m->fontSize());
     else

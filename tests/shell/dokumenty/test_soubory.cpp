@@ -442,7 +442,7 @@ private slots:
                     if (b->text() == QStringLiteral("&Yes"))
                         b->click();
             });
-        const QString cil = cesta("ulozeny.txt");
+        const QString cil = cesta(QStringLiteral("ulozeny.txt"));
         QWidget* vlastnik = nullptr;
         QPoint stred;
         DialogSeam::Skriptuj([&](QDialog& d) {
