@@ -1,4 +1,4 @@
-// The code-page commands of the "&Vzhled" menu.
+// The code-page and line-end commands of the "&Vzhled" menu.
 #include "settings/ini.h"
 #include "settings/schema.h"
 #include "common/kodovani.h"
@@ -46,7 +46,7 @@ void NactiZKodu(Hostitel& fh, int kod)
 
 // The status-bar panel: the document's code page, "→ X" when it will be saved in
 // another; a click opens "Česká kód. str.-uložení". Beside it the line ends a
-// save writes; a click offers both.
+// save writes; a click opens "Konce řádků".
 void ObnovPanel(Hostitel& fh);
 
 void NastavKonce(Hostitel& fh, int konce)
@@ -55,42 +55,30 @@ void NastavKonce(Hostitel& fh, int konce)
     if (!m || m->KonceRadku == konce)
         return;
     m->KonceRadku = konce;
+    zaskrtni(fh, QStringLiteral("MVKonce%1").arg(konce));
     m->vyvolejZmenu();   // modified: a save writes the new line ends
     ObnovPanel(fh);
 }
 
-void NabidniKonce(Hostitel& fh)
+// Opens the menu named jmeno above the status-bar panel it belongs to.
+void OtevriNadPanelem(Hostitel& fh, const QString& menu, const QString& panel)
 {
-    TMEdit* m = fh.DejActMemo();
-    if (!m)
+    if (!fh.DejActMemo())
         return;
-    QLabel* l = fh.PanelStavu(QStringLiteral("PanelKonce"));
-    auto* menu = new QMenu(l);
-    menu->setObjectName(QStringLiteral("MenuKonce"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const struct { const char16_t* text; int konce; } volby[] = {{u"CR LF", KonceCrLf}, {u"LF", KonceLf}};
-    for (const auto& v : volby) {
-        QAction* a = menu->addAction(QString::fromUtf16(v.text));
-        a->setCheckable(true);
-        a->setChecked(m->KonceRadku == v.konce);
-        const int konce = v.konce;
-        QObject::connect(a, &QAction::triggered, l, [&fh, konce] { fh.Chran([&fh, konce] { NastavKonce(fh, konce); }); });
-    }
-    menu->popup(l->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu->sizeHint().height()));
+    fh.ObnovMenu(QStringLiteral("MVzhled"));
+    QMenu* m = fh.menu(menu);
+    QLabel* l = fh.PanelStavu(panel);
+    m->popup(l->mapToGlobal(QPoint(0, 0)) - QPoint(0, m->sizeHint().height()));
 }
 
 void ObnovPanel(Hostitel& fh)
 {
     QLabel* panel = fh.PanelStavu(QStringLiteral("PanelKod"), [](Hostitel& h) {
-        TMEdit* m = h.DejActMemo();
-        if (!m)
-            return;
-        h.ObnovMenu(QStringLiteral("MVzhled"));
-        QMenu* menu = h.menu(QStringLiteral("MVUloz"));
-        QLabel* l = h.PanelStavu(QStringLiteral("PanelKod"));
-        menu->popup(l->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu->sizeHint().height()));
+        OtevriNadPanelem(h, QStringLiteral("MVUloz"), QStringLiteral("PanelKod"));
     });
-    QLabel* konce = fh.PanelStavu(QStringLiteral("PanelKonce"), NabidniKonce);
+    QLabel* konce = fh.PanelStavu(QStringLiteral("PanelKonce"), [](Hostitel& h) {
+        OtevriNadPanelem(h, QStringLiteral("MVKonce"), QStringLiteral("PanelKonce"));
+    });
     TMEdit* m = fh.DejActMemo();
     const KodovaStranka* nacteno = m ? KodovaStrankaCislo(m->LoadCodePage) : nullptr;
     const KodovaStranka* ulozit = m ? KodovaStrankaCislo(m->SaveCodePage) : nullptr;
@@ -157,8 +145,11 @@ void ObnovVzhledKody(Hostitel& fh)
     // A reload needs the unchanged file.
     fh.menu(QStringLiteral("MVNacti"))->menuAction()->setEnabled(akt && akt->DocState == 0);
     fh.menu(QStringLiteral("MVUloz"))->menuAction()->setEnabled(akt != nullptr);
-    if (TMEdit* m = fh.DejActMemo())
+    fh.menu(QStringLiteral("MVKonce"))->menuAction()->setEnabled(akt != nullptr);
+    if (TMEdit* m = fh.DejActMemo()) {
         zaskrtni(fh, QStringLiteral("MVUloz%1").arg(m->SaveCodePage));
+        zaskrtni(fh, QStringLiteral("MVKonce%1").arg(m->KonceRadku));
+    }
     int kod = CtiIniCislo(fh.IniSoubor(), Ini::Vzhled, Ini::Autosave, KodRozpoznat);
     if (!KodovaStrankaCislo(kod))
         kod = KodRozpoznat;
@@ -177,6 +168,8 @@ void RegistrujKodovani(Prikazy& p)
         p.prikaz(QStringLiteral("MVImpl%1").arg(c), [c](Hostitel& fh) { ImplicitniKod(fh, c); });
     }
     p.prikaz(QStringLiteral("MVImpl%1").arg(KodRozpoznat), [](Hostitel& fh) { ImplicitniKod(fh, KodRozpoznat); });
+    for (int k : {KonceCrLf, KonceLf})
+        p.prikaz(QStringLiteral("MVKonce%1").arg(k), [k](Hostitel& fh) { NastavKonce(fh, k); }, Potreba::Dokument);
     p.prikaz(QStringLiteral("MVAuto"), PrepniAutomaticky);
     p.obnova(QStringLiteral("MVzhled"), ObnovVzhledKody);
     p.priStavu(ObnovPanel);

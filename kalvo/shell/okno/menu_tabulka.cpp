@@ -10,7 +10,7 @@
 //  "H&ledání" MHled: MFFind MFFindNext MFZamena MFRadka
 //  "Vlož&it" MVlozit: MIDatum MICas MINSchr MINSNe MIUser (the insert texts replace what follows it)
 //  "&Vzhled" MVzhled: MVPanel MVZalom MVCisla MVBarvy MVNacti(MVNacti0..2,4,5,7,8)
-//            MVUloz(MVUloz0..2,4..8) MVImpl(MVImpl0..8) MVAuto
+//            MVUloz(MVUloz0..2,4..8) MVKonce(MVKonce0,1) MVImpl(MVImpl0..8) MVAuto
 //  "&Historie" MHistorie: MH1..MH20
 //  "H&tml" MHtml: registered by the html subsystem
 //  "&Pomůcky" MPomucky: MPHTMLTree MPHTMLUser MPPravopis MPNastav MPNapoveda MPAbout
@@ -105,6 +105,9 @@ const QVector<MenuRadek> pred = {
     {2, "MVUloz7", "UTF-16 LE", "", "při uložení souboru převede text na požadovanou kódovou stránku", 7, R},
     {2, "MVUloz8", "UTF-16 BE", "", "při uložení souboru převede text na požadovanou kódovou stránku", 8, R},
     {2, "MVUloz5", "ISO 8859-2", "", "při uložení souboru převede text na požadovanou kódovou stránku", 5, R},
+    {1, "MVKonce", "Konce řádků", "", "konce řádků při uložení souboru", 0, MpZadny},
+    {2, "MVKonce0", "CR LF", "", "při uložení souboru zapíše konce řádků CR LF (Windows)", 0, RZ},
+    {2, "MVKonce1", "LF", "", "při uložení souboru zapíše konce řádků LF (Unix)", 1, R},
     {1, "", "-", "", "", 0, MpZadny},
     {1, "MVImpl", "kód. str.-uložení implicitní", "", "nastavení implicitního převodu textu na určenou českou kódovou stránku při uložení souboru", 0, MpZadny},
     {2, "MVImpl0", "Windows  (1250)", "", "", 0, RZ},

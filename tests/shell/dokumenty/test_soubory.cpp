@@ -896,8 +896,8 @@ private slots:
         QVERIFY(texty().isEmpty());
     }
 
-    // The line-end panel offers both kinds; a choice marks the document modified
-    // and the save writes it.
+    // The line-end panel opens "Konce řádků" with both kinds; a choice marks the
+    // document modified and the save writes it.
     void panelKoncu()
     {
         pis(cesta(QStringLiteral("s.sh")), "a\r\nb");
@@ -905,12 +905,15 @@ private slots:
         auto* panel = fh->findChild<QLabel*>(QStringLiteral("PanelKonce"));
         QCOMPARE(panel->text(), u"CR LF"_qs);
         QTest::mouseClick(panel, Qt::LeftButton);
-        auto* menu = panel->findChild<QMenu*>(QStringLiteral("MenuKonce"));
-        QVERIFY(menu && menu->isVisible());
+        QMenu* menu = fh->menu(QStringLiteral("MVKonce"));
+        QVERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 2);
-        QVERIFY(menu->actions().at(0)->isChecked());
-        menu->actions().at(1)->trigger();
+        QVERIFY(fh->akce(QStringLiteral("MVKonce0"))->isChecked());
+        menu->hide();
+        QVERIFY(fh->Spust(QStringLiteral("MVKonce1")));
         QCOMPARE(panel->text(), u"LF"_qs);
+        fh->ObnovMenu(QStringLiteral("MVzhled"));
+        QVERIFY(fh->akce(QStringLiteral("MVKonce1"))->isChecked());
         QCOMPARE(m->DocState, 1);
         QVERIFY(Uloz(*fh));
         QCOMPARE(cti(cesta(QStringLiteral("s.sh"))), QByteArray("a\nb"));
