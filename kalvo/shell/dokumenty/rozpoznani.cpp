@@ -120,13 +120,13 @@ constexpr int CenaVelkehoPoMalem = 24;   // "dÚvod": an upper-case letter after
 // "dol…": an ellipsis right after a word is rarer than the letter the same byte
 // is in the DOS pages (ů in Latin 2). After a letter of high bytes the run is
 // judged by its other bytes.
-constexpr int CenaTecekPoSlove = 20;
+constexpr int CenaTecekPoSlove = 17;
 // "z\u00A0pis": a no-break space, even in its place, is rarer than the letter
 // the same byte is in Kamenický and Latin 2 (á).
-constexpr int CenaTvrdeMezery = 6;
+constexpr int CenaTvrdeMezery = 4;
 // Near ties go to the page Czech files use more often: 1250, then Kamenický,
-// then ISO 8859-2.
-constexpr int Prednost[PocetStranek] = {13, 8, 0, 0, 0, 5};
+// then ISO 8859-2, then Latin 2 (readings alike go to Kamenický).
+constexpr int Prednost[PocetStranek] = {13, 10, 3, 0, 0, 5};
 
 bool interpunkce(char32_t c)
 {

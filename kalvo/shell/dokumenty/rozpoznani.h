@@ -14,7 +14,7 @@ constexpr int RozpoznaniBlok = 1000;   // bytes that the 8-bit recognition exami
 // bytes it leaves undefined, ISO 8859-2 without bytes 0x80-0x9F, Kamenický and
 // Latin 2 without the bytes they load as look-alikes (box-drawing and the like);
 // a text no page takes is 1250. Near ties go to Windows 1250, then Kamenický,
-// then ISO 8859-2.
+// then ISO 8859-2, then Latin 2.
 int RozpoznejKod(QByteArrayView text);
 
 // The code page of a whole file: by its byte-order mark (UTF-8 with the mark,
