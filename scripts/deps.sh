@@ -16,6 +16,7 @@ KALVO_BUILD_PACKAGES=(
 )
 KALVO_TEST_PACKAGES=(
   xvfb xauth xdotool x11-xkb-utils x11-utils poppler-utils imagemagick desktop-file-utils
+  openbox   # a window manager for the runs where frames and placement matter
   acl
   hunspell
   appstream groff-base   # the package's AppStream file and manual pages checked

@@ -6,7 +6,7 @@ e2e_start() {
   E2E_TMP=$(mktemp -d)
   trap e2e_stop EXIT
   exec 3>"$E2E_TMP/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -noreset -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB=$!
   for _ in $(seq 100); do [ -s "$E2E_TMP/display" ] && break; sleep 0.1; done
   [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start"
@@ -18,9 +18,32 @@ e2e_start() {
   export QT_QPA_PLATFORM=xcb
 }
 
+# e2e_wm: openbox on the server, for runs where frames, placement or focus matter.
+e2e_wm() {
+  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_WM=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+
+# frame ID: "X Y W H" of the window's outer frame, as the window manager drew it.
+frame() {
+  local x y w h ext
+  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
+                                   /Width:/{print "w="$2} /Height:/{print "h="$2}')"
+  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+  local l=0 r=0 t=0 b=0
+  [ -n "$ext" ] && IFS=, read -r l r t b <<<"$ext"
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
 e2e_stop() {
   [ -n "${E2E_KEEP:-}" ] && { cat "$E2E_TMP/kalvo.log" >&2; xdotool search --name "Kalvo" getwindowname %@ >&2; }
   [ -n "${E2E_KALVO:-}" ] && kill "$E2E_KALVO" 2>/dev/null
+  [ -n "${E2E_WM:-}" ] && kill "$E2E_WM" 2>/dev/null
   kill "$E2E_XVFB" 2>/dev/null
   rm -rf "$E2E_TMP"
 }

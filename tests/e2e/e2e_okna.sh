@@ -1,0 +1,89 @@
+#!/bin/bash
+# Under a window manager: a stored window larger than the screen, the history menu after
+# it was opened empty, the save dialog after "Uložit soubor?", a long message box and the
+# spelling dialog over a word on the last visible line.
+BIN=$1
+. "$(dirname "$0")/lib.sh"
+E2E_SCREEN=1280x1024x24
+e2e_start
+e2e_wm
+PROG="$E2E_TMP/program"
+e2e_program "$PROG" "$BIN"
+printf '[Okno]\nState=2\nLeft=0\nTop=0\nWidth=1282\nHeight=1049\n' >"$PROG/kalvo.ini"
+printf 'jedna\r\n' >"$E2E_TMP/a.txt"
+for i in $(seq 300); do printf 'pes\r\n'; done >"$E2E_TMP/b.txt"
+printf 'pess\r\n' >>"$E2E_TMP/b.txt"
+
+"$PROG/kalvo" "$E2E_TMP/a.txt" >"$E2E_TMP/kalvo.log" 2>&1 &
+E2E_KALVO=$!
+WIN=$(wait_title '^Kalvo: .*/a\.txt$') || fail "no window for a.txt"
+sleep 1
+
+# The whole frame on the screen, the status bar with it.
+read -r X Y W H < <(frame "$WIN")
+[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + W)) -le 1280 ] && [ $((Y + H)) -le 1024 ] ||
+  fail "frame $W x $H at $X,$Y is not whole on the 1280x1024 screen"
+
+# "Historie" opened while empty, then again with an entry: both times a menu one can see.
+menu_videt() {
+  local id g
+  for id in $(xdotool search --onlyvisible --pid "$E2E_KALVO" 2>/dev/null); do
+    [ "$id" = "$WIN" ] && continue
+    g=$(xwininfo -id "$id" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w*h}')
+    [ "$g" -gt 400 ] && return 0
+  done
+  return 1
+}
+xdotool windowactivate --sync "$WIN" 2>/dev/null
+xdotool key alt+h; sleep 0.7
+menu_videt || fail "the empty Historie menu shows nothing"
+xdotool key Escape Escape; sleep 0.3
+xdotool key ctrl+F4; sleep 0.5
+xdotool key alt+h; sleep 0.7
+menu_videt || fail "Historie shows nothing after it was opened empty"
+xdotool key Return
+wait_title '^Kalvo: .*/a\.txt$' >/dev/null || fail "the history entry did not open"
+
+# "Uložit jako" after "Uložit soubor?" belongs to the main window and stands over it.
+xdotool key ctrl+n; sleep 0.3; xdotool type --delay 20 "text"; xdotool key ctrl+F4
+wait_title '^Confirm$' >/dev/null || fail "no 'Uložit soubor?'"
+xdotool key Return
+DLG=$(wait_title '^Uložit jako$') || fail "no save dialog after Yes"
+sleep 0.5
+MAIN=$(xdotool search --name '^Kalvo: ' | head -n1)
+OWNER=$(xprop -id "$DLG" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+[ "$((OWNER))" = "$((WIN))" ] || fail "the save dialog belongs to $OWNER, not to the main window $WIN"
+read -r X Y W H < <(frame "$WIN")
+read -r DX DY DW DH < <(frame "$DLG")
+[ $(( (DX + DW / 2) - (X + W / 2) )) -le 40 ] && [ $(( (X + W / 2) - (DX + DW / 2) )) -le 40 ] ||
+  fail "the save dialog's centre is $((DX + DW / 2)), the window's $((X + W / 2))"
+xdotool key Escape; sleep 0.5
+
+# A long message: centred over the window by its wrapped size, whole on the screen.
+DLOUHA="$E2E_TMP/$(printf 'd%.0s' $(seq 220))"
+mkdir -p "$DLOUHA"
+timeout 20 "$PROG/kalvo" "$DLOUHA" || fail "second start did not hand over"
+BOX=$(wait_title '^(Information|Error|Warning)$') || fail "no message about the folder"
+sleep 0.7
+read -r BX BY BW BH < <(frame "$BOX")
+[ "$BX" -ge 0 ] && [ $((BX + BW)) -le 1280 ] && [ "$BY" -ge 0 ] && [ $((BY + BH)) -le 1024 ] ||
+  fail "the message box $BW x $BH at $BX,$BY is not whole on the screen"
+[ $(( (BX + BW / 2) - (X + W / 2) )) -le 20 ] && [ $(( (X + W / 2) - (BX + BW / 2) )) -le 20 ] ||
+  fail "the message box's centre is $((BX + BW / 2)), the window's $((X + W / 2))"
+xdotool key Return; sleep 0.3
+
+# The spelling dialog above a word on the last visible line leaves the word's highlight whole.
+timeout 20 "$PROG/kalvo" "$E2E_TMP/b.txt" || fail "second start did not hand over b.txt"
+wait_title '^Kalvo: .*/b\.txt$' >/dev/null || fail "b.txt did not open"
+xdotool key F7
+SP=$(wait_title '^Pravopis$') || fail "no spelling dialog"
+sleep 0.7
+import -window root "$E2E_TMP/pravopis.png"
+read -r SX SY SW SH < <(frame "$SP")
+# The selection's colour below the dialog: the part of the word's highlight it leaves.
+DOLE=$((SY + SH))
+BOX=$(convert "$E2E_TMP/pravopis.png" -crop "1280x$((1024 - DOLE))+0+$DOLE" +repage -fill black -fuzz 3% \
+        +opaque "#308cc6" -trim -format '%h %Y' info: 2>/dev/null)
+read -r VYSKA _ <<<"$BOX"
+[ -n "$VYSKA" ] && [ "$VYSKA" -ge 10 ] || fail "the word's highlight above the spelling dialog is ${VYSKA:-0} px high"
+echo "1 passed, 0 failed"
