@@ -5,7 +5,8 @@
 // (freed heap is first handed back, so "before" is what the process really holds).
 // The whole-word rows search a Czech term and an ASCII one, with and without case, in
 // dense text (a match in every line), sparse text (one line in 1000 holds a match, the
-// others only the term inside longer words) and lines of 100 KB.
+// others only the term inside longer words) and lines of 100 KB. Replace-all is
+// set beside sed on the same text as a file, whose output its text must equal.
 //   QT_QPA_PLATFORM=offscreen bench_hledani [--slova] [MB ...]   (default: 10 50)
 //     --slova: only the whole-word rows
 //   bench_hledani --vytvor FILE MB                        writes the test text (CR LF) for peer editors
@@ -15,17 +16,22 @@
 #include "common/dejadresar.h"
 #include "shell/okno/tfh.h"
 #include "shell/editor/tmedit.h"
+#include "common/kodovani.h"
 #include "common/zpravadlg.h"
+#include "shell/dokumenty/ulozeni.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <malloc.h>
 #include <string>
+#include <vector>
 
 namespace {
 // Czech lines of about 50 characters, each with one "pes"; every tenth also holds "smazat".
@@ -108,9 +114,42 @@ TMEdit* Dokument(TFH& fh, const QString& text)
     return m;
 }
 
+// The floor: sed on the same text as a file (CR LF), median of 3 runs; its output.
+double SedSekund(const QString& text, const QString& prikaz, QByteArray& vystup)
+{
+    QTemporaryDir d;
+    const QString vstup = d.filePath(QStringLiteral("vstup.txt"));
+    const QString vysledek = d.filePath(QStringLiteral("vystup.txt"));
+    QFile f(vstup);
+    if (!f.open(QIODevice::WriteOnly) || f.write(QString(text).replace(u'\r', QStringLiteral("\r\n")).toUtf8()) < 0)
+        return -1;
+    f.close();
+    std::vector<double> t;
+    for (int i = 0; i < 3; ++i) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        p.setProcessEnvironment(env);
+        p.setStandardOutputFile(vysledek);
+        QElapsedTimer c;
+        c.start();
+        p.start(QStringLiteral("sed"), {prikaz, vstup});
+        p.waitForFinished(-1);
+        t.push_back(Sekundy(c));
+    }
+    QFile v(vysledek);
+    vystup = v.open(QIODevice::ReadOnly) ? v.readAll() : QByteArray();
+    std::sort(t.begin(), t.end());
+    return t[1];
+}
+
 void NahradVse(TFH& fh, int mb)
 {
-    TMEdit* m = Dokument(fh, Text(mb));
+    QString text = Text(mb);
+    QByteArray sedem;
+    const double sed = SedSekund(text, QStringLiteral("s/pes/kocour/g"), sedem);
+    TMEdit* m = Dokument(fh, text);
+    text = QString();
     ZpravaSeam::Skriptuj({TlVse});
     const Spicka s;
     QElapsedTimer c;
@@ -118,8 +157,13 @@ void NahradVse(TFH& fh, int mb)
     int kod = 0;
     const int n = ZamenText(m, QStringLiteral("pes"), QStringLiteral("kocour"), kod, false, false, false, false, 1,
                             0, 0);
-    std::printf("replace-all %3d MB: %7d replacements in %.3f s\n", mb, n, Sekundy(c));
+    const double cas = Sekundy(c);
+    std::printf("replace-all %3d MB: %7d replacements in %.3f s\n", mb, n, cas);
     s.tisk();
+    const bool stejne = PrevedUlozeni(m->utf8(), KodUtf8).bajty == sedem;
+    sedem = QByteArray();
+    std::printf("  floor: sed %.3f s, replace-all at %.2fx of it; %s\n", sed, cas / sed,
+                stejne ? "text as sed's" : "TEXT DIFFERS FROM SED'S");
     c.start();
     m->undo();
     std::printf("  its undo: %.3f s\n", Sekundy(c));

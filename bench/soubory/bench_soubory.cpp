@@ -16,6 +16,8 @@
 //     --klid S              then report the CPU time used in S s of doing nothing
 //     --klavesy N           then type N keys at the end of the text and report the
 //                           key-to-screen latency (build/bench/klavesa/bench_klavesa)
+//   bench_soubory --podlaha FILE  the floors of FILE: read + one-thread table decode,
+//       write + fsync of its bytes (medians of 3)
 //   bench/soubory/peers.sh puts these runs side by side with peer editors.
 // The table ends with such rows for the 200 MB Windows 1250 file and, wrapped, the
 // long lines, when the program is built beside this benchmark.
@@ -36,8 +38,11 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <array>
 #include <fcntl.h>
+#include <fstream>
 #include <iconv.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -110,6 +115,77 @@ int zapisSync(const QString& cesta, const QByteArray& b)
     return 0;
 }
 
+// The floor of an open: the file read, and its bytes through a 256-entry table of
+// UTF-8 sequences on one thread into new memory (CR LF kept as it is).
+double dekodujTabulkou(const QString& cesta)
+{
+    struct Zapis {
+        char b[4];
+        int n;
+    };
+    std::array<Zapis, 256> tab{};
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray u = QString(QChar(NactenyZnak(KodWin1250, std::uint8_t(b)))).toUtf8();
+        std::memcpy(tab[b].b, u.constData(), size_t(u.size()));
+        tab[b].n = int(u.size());
+    }
+    return medianSekund(3, [&] {
+        const QByteArray bajty = prectiCele(cesta);
+        QByteArray cil(bajty.size() * 3 + 4, Qt::Uninitialized);
+        const auto* p = reinterpret_cast<const std::uint8_t*>(bajty.constData());
+        const auto* const e = p + bajty.size();
+        char* o = cil.data();
+        for (; p < e; ++p) {
+            const Zapis& z = tab[*p];
+            std::memcpy(o, z.b, 4);
+            o += z.n;
+        }
+        cil.resize(o - cil.data());
+    });
+}
+
+// The floor of a save: the text into the code page by iconv on one thread, written
+// and synced; and the plain write and sync of the same bytes.
+struct PodlahaUlozeni {
+    double prevod = 0, zapis = 0;
+};
+PodlahaUlozeni podlahaUlozeni(const QByteArray& utf8, int kod, const QString& cesta)
+{
+    PodlahaUlozeni v;
+    QByteArray ven(utf8.size() * 2 + 16, Qt::Uninitialized);
+    qsizetype delka = 0;
+    const char* iconvKod = kod == KodLatin2 ? "IBM852" : kod == KodUtf8 ? "UTF-8" : "CP1250";
+    v.prevod = medianSekund(3, [&] {
+        iconv_t cd = iconv_open(iconvKod, "UTF-8");
+        char* in = const_cast<char*>(utf8.constData());
+        char* out = ven.data();
+        size_t ni = size_t(utf8.size()), no = size_t(ven.size());
+        while (ni > 0 && iconv(cd, &in, &ni, &out, &no) == size_t(-1)) {
+            ++in;   // a character the page lacks: skipped as iconv -c would
+            --ni;
+        }
+        iconv_close(cd);
+        delka = out - ven.data();
+    });
+    ven.resize(delka);
+    v.zapis = medianSekund(3, [&] { zapisSync(cesta, ven); });
+    QFile::remove(cesta);
+    return v;
+}
+
+// What a save costs in memory beyond what the process holds: its peak resident size
+// is set back to the current one first (freed heap handed back before).
+struct Spicka {
+    long pred;
+    Spicka()
+    {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        pred = peakMiB();
+    }
+    long navic() const { return peakMiB() - pred; }
+};
+
 // One file in this (fresh) process: prints one line of the table.
 int jedenSoubor(const QString& cesta, int kod, const QString& popis)
 {
@@ -139,22 +215,38 @@ int jedenSoubor(const QString& cesta, int kod, const QString& popis)
     });
     cil = QByteArray();
 
+    const double podlaha = dekodujTabulkou(cesta);
+
+    // The save as the editor does it: from the text in memory, converted and written
+    // in pieces; then, for comparison, the whole text converted first, then written.
     const QString ulozeny = cesta + QStringLiteral(".ulozeny");
-    Ulozeni u;
-    const double prevodUlozeni = medianSekund(3, [&] { u = PrevedUlozeni(n.text, kod); });
-    const double zapis = medianSekund(3, [&] { ZapisBezpecne(ulozeny, u.bajty); });
-    const double cp = medianSekund(3, [&] { zapisSync(cesta + QStringLiteral(".cp"), bajty); });
+    long spickaPoKusech = 0, spickaCele = 0;
+    const double poKusech = medianSekund(3, [&] {
+        const Spicka s;
+        ZapisBezpecne(ulozeny, [&](const ZapisKusu& z) { return PrevedUlozeniPoKusech(n.text, kod, KonceCrLf, z); });
+        spickaPoKusech = qMax(spickaPoKusech, s.navic());
+    });
     const bool stejne = prectiCele(ulozeny) == bajty;
     QFile::remove(ulozeny);
-    QFile::remove(cesta + QStringLiteral(".cp"));
+    const double cele = medianSekund(3, [&] {
+        const Spicka s;
+        const Ulozeni u = PrevedUlozeni(n.text, kod);
+        ZapisBezpecne(ulozeny, u.bajty);
+        spickaCele = qMax(spickaCele, s.navic());
+    });
+    QFile::remove(ulozeny);
+    const PodlahaUlozeni pu = podlahaUlozeni(n.text, kod, cesta + QStringLiteral(".cp"));
 
-    std::printf("%-10s %-16s %6.0f MiB | open %6.3f s | pass %6.3f s %6.0f MiB/s | iconv %6.3f s %5.0f MiB/s"
+    std::printf("%-10s %-16s %6.0f MiB | open %6.3f s, floor (read + 1-thread table decode) %6.3f s, %4.2fx"
+                " | pass %6.3f s %6.0f MiB/s | iconv %6.3f s %5.0f MiB/s"
                 " | pass/iconv %4.1fx | memcpy %6.0f MiB/s, pass at %4.1f%% of it"
-                " | save conv %6.3f s + write %6.3f s (write+fsync ref %6.3f s) %s"
+                " | save in pieces %6.3f s, extra peak %ld MiB, %s; whole text first %6.3f s, extra peak %ld MiB"
+                " | save floor: iconv %6.3f s + write+fsync %6.3f s = %6.3f s, save at %4.2fx"
                 " | peak RSS open %ld MiB, all %ld MiB\n",
-                qPrintable(nazev), qPrintable(popis), mb, nacteni, prevod, mb / prevod, ic, mb / ic, ic / prevod,
-                mb / kopie, 100.0 * kopie / prevod, prevodUlozeni, zapis, cp, stejne ? "same bytes" : "BYTES DIFFER",
-                peakNacteni, peakMiB());
+                qPrintable(nazev), qPrintable(popis), mb, nacteni, podlaha, nacteni / podlaha, prevod, mb / prevod, ic,
+                mb / ic, ic / prevod, mb / kopie, 100.0 * kopie / prevod, poKusech, spickaPoKusech,
+                stejne ? "same bytes" : "BYTES DIFFER", cele, spickaCele, pu.prevod, pu.zapis, pu.prevod + pu.zapis,
+                poKusech / (pu.prevod + pu.zapis), peakNacteni, peakMiB());
     std::fflush(stdout);
     return stejne ? 0 : 1;
 }
@@ -183,8 +275,9 @@ int tabulka(QString slozka)
         vysledek |= QProcess::execute(QCoreApplication::applicationFilePath(),
                                       {QStringLiteral("--jeden"), cesta, QString::number(p.kod), QString::fromUtf8(p.popis)});
         const bool dlouhe = p.delka > 80;
-        if (QFileInfo::exists(kalvo) && ((p.mb == 200 && p.kod == KodWin1250) || dlouhe)) {
-            std::printf("whole program, %s%s: ", p.popis, dlouhe ? ", wrapping on" : "");
+        if (QFileInfo::exists(kalvo) && ((p.mb == 200 && (p.kod == KodWin1250 || p.kod == KodUtf8)) || dlouhe)) {
+            std::printf("whole program, %s%s (floor: read + 1-thread table decode %.3f s): ", p.popis,
+                        dlouhe ? ", wrapping on" : "", dekodujTabulkou(cesta));
             Otevreni o;
             o.soubor = cesta;
             o.prikaz = {kalvo};
@@ -210,12 +303,20 @@ int main(int argc, char** argv)
         const int delka = a.size() > 4 ? a[4].toInt() : 80;
         return f.open(QIODevice::WriteOnly) && f.write(vytvorText(a[2].toLongLong() << 20, a[3].toInt(), delka)) >= 0 ? 0 : 2;
     }
+    if (a.value(0) == QStringLiteral("--podlaha") && a.size() == 2) {
+        const QByteArray bajty = prectiCele(a[1]);
+        const QString kopie = a[1] + QStringLiteral(".podlaha");
+        const double zapis = medianSekund(3, [&] { zapisSync(kopie, bajty); });
+        QFile::remove(kopie);
+        std::printf("floor: read + 1-thread table decode %.3f s, write + fsync %.3f s\n", dekodujTabulkou(a[1]), zapis);
+        return 0;
+    }
     Otevreni o;
     if (a.value(0) == QStringLiteral("--otevri") && CtiOtevreni(a.mid(1), o))
         return Otevri(o);
     if (a.isEmpty() || (a.value(0) == QStringLiteral("--slozka") && a.size() == 2))
         return tabulka(a.value(1));
-    std::printf("usage: bench_soubory [--slozka DIR] | --vytvor FILE MB KOD [LINE]\n"
+    std::printf("usage: bench_soubory [--slozka DIR] | --vytvor FILE MB KOD [LINE] | --podlaha FILE\n"
                 "       | --otevri [--zalomeni] [--soubor REL TEXT] [--prostredi VAR=VALUE] [--klid S] [--klavesy N]\n"
                 "                  FILE|- PROGRAM [ARG...]\n");
     return 2;

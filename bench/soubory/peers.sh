@@ -19,7 +19,8 @@
 # the default. Typing: bench_klavesa sizes the window to 1200 x 800, presses
 # Ctrl+End and times each key until the window changes; median / 90th percentile /
 # worst over the keys of all 3 runs. Idle CPU: CPU time used in the 3 s after the
-# program became idle.
+# program became idle. Floor rows: the same machine's own work on the same files in
+# the same run (bench_soubory --podlaha, and sed on the 50 MB file, medians of 3).
 set -euo pipefail
 build=$(realpath "${1:-build}")
 KALVO=$(realpath "${KALVO:-$build/kalvo/kalvo}")
@@ -137,6 +138,21 @@ jmeno() {
     esac
 }
 
+# The machine's floor for the same work, measured now: what no editor can beat.
+echo "measuring the floor" >&2
+podlaha=$("$bench" --podlaha "$tmp/text200.txt")
+echo "$podlaha" >&2
+podlaha_dekodovani=$(sed -n 's/.*decode \([0-9.]*\) s.*/\1/p' <<<"$podlaha")
+podlaha_zapisu=$(sed -n 's/.*fsync \([0-9.]*\) s.*/\1/p' <<<"$podlaha")
+sed_casy=()
+for beh in 1 2 3; do
+    zacatek=$(date +%s.%N)
+    LC_ALL=C sed 's/mostem/MOSTEM/g' "$tmp/text50.txt" >"$tmp/sed.txt"
+    sed_casy+=("$(awk -v a="$zacatek" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')")
+done
+rm -f "$tmp/sed.txt"
+podlaha_sed=$(printf '%s\n' "${sed_casy[@]}" | median)
+
 echo
 printf '| case |'; for p in "${programy[@]}"; do printf ' %s |' "$(jmeno "$p")"; done; echo
 printf '| --- |'; for p in "${programy[@]}"; do printf ' --- |'; done; echo
@@ -153,6 +169,16 @@ tabulka_radek '10 MB in 100 lines of 100 KB (Kalvo, KWrite, FeatherPad wrap; Gea
 [ -f "$vysl/limit.kwrite" ] && tabulka_radek '… KWrite at its default 10 000-char line limit (lines split, read-only)' limit cas
 tabulka_radek 'typing at the end of the 50 MB file, per key: median / p90 / worst' 50 klavesy
 tabulka_radek 'typing at the end of a 100 KB line, per key: median / p90 / worst' dlouhe klavesy
+# A floor row: the value under the first program, nothing under the others.
+podlaha_radek() {   # caption value
+    printf '| %s |' "$1"
+    printf ' %s |' "$(format '%.2f s' "$2")"
+    for p in "${programy[@]:1}"; do printf ' |'; done
+    echo
+}
+podlaha_radek 'floor: read + one-thread table decode of the 200 MB file' "$podlaha_dekodovani"
+podlaha_radek 'floor: write + fsync of the 200 MB file' "$podlaha_zapisu"
+podlaha_radek 'floor: sed s/mostem/MOSTEM/g over the 50 MB file (358 426 lines of 620 734 hold it)' "$podlaha_sed"
 tabulka_radek 'CPU in 3 s idle, empty window' prazdne cpu
 tabulka_radek 'CPU in 3 s idle after the 50 MB file' 50 cpu
 tabulka_radek 'CPU in 3 s idle after the long lines' dlouhe cpu
