@@ -12,9 +12,9 @@
 
 namespace {
 
-void hlasChybu(int chyba)
+void hlasChybu(int chyba, const QString& cesta)
 {
-    ZpravaDlg(Druh::Chyba, QStringLiteral("I/O error ") + QString::number(chyba), TlOK);
+    ZpravaDlg(Druh::Chyba, ChybaIO(chyba, cesta), TlOK);
 }
 
 // Every whole old record of the file.
@@ -73,7 +73,7 @@ bool PrevedSoubor(const QString& stary, const QString& novy)
     }
     QList<TVlastniZaznam> zaznamy;
     if (const int chyba = prectiStary(stary, zaznamy)) {
-        hlasChybu(chyba);
+        hlasChybu(chyba, stary);
         return false;
     }
     // Inserted at 2, 3, ...: after the first existing record, or appended to an empty list.
@@ -81,7 +81,7 @@ bool PrevedSoubor(const QString& stary, const QString& novy)
     if (!zaznamy.isEmpty() && !VlozZaznamy(pozice, novy, zaznamy))
         return false;
     if (::unlink(QFile::encodeName(stary).constData()) != 0) {
-        hlasChybu(errno);
+        hlasChybu(errno, stary);
         return false;
     }
     return true;

@@ -27,7 +27,7 @@ void SchrankaPridej(const QString& text)
     if (p.chybaCteni != 0)
         ZpravaDlg(Druh::Informace, QStringLiteral("Soubor nelze otevřít"), TlOK);
     if (p.chybaZapisu != 0)
-        ZpravaDlg(Druh::Chyba, QStringLiteral("I/O error ") + QString::number(p.chybaZapisu), TlOK);
+        ZpravaDlg(Druh::Chyba, ChybaIO(p.chybaZapisu, SouborSchranky(DejAdresar(), 1)), TlOK);
 }
 
 bool NepridavatDoSchranky() { return nepridavat; }

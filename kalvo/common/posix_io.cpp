@@ -97,14 +97,24 @@ int VytvorSoukromouSlozku(const QByteArray& slozka)
         return errno;
     if (!S_ISDIR(st.st_mode))
         return ENOTDIR;
-    if (st.st_uid != ::geteuid())
+    if (st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)))
         return EPERM;
     if ((st.st_mode & 077) && ::chmod(slozka.constData(), st.st_mode & 07700) != 0)
         return errno;
     return 0;
 }
 
-int ZapisVse(int fd, QByteArrayView d, off_t od)
+QByteArray SlozkaDocasnaUzivatele()
+{
+    QByteArray tmp = qgetenv("TMPDIR");
+    while (tmp.size() > 1 && tmp.endsWith('/'))
+        tmp.chop(1);
+    if (!tmp.startsWith('/'))
+        tmp = "/tmp";
+    return tmp + "/kalvo-" + QByteArray::number(::getuid());
+}
+
+int ZapisVse(int fd, QByteArrayView d, off_t od, const PoZapisu& po)
 {
     const char* p = d.data();
     qsizetype n = d.size();
@@ -117,6 +127,8 @@ int ZapisVse(int fd, QByteArrayView d, off_t od)
         }
         if (r == 0)
             return ENOSPC;
+        if (po)
+            po();
         p += r;
         n -= r;
         od += r;
@@ -156,11 +168,13 @@ int Synchronizuj(int fd)
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-int Prepis(int fd, QByteArrayView bajty)
+int Prepis(int fd, QByteArrayView bajty, const PoZapisu& po)
 {
-    int chyba = ZapisVse(fd, bajty);
+    int chyba = ZapisVse(fd, bajty, 0, po);
     if (!chyba && ::ftruncate(fd, off_t(bajty.size())) != 0)
         chyba = errno;
+    if (!chyba && po)
+        po();
     if (!chyba)
         chyba = Synchronizuj(fd);
     return chyba;

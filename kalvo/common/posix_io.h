@@ -5,6 +5,7 @@
 // from those still being written.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <functional>
 #include <sys/types.h>
 
 // Opens cesta for reading, a regular file only: anything else (a FIFO would block, a
@@ -15,18 +16,26 @@
 int OtevriCteni(const QByteArray& cesta, int& fd, struct stat* st = nullptr, bool bezOdkazu = false);
 
 // Makes the folder and any missing parents, each new one 0700. The folder itself must
-// then be the user's own and not a link; anyone else's access to it is taken away.
-// 0 or errno (EPERM for a folder of someone else's).
+// then be the user's own, not a link, and writable by nobody else (what others could put
+// there before cannot be told); anyone else's reading of it is taken away. 0 or errno
+// (EPERM for a folder of someone else's or one others may write).
 int VytvorSoukromouSlozku(const QByteArray& slozka);
 
+// Called after each write a writer makes into the file.
+using PoZapisu = std::function<void()>;
+
+// The user's own folder in the shared temporary folder: $TMPDIR (else /tmp)/kalvo-<uid>.
+// Anyone may have made it first: use it through VytvorSoukromouSlozku.
+QByteArray SlozkaDocasnaUzivatele();
+
 // Writes all of d at offset od; 0 or errno.
-int ZapisVse(int fd, QByteArrayView d, off_t od = 0);
+int ZapisVse(int fd, QByteArrayView d, off_t od = 0, const PoZapisu& po = {});
 // Reads the whole file behind fd (by its size now); 0 or errno.
 int PrectiVse(int fd, QByteArray& obsah);
 // Reads bytes [od, od + n), fewer at the file's end; 0 or errno.
 int PrectiRozsah(int fd, qint64 od, qint64 n, QByteArray& obsah);
 // Overwrites the file with bajty from its start, cuts it there and syncs it.
-int Prepis(int fd, QByteArrayView bajty);
+int Prepis(int fd, QByteArrayView bajty, const PoZapisu& po = {});
 int Synchronizuj(int fd);
 // Syncs the folder holding cesta, so that a rename or unlink in it is durable.
 void SynchronizujSlozku(const QByteArray& cesta);

@@ -126,7 +126,9 @@ int zapisPrejmenovanim(const QByteArray& cil, const ZdrojZapisu& zdroj, const st
 // The file itself is overwritten (without truncating first, so the old blocks stay
 // allocated for a restore) after its old contents are in the journal; on a failed
 // write the old contents go back. Owner, group, links and attributes stay as they are.
-int zapisNaMiste(const QByteArray& cil, const ZdrojZapisu& zdroj, const struct stat& st, bool presOchranu)
+// bezDeniku: the user chose to write without a journal, there being no place for one.
+int zapisNaMiste(const QByteArray& cil, const ZdrojZapisu& zdroj, const struct stat& st, bool presOchranu,
+                 bool bezDeniku)
 {
     // The journal records the new contents' size and digest before the file is touched.
     QByteArray bajty;
@@ -154,19 +156,24 @@ int zapisNaMiste(const QByteArray& cil, const ZdrojZapisu& zdroj, const struct s
     QByteArray stary;
     QByteArray denik;
     int chyba = PrectiVse(fd, stary);
-    if (!chyba)
+    if (!chyba && !bezDeniku)
         chyba = ZalozDenik(cil, st, stary, bajty, denik);
     if (chyba) {
         ::close(fd);
         zamkni();
         return chyba;
     }
-    chyba = Prepis(fd, bajty);
-    const bool cely = !chyba || Prepis(fd, stary) == 0;
+    // The journal knows the file as each write leaves it.
+    const PoZapisu zaznamenej = [&] {
+        if (!denik.isEmpty())
+            ZaznamenejStav(denik, fd);
+    };
+    chyba = Prepis(fd, bajty, zaznamenej);
+    const bool cely = !chyba || Prepis(fd, stary, zaznamenej) == 0;
     ::close(fd);
     zamkni();
     // The journal goes only once the file holds either the new or the old text.
-    if (cely)
+    if (cely && !denik.isEmpty())
         ZrusDenik(denik);
     return chyba;
 }
@@ -176,7 +183,7 @@ ZdrojZapisu zBajtu(QByteArrayView bajty)
     return [bajty](const ZapisKusu& pis) { return pis(bajty); };
 }
 
-int zapis(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu, mode_t novy)
+int zapis(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu, bool bezDeniku, mode_t novy)
 {
     QByteArray cil = QFile::encodeName(cesta);
     if (cil.isEmpty())
@@ -207,7 +214,7 @@ int zapis(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu, mode
     const bool naMiste = st.st_nlink > 1 || (::geteuid() != 0 && st.st_uid != ::geteuid());
     int chyba = naMiste ? NaMiste : zapisPrejmenovanim(cil, zdroj, &st, novy);
     if (chyba == NaMiste)
-        return zapisNaMiste(cil, zdroj, st, presOchranu);
+        return zapisNaMiste(cil, zdroj, st, presOchranu, bezDeniku);
     if (!chyba)
         ZrusStaryDenik(cil);
     return chyba;
@@ -215,17 +222,25 @@ int zapis(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu, mode
 
 } // namespace
 
-int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu)
+int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu, bool bezDeniku)
 {
-    return zapis(cesta, zBajtu(bajty), presOchranu, 0666);
+    return zapis(cesta, zBajtu(bajty), presOchranu, bezDeniku, 0666);
 }
 
-int ZapisBezpecne(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu)
+int ZapisBezpecne(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu, bool bezDeniku)
 {
-    return zapis(cesta, zdroj, presOchranu, 0666);
+    return zapis(cesta, zdroj, presOchranu, bezDeniku, 0666);
 }
 
 int ZapisSoukrome(const QString& cesta, QByteArrayView bajty)
 {
-    return zapis(cesta, zBajtu(bajty), false, 0600);
+    return zapis(cesta, zBajtu(bajty), false, false, 0600);
+}
+
+void UklidPoPadu(const QString& cesta)
+{
+    char skutecna[PATH_MAX];
+    struct stat st;
+    if (::realpath(QFile::encodeName(cesta).constData(), skutecna) && ::stat(skutecna, &st) == 0 && S_ISREG(st.st_mode))
+        UklidDocasne(skutecna);
 }

@@ -20,11 +20,16 @@ using ZdrojZapisu = std::function<int(const ZapisKusu& zapis)>;
 // writing a read-only file (its mode stays read-only). Temporary files a crashed save
 // left beside the file are removed.
 // Returns 0, or the errno of the failure; the old file is then unchanged and no
-// temporary file is left behind.
-int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu = false);
+// temporary file is left behind. ChybiMistoDeniku (obnova.h) when a write in place
+// finds no folder for its journal: nothing is written, and only bezDeniku writes the
+// file in place without one.
+int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu = false, bool bezDeniku = false);
 // The same from a source, so that a big text is converted and written a piece at a
 // time instead of held whole (a save in place, which is rare, still gathers it).
-int ZapisBezpecne(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu = false);
+int ZapisBezpecne(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu = false, bool bezDeniku = false);
 // The same for what the editor keeps for the user (settings, histories, records): a
 // file it creates is 0600; an existing one keeps its mode.
 int ZapisSoukrome(const QString& cesta, QByteArrayView bajty);
+// Removes the temporary files that crashed saves of the file at cesta left beside it
+// (those of live processes stay), as a save does first.
+void UklidPoPadu(const QString& cesta);

@@ -2,6 +2,9 @@
 
 #include "common/okna.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -160,3 +163,58 @@ void Konec()
 bool Aktivni() { return seam().aktivni; }
 QList<Zaznam>& Zaznamy() { return seam().zaznamy; }
 }  // namespace ZpravaSeam
+
+QString PricinaChyby(int chyba)
+{
+    switch (chyba) {
+    case ENOSPC:
+        return QStringLiteral("Na disku není dost místa.");
+    case EDQUOT:
+        return QStringLiteral("Byla překročena disková kvóta.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Přístup byl odepřen.");
+    case EROFS:
+        return QStringLiteral("Systém souborů je jen pro čtení.");
+    case ENOENT:
+        return QStringLiteral("Soubor nebo složka neexistuje.");
+    case ENOTDIR:
+        return QStringLiteral("Část cesty není složka.");
+    case EISDIR:
+        return QStringLiteral("Je to složka, ne soubor.");
+    case EINVAL:
+        return QStringLiteral("Není to obyčejný soubor.");
+    case EFBIG:
+        return QStringLiteral("Soubor je pro tento systém souborů příliš velký.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Jméno souboru je příliš dlouhé.");
+    case ELOOP:
+        return QStringLiteral("Příliš mnoho symbolických odkazů v cestě.");
+    case EIO:
+        return QStringLiteral("Chyba zařízení při čtení nebo zápisu.");
+    case ENOMEM:
+        return QStringLiteral("Nedostatek paměti.");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Je otevřeno příliš mnoho souborů.");
+    case ETXTBSY:
+    case EBUSY:
+        return QStringLiteral("Soubor je právě používán.");
+    case EAGAIN:
+        return QStringLiteral("Soubor je dočasně nedostupný.");
+    case ESTALE:
+        return QStringLiteral("Soubor na síťovém disku už není platný.");
+    case EXDEV:
+        return QStringLiteral("Soubor nelze přesunout na jiný disk.");
+    case EMLINK:
+        return QStringLiteral("Příliš mnoho odkazů na soubor.");
+    default:
+        return QStringLiteral("Systémová chyba: %1.").arg(QString::fromLocal8Bit(std::strerror(chyba)));
+    }
+}
+
+QString ChybaIO(int chyba, const QString& cesta)
+{
+    return QStringLiteral("I/O error ") + QString::number(chyba) + QLatin1Char('\r') + cesta + QLatin1Char('\r')
+           + PricinaChyby(chyba);
+}

@@ -29,6 +29,12 @@ struct ZpravaVolba {
 // (TlZrus when the box is closed without a button).
 int ZpravaDlg(Druh druh, const QString& text, int tlacitka, const ZpravaVolba& volba = {});
 
+// The general report of a failed read or write: "I/O error N", then the file's path and
+// the cause in words.
+QString ChybaIO(int chyba, const QString& cesta);
+// The cause of errno chyba, in Czech.
+QString PricinaChyby(int chyba);
+
 // Test seam: while scripted, boxes are not shown; each takes the next answer
 // (TlZrus when the queue is empty) and is recorded.
 namespace ZpravaSeam {

@@ -43,9 +43,9 @@ QString chybejiciZnak(QStringView text)
     return {};
 }
 
-void hlasChybu(int chyba)
+void hlasChybu(int chyba, const QString& cesta)
 {
-    ZpravaDlg(Druh::Chyba, QStringLiteral("I/O error ") + QString::number(chyba), TlOK);
+    ZpravaDlg(Druh::Chyba, ChybaIO(chyba, cesta), TlOK);
 }
 
 // Opens the file for reading; 0 with fd = -1 when it does not exist.
@@ -78,7 +78,7 @@ bool zapis(const QString& cesta, const QByteArray& obsah)
 {
     const int chyba = ZapisSoukrome(cesta, obsah);
     if (chyba)
-        hlasChybu(chyba);
+        hlasChybu(chyba, cesta);
     return chyba == 0;
 }
 
@@ -193,7 +193,7 @@ bool CtiZaznam(int& pozice, const QString& cesta, TVlastniZaznam& z)
     if (fd >= 0)
         ::close(fd);
     if (chyba)
-        hlasChybu(chyba);
+        hlasChybu(chyba, cesta);
     return chyba == 0;
 }
 
@@ -202,7 +202,7 @@ namespace {
 bool nactiKZapisu(const QString& cesta, int& pozice, QByteArray& obsah, int& pocet)
 {
     if (const int chyba = prectiZaznamy(cesta, obsah)) {
-        hlasChybu(chyba);
+        hlasChybu(chyba, cesta);
         return false;
     }
     pocet = int(obsah.size() / Velikost);
@@ -253,7 +253,7 @@ bool SmazZaznam(int& pozice, const QString& cesta)
 {
     QByteArray obsah;
     if (const int chyba = prectiZaznamy(cesta, obsah)) {
-        hlasChybu(chyba);
+        hlasChybu(chyba, cesta);
         return false;
     }
     const int pocet = int(obsah.size() / Velikost);

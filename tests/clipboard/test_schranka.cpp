@@ -125,7 +125,7 @@ private slots:
         QTest::addColumn<QStringList>("historie");   // the folder reads as "-"
         QTest::newRow("entry 1 unreadable")
             << "kalvo_su.01" << "Soubor nelze otevřít" << QStringList{} << QStringList{QStringLiteral("ab"), QStringLiteral("-"), QStringLiteral("c")};
-        QTest::newRow("write fails") << "kalvo_su.0nova" << "I/O error 21" << QStringList{QStringLiteral("starý")}
+        QTest::newRow("write fails") << "kalvo_su.0nova" << QStringLiteral("I/O error 21\r@/kalvo_su.01\rJe to složka, ne soubor.") << QStringList{QStringLiteral("starý")}
                                      << QStringList{QStringLiteral("starý")};
     }
     void chybySouboru()
@@ -145,7 +145,7 @@ private slots:
         nastav(*m_m, QStringLiteral("[ab]"));
         QVERIFY(m_fh->Spust(QStringLiteral("MECopy")));
         QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
-        QCOMPARE(ZpravaSeam::Zaznamy().first().text, zprava);
+        QCOMPARE(ZpravaSeam::Zaznamy().first().text, QString(zprava).replace(QLatin1Char('@'), d()));
         QCOMPARE(Historie(d()), historie);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ab"));
     }

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 struct Videno {
@@ -55,7 +57,33 @@ private slots:
     void vychoziTlacitko();
     void dlouhyText_data();
     void dlouhyText();
+    void chybaIO_data();
+    void chybaIO();
 };
+
+// The general I/O report keeps its first line and says which file and why.
+void TestZprava::chybaIO_data()
+{
+    QTest::addColumn<int>("chyba");
+    QTest::addColumn<QString>("pricina");
+    QTest::newRow("disk full") << ENOSPC << QStringLiteral("Na disku není dost místa.");
+    QTest::newRow("quota") << EDQUOT << QStringLiteral("Byla překročena disková kvóta.");
+    QTest::newRow("permission denied") << EACCES << QStringLiteral("Přístup byl odepřen.");
+    QTest::newRow("read-only file system") << EROFS << QStringLiteral("Systém souborů je jen pro čtení.");
+    QTest::newRow("file too big") << EFBIG << QStringLiteral("Soubor je pro tento systém souborů příliš velký.");
+    QTest::newRow("device error") << EIO << QStringLiteral("Chyba zařízení při čtení nebo zápisu.");
+    QTest::newRow("not a regular file") << EINVAL << QStringLiteral("Není to obyčejný soubor.");
+    QTest::newRow("any other") << EDOM << QStringLiteral("Systémová chyba: %1.").arg(QString::fromLocal8Bit(std::strerror(EDOM)));
+}
+
+void TestZprava::chybaIO()
+{
+    QFETCH(int, chyba);
+    QFETCH(QString, pricina);
+    const QString cesta = QStringLiteral("/data/dopis č. 1.txt");
+    QCOMPARE(ChybaIO(chyba, cesta),
+             QStringLiteral("I/O error ") + QString::number(chyba) + QLatin1Char('\r') + cesta + QLatin1Char('\r') + pricina);
+}
 
 void TestZprava::naStredOkna()
 {

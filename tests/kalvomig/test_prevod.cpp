@@ -144,7 +144,7 @@ private slots:
         // The new list cannot be read: the run ends, and both old files stay.
         QTest::newRow("input/output error")
             << Soubory{{QStringLiteral("kalvo_hu.dat"), h}, {QStringLiteral("kalvo_hu.dtn/"), QByteArray()}, {QStringLiteral("kalvo_pu.dat"), o}} << QList<int>{TlAno}
-            << QStringList{QStringLiteral("kalvo_hu.dtn"), QStringLiteral("I/O error %1").arg(EISDIR)} << false
+            << QStringList{QStringLiteral("kalvo_hu.dtn"), QStringLiteral("I/O error %1\r@/kalvo_hu.dtn\rJe to složka, ne soubor.").arg(EISDIR)} << false
             << QStringList{QStringLiteral("kalvo_hu.dat:1632"), QStringLiteral("kalvo_hu.dtn:dir"), QStringLiteral("kalvo_pu.dat:1088")};
     }
     void pruchody()
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(PrevedVlastni(dir.path()), uspech);
         QStringList texty;
         for (const QString& o : otazky)
-            texty << (o.startsWith(QLatin1String("I/O")) ? o : otazka(dir.filePath(o)));
+            texty << (o.startsWith(QLatin1String("I/O")) ? QString(o).replace(QLatin1Char('@'), dir.path()) : otazka(dir.filePath(o)));
         QStringList polozene;
         for (const auto& z : ZpravaSeam::Zaznamy()) {
             polozene << z.text;

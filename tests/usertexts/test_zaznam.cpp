@@ -389,7 +389,7 @@ private slots:
     {
         zapis(m_cesta, "not a folder");
         const QString cesta = m_cesta + QStringLiteral("/kalvo_hu.dtn");
-        const QString chyba = QStringLiteral("I/O error %1").arg(ENOTDIR);
+        const QString chyba = QStringLiteral("I/O error %1\r%2\rČást cesty není složka.").arg(ENOTDIR).arg(cesta);
         QCOMPARE(PocetZaznamu(cesta), 0);
         int p = 2;
         TVlastniZaznam z;
@@ -418,7 +418,7 @@ private slots:
             vysledek |= VlozZaznam(p, m_cesta, zaznam(QStringLiteral("X"))) ? 1 : 0;
             vysledek |= PrepisZaznam(p, m_cesta, zaznam(QStringLiteral("X"))) ? 2 : 0;
             vysledek |= SmazZaznam(p, m_cesta) ? 4 : 0;
-            if (zpravy() != QStringList(3, QStringLiteral("I/O error %1").arg(EACCES)))
+            if (zpravy() != QStringList(3, QStringLiteral("I/O error %1\r%2\rPřístup byl odepřen.").arg(EACCES).arg(m_cesta)))
                 vysledek |= 8;
             ::_exit(vysledek);
         }

@@ -8,6 +8,7 @@
 #include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/na_disku.h"
 #include "common/obnova.h"
+#include "common/zapis.h"
 #include "hostitel/soubor_dlg.h"
 #include "hostitel/hostitel.h"
 #include "shell/dokumenty/tisk.h"
@@ -124,14 +125,30 @@ void varujNuly(const QString& jmeno, const Nacteni& n)
 // old contents in the journal: one answer brings them back.
 void nabidniObnovu(const QString& jmeno)
 {
-    if (!NedokonceneUlozeni(jmeno))
+    const StavUlozeni stav = NedokonceneUlozeni(jmeno);
+    if (stav == BezDeniku)
         return;
-    if (ZpravaDlg(Druh::Potvrzeni,
-                  QStringLiteral("Ukládání souboru ") + jmeno
-                      + QStringLiteral("\rnebylo dokončeno, soubor může být zapsán jen zčásti.\r"
-                                       "Obnovit jeho předchozí obsah?"),
-                  TlAno | TlNe) != TlAno)
+    ZpravaVolba ne;
+    ne.vychozi = TlNe;
+    const int odpoved =
+        stav == Preruseno
+            ? ZpravaDlg(Druh::Potvrzeni,
+                        QStringLiteral("Ukládání souboru ") + jmeno
+                            + QStringLiteral("\rnebylo dokončeno, soubor může být zapsán jen zčásti.\r"
+                                             "Obnovit jeho předchozí obsah?"),
+                        TlAno | TlNe)
+            : ZpravaDlg(Druh::Varovani,
+                        QStringLiteral("Ukládání souboru ") + jmeno
+                            + QStringLiteral("\rnebylo dokončeno a soubor byl potom změněn, nejspíš jiným programem.\r"
+                                             "Obnovit přesto jeho obsah z doby před tím ukládáním? Pozdější změny "
+                                             "by se ztratily."),
+                        TlAno | TlNe, ne);
+    if (odpoved != TlAno) {
+        // Not offered again; kept a while for whoever looks for it.
+        if (stav == Zmeneno)
+            OdlozDenik(jmeno);
         return;
+    }
     if (const int chyba = ObnovUlozeni(jmeno))
         ZpravaDlg(Druh::Chyba,
                   QStringLiteral("Předchozí obsah souboru se nepodařilo obnovit (chyba %1).").arg(chyba), TlOK);
@@ -158,6 +175,8 @@ int JizOtevren(const Hostitel& fh, const QString& jmeno)
 
 bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsizetype kus)
 {
+    // What a crashed save left beside the file goes now, not only at its next save.
+    UklidPoPadu(jmeno);
     nabidniObnovu(jmeno);
     // Taken before the read: a change while it runs is seen by the next check.
     const StavSouboru stav = ZjistiStav(jmeno);

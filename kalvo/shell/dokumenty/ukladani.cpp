@@ -6,6 +6,7 @@
 #include "shell/editor/tmedit.h"
 #include "shell/dokumenty/ulozeni.h"
 #include "shell/dokumenty/na_disku.h"
+#include "common/obnova.h"
 #include "common/zapis.h"
 #include "common/zpravadlg.h"
 #include "settings/klavesnice.h"
@@ -87,11 +88,27 @@ bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
             return false;
     }
     // The view is taken again: the question's event loop may have moved the text.
-    const QByteArrayView text = m->utf8View();
-    const int chyba = ZapisBezpecne(
-        jmeno, [&](const ZapisKusu& zapis) { return PrevedUlozeniPoKusech(text, kodStr, konce, zapis); }, presOchranu);
+    const auto zdroj = [&](const ZapisKusu& zapis) {
+        return PrevedUlozeniPoKusech(m->utf8View(), kodStr, konce, zapis);
+    };
+    int chyba = ZapisBezpecne(jmeno, zdroj, presOchranu);
+    if (chyba == ChybiMistoDeniku) {
+        // Written in place, the file has nowhere to keep its old contents meanwhile.
+        ZpravaVolba ne;
+        ne.vychozi = TlNe;
+        if (ZpravaDlg(Druh::Potvrzeni,
+                      QStringLiteral("Soubor ") + jmeno
+                          + QStringLiteral("\rse ukládá přepsáním na místě, ale jeho dosavadní obsah nelze nikam "
+                                           "zálohovat: do složky ")
+                          + QFile::decodeName(SlozkaObnovy())
+                          + QStringLiteral(" ani do dočasné složky nelze zapisovat.\rPřerušené ukládání by soubor "
+                                           "poškodilo. Uložit přesto bez zálohy?"),
+                      TlAno | TlNe, ne) != TlAno)
+            return false;
+        chyba = ZapisBezpecne(jmeno, zdroj, presOchranu, true);
+    }
     if (chyba != 0) {
-        ZpravaDlg(Druh::Chyba, QStringLiteral("I/O error ") + QString::number(chyba), TlOK);
+        ZpravaDlg(Druh::Chyba, ChybaIO(chyba, jmeno), TlOK);
         return false;
     }
     m->setSavePoint();

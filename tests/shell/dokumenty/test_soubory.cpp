@@ -615,16 +615,21 @@ private slots:
 
     // A save in place cut off by a crash (the helper dies at the file size limit in
     // the middle of overwriting a hard-linked file): opening the file again asks,
-    // and Yes brings the old text back into the file and the editor.
+    // and Yes brings the old text back into the file and the editor. When another
+    // program has written the file since, the question says so and No is its default.
     void nedokonceneUlozeni_data()
     {
         QTest::addColumn<int>("odpoved");
-        QTest::newRow("Yes restores") << int(TlAno);
-        QTest::newRow("No keeps the file as it is") << int(TlNe);
+        QTest::addColumn<bool>("zmeneno");
+        QTest::newRow("Yes restores") << int(TlAno) << false;
+        QTest::newRow("No keeps the file as it is") << int(TlNe) << false;
+        QTest::newRow("changed since, Yes restores all the same") << int(TlAno) << true;
+        QTest::newRow("changed since, No keeps the other program's text") << int(TlNe) << true;
     }
     void nedokonceneUlozeni()
     {
         QFETCH(int, odpoved);
+        QFETCH(bool, zmeneno);
         QByteArray stary;
         for (int i = 0; i < 1000; ++i)
             stary += "stary text\r\n";
@@ -634,14 +639,25 @@ private slots:
         pomocnik.start(QStringLiteral(KALVO_ZAPIS_POMOCNIK), {cesta(QStringLiteral("p.txt")), QStringLiteral("40000"), QStringLiteral("n"), QStringLiteral("16384")});
         QVERIFY(pomocnik.waitForFinished(30000));
         QCOMPARE(pomocnik.exitStatus(), QProcess::CrashExit);
-        const QByteArray polovicni = cti(cesta(QStringLiteral("p.txt")));
+        QByteArray polovicni = cti(cesta(QStringLiteral("p.txt")));
         QCOMPARE(polovicni, QByteArray(16384, 'n'));
+        if (zmeneno) {
+            // Written in place by another program, as `cat > f` does.
+            QTest::qSleep(20);
+            polovicni = "jiny program\r\n";
+            QFile g(cesta(QStringLiteral("p.txt")));
+            QVERIFY(g.open(QIODevice::ReadWrite) && g.resize(0) && g.write(polovicni) == polovicni.size());
+        }
 
         ZpravaSeam::Skriptuj({odpoved});
         TMEdit* m = otevri(QStringLiteral("p.txt"));
         QCOMPARE(texty(), QStringList{QStringLiteral("Ukládání souboru ") + cesta(QStringLiteral("p.txt"))
-                                      + QStringLiteral("\rnebylo dokončeno, soubor může být zapsán jen zčásti.\r"
-                                                       "Obnovit jeho předchozí obsah?")});
+                                      + (zmeneno ? QStringLiteral("\rnebylo dokončeno a soubor byl potom změněn, nejspíš "
+                                                                  "jiným programem.\rObnovit přesto jeho obsah z doby "
+                                                                  "před tím ukládáním? Pozdější změny by se ztratily.")
+                                                 : QStringLiteral("\rnebylo dokončeno, soubor může být zapsán jen zčásti.\r"
+                                                                  "Obnovit jeho předchozí obsah?"))});
+        QCOMPARE(ZpravaSeam::Zaznamy().first().volba.vychozi, zmeneno ? int(TlNe) : 0);
         QVERIFY(m);
         QCOMPARE(m->DocState, 0);
         if (odpoved == TlAno) {
@@ -655,8 +671,32 @@ private slots:
             QCOMPARE(texty(), QStringList());
         } else {
             QCOMPARE(cti(cesta(QStringLiteral("p.txt"))), polovicni);
-            QCOMPARE(m->utf8(), polovicni);
+            QCOMPARE(m->utf8(), QByteArray(polovicni).replace("\r\n", "\r"));
+            // A changed file's journal is set aside: the next opening asks nothing.
+            if (zmeneno) {
+                ZpravaSeam::Zaznamy().clear();
+                QVERIFY(CloseAktS(*fh));
+                QVERIFY(otevri(QStringLiteral("p.txt")));
+                QCOMPARE(texty(), QStringList());
+            }
         }
+    }
+
+    // A save killed while writing its copy leaves a hidden temporary beside the file;
+    // opening the file removes it (the process is gone), not only its next save.
+    void docasnyPriOtevreni()
+    {
+        pis(cesta(QStringLiteral("t.txt")), QByteArray(1000, 's'));
+        const QStringList predtim = QDir(data->path()).entryList(QDir::Files | QDir::Hidden);
+        QProcess pomocnik;
+        pomocnik.start(QStringLiteral(KALVO_ZAPIS_POMOCNIK), {cesta(QStringLiteral("t.txt")), QStringLiteral("40000"), QStringLiteral("n"), QStringLiteral("16384")});
+        QVERIFY(pomocnik.waitForFinished(30000));
+        QCOMPARE(pomocnik.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(QDir(data->path()).entryList(QDir::Files | QDir::Hidden).size(), predtim.size() + 1);
+        ZpravaSeam::Skriptuj({});
+        QVERIFY(otevri(QStringLiteral("t.txt")));
+        QCOMPARE(texty(), QStringList());
+        QCOMPARE(QDir(data->path()).entryList(QDir::Files | QDir::Hidden), predtim);
     }
 
     // Reopening a file that can no longer be read keeps the document and its text.

@@ -548,8 +548,10 @@ private slots:
         QTest::newRow("file size limit, hard link") << int(Limit) << true << EFBIG;
         QTest::newRow("disk full") << int(PlnyDisk) << false << ENOSPC;
         QTest::newRow("disk full, hard link") << int(PlnyDisk) << true << ENOSPC;
-        QTest::newRow("read-only folder, no journal folder") << int(SlozkaJenProCteni) << false << EACCES;
-        QTest::newRow("read-only folder, no journal folder, hard link") << int(SlozkaJenProCteni) << true << EACCES;
+        // Neither the state folder nor the temporary folder takes the journal.
+        QTest::newRow("read-only folder, no place for a journal") << int(SlozkaJenProCteni) << false << ChybiMistoDeniku;
+        QTest::newRow("read-only folder, no place for a journal, hard link")
+            << int(SlozkaJenProCteni) << true << ChybiMistoDeniku;
         QTest::newRow("read-only file") << int(SouborJenProCteni) << false << EACCES;
         QTest::newRow("read-only file, hard link") << int(SouborJenProCteni) << true << EACCES;
     }
@@ -601,6 +603,7 @@ private slots:
                 // The file could be written in place, but its old contents have nowhere to go.
                 QVERIFY(::chmod(QFile::encodeName(slozka).constData(), 0555) == 0);
                 qputenv("XDG_STATE_HOME", QFile::encodeName(slozka + QStringLiteral("/stav")));
+                qputenv("TMPDIR", QFile::encodeName(slozka + QStringLiteral("/tmp")));
             }
         }
         const QStringList predtim = polozky(slozka);
@@ -614,7 +617,8 @@ private slots:
             return ZapisBezpecne(f, nove);
         });
         ::chmod(QFile::encodeName(slozka).constData(), 0755);
-        QCOMPARE(r, chyba);
+        qunsetenv("TMPDIR");
+        QCOMPARE(r, chyba & 0xFF);
         QCOMPARE(precti(f), stary);
         QCOMPARE(polozky(slozka), predtim);
         QCOMPARE(denik(), QStringList());
@@ -632,22 +636,26 @@ private slots:
     {
         QTest::addColumn<QString>("druh");
         QTest::addColumn<QString>("potom");     // what happens to the file or journal after the crash
-        QTest::addColumn<bool>("nabidnuto");   // the opening check reports an unfinished save
-        QTest::newRow("hard link") << "hard link" << "" << true;
-        QTest::newRow("read-only hard link") << "read-only hard link" << "" << true;
-        QTest::newRow("another user's file") << "another user" << "" << true;
-        QTest::newRow("file then finished") << "hard link" << "new" << false;
-        QTest::newRow("read-only file then finished") << "read-only hard link" << "new" << false;
-        QTest::newRow("file holds the old text") << "hard link" << "old" << false;
-        QTest::newRow("journal cut short") << "hard link" << "cut" << false;
-        QTest::newRow("journal damaged") << "hard link" << "damage" << false;
-        QTest::newRow("file replaced by another") << "hard link" << "replaced" << false;
+        QTest::addColumn<int>("nabidnuto");   // what the opening check reports
+        QTest::newRow("hard link") << "hard link" << "" << int(Preruseno);
+        QTest::newRow("read-only hard link") << "read-only hard link" << "" << int(Preruseno);
+        QTest::newRow("another user's file") << "another user" << "" << int(Preruseno);
+        QTest::newRow("file then finished") << "hard link" << "new" << int(BezDeniku);
+        QTest::newRow("read-only file then finished") << "read-only hard link" << "new" << int(BezDeniku);
+        QTest::newRow("file holds the old text") << "hard link" << "old" << int(BezDeniku);
+        QTest::newRow("journal cut short") << "hard link" << "cut" << int(BezDeniku);
+        QTest::newRow("journal damaged") << "hard link" << "damage" << int(BezDeniku);
+        // Changed after the cut-off save: restoring would lose those changes.
+        QTest::newRow("file replaced by another") << "hard link" << "replaced" << int(Zmeneno);
+        QTest::newRow("rewritten in place, same size") << "hard link" << "rewritten" << int(Zmeneno);
+        QTest::newRow("rewritten in place, other size") << "hard link" << "rewritten longer" << int(Zmeneno);
+        QTest::newRow("only its time changed") << "hard link" << "touched" << int(Zmeneno);
     }
     void prerusenyZapis()
     {
         QFETCH(QString, druh);
         QFETCH(QString, potom);
-        QFETCH(bool, nabidnuto);
+        QFETCH(int, nabidnuto);
         const bool root = ::geteuid() == 0;
         if (druh == QStringLiteral("another user") && !root)
             QSKIP("only root can give a file to another user");
@@ -700,10 +708,30 @@ private slots:
         } else if (potom == QStringLiteral("replaced")) {
             QVERIFY(QFile::remove(f));
             QVERIFY(zapis(f, polovicni));
+        } else if (potom.startsWith(QStringLiteral("rewritten"))) {
+            // Another program writes into the same file, as nano or `cat > f` do.
+            ocekavany = potom == QStringLiteral("rewritten") ? QByteArray(polovicni.size(), 'j') : QByteArray(9000, 'j');
+            QTest::qSleep(20);
+            QFile g(f);
+            QVERIFY(g.open(QIODevice::ReadWrite));
+            QVERIFY(g.resize(0) && g.write(ocekavany) == ocekavany.size());
+        } else if (potom == QStringLiteral("touched")) {
+            QTest::qSleep(20);
+            QVERIFY(::utimensat(AT_FDCWD, c.constData(), nullptr, 0) == 0);
         }
-        QCOMPARE(NedokonceneUlozeni(f), nabidnuto);
+        QCOMPARE(int(NedokonceneUlozeni(f)), nabidnuto);
+        if (nabidnuto == Zmeneno) {
+            QCOMPARE(precti(f), ocekavany);
+            // Declined, it is kept aside and never offered again.
+            OdlozDenik(f);
+            QCOMPARE(int(NedokonceneUlozeni(f)), int(BezDeniku));
+            QCOMPARE(precti(f), ocekavany);
+            QCOMPARE(denik().size(), 1);
+            QVERIFY2(denik().first().endsWith(QStringLiteral(".odlozena")), qPrintable(denik().first()));
+            return;
+        }
         // A journal that has served (or never fitted) leaves the file as it is.
-        if (!nabidnuto) {
+        if (nabidnuto == BezDeniku) {
             QCOMPARE(precti(f), ocekavany);
             QCOMPARE(denik().size(), potom == QStringLiteral("new") || potom == QStringLiteral("old") ? 0 : 1);
             if (potom == QStringLiteral("new"))
@@ -719,7 +747,7 @@ private slots:
         QCOMPARE(int(po.st_mode & 07777), int(pred.st_mode & 07777));
         QCOMPARE(po.st_uid, pred.st_uid);
         QCOMPARE(denik(), QStringList());
-        QVERIFY(!NedokonceneUlozeni(f));
+        QCOMPARE(int(NedokonceneUlozeni(f)), int(BezDeniku));
         QCOMPARE(polozky(d.path()), predtim);
     }
 
@@ -807,6 +835,105 @@ private slots:
         QCOMPARE(polozky(d.path()), predtim);
         QCOMPARE(denik(), QStringList());
         QCOMPARE(behu, 1);
+    }
+
+    // A save in place whose state folder cannot be written keeps its journal in a
+    // private folder under the runtime or the temporary folder, where opening finds
+    // it; with none of them the save writes only when told to go without one.
+    void zalozniSlozka_data()
+    {
+        QTest::addColumn<QString>("misto");
+        QTest::newRow("runtime folder") << "beh";
+        QTest::newRow("temporary folder") << "tmp";
+        QTest::newRow("someone else's folder in the temporary folder") << "cizi";
+    }
+    void zalozniSlozka()
+    {
+        QFETCH(QString, misto);
+        if (::geteuid() != 0)
+            QSKIP("the state folder is refused to the saver as another user, which needs root");
+        QTemporaryDir d;
+        QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0755) == 0);
+        const QString slozka = d.filePath(QStringLiteral("ro"));
+        const QString beh = d.filePath(QStringLiteral("beh"));
+        const QString tmp = d.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkdir(slozka) && QDir().mkdir(beh) && QDir().mkdir(tmp));
+        const QString f = slozka + QStringLiteral("/soubor.txt");
+        const QByteArray stary = QByteArray(3000, 's');
+        const QByteArray nove(200000, 'n');
+        QVERIFY(zapis(f, stary));
+        predejNikomu(f);
+        predejNikomu(slozka);
+        predejNikomu(beh);
+        QVERIFY(::chmod(QFile::encodeName(slozka).constData(), 0555) == 0);
+        QVERIFY(::chmod(QFile::encodeName(beh).constData(), 0700) == 0);
+        QVERIFY(::chmod(QFile::encodeName(tmp).constData(), 01777) == 0);
+        const QString nasTmp = tmp + QStringLiteral("/kalvo-%1").arg(kNikdo);
+        if (misto == QStringLiteral("cizi")) {
+            QVERIFY(QDir().mkdir(nasTmp));
+            QVERIFY(::chown(QFile::encodeName(nasTmp).constData(), kJiny, kJiny) == 0);
+        }
+        qputenv("XDG_STATE_HOME", QFile::encodeName(slozka + QStringLiteral("/stav")));
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        if (misto == QStringLiteral("beh"))
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(beh));
+        auto obnov = qScopeGuard([&] {
+            qunsetenv("TMPDIR");
+            qunsetenv("XDG_RUNTIME_DIR");
+            ::chmod(QFile::encodeName(slozka).constData(), 0755);
+        });
+        const auto jakoNikdo = [](const std::function<int()>& g) {
+            return [g] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(kNikdo) != 0 || ::setuid(kNikdo) != 0)
+                    return 250;
+                return g();
+            };
+        };
+        const int r = sePadem(8192, jakoNikdo([&] { return ZapisBezpecne(f, nove); }));
+        if (misto == QStringLiteral("cizi")) {
+            QCOMPARE(r, -(ChybiMistoDeniku & 0xFF));
+            QCOMPARE(precti(f), stary);
+            QCOMPARE(vPotomkovi(true, [&] { return ZapisBezpecne(f, nove, false, true); }), 0);
+            QCOMPARE(precti(f), nove);
+            return;
+        }
+        QCOMPARE(r, SIGXFSZ);
+        const QString obnova = misto == QStringLiteral("beh") ? beh + QStringLiteral("/kalvo/obnova")
+                                                            : nasTmp + QStringLiteral("/obnova");
+        QCOMPARE(polozky(obnova).size(), 1);
+        QCOMPARE(int(stav(obnova).st_mode & 07777), 0700);
+        QCOMPARE(int(stav(QFileInfo(obnova).path()).st_mode & 07777), 0700);
+        QCOMPARE(vPotomkovi(true, [&] { return int(NedokonceneUlozeni(f)); }), int(Preruseno));
+        QCOMPARE(vPotomkovi(true, [&] { return ObnovUlozeni(f); }), 0);
+        QCOMPARE(precti(f), stary);
+        QCOMPARE(polozky(obnova), QStringList());
+    }
+
+    // Journals nobody came back for go after a while, set aside or not.
+    void stareDeniky()
+    {
+        QTemporaryDir d;
+        QByteArray cesty[3];
+        for (int i = 0; i < 3; ++i) {
+            const QString f = d.filePath(QStringLiteral("s%1.txt").arg(i));
+            QVERIFY(zapis(f, "stary"));
+            struct stat st = stav(f);
+            QCOMPARE(ZalozDenik(QFile::encodeName(QFileInfo(f).canonicalFilePath()), st, "stary", "novy", cesty[i]), 0);
+            QVERIFY(zapis(f, "jiny"));
+        }
+        OdlozDenik(d.filePath(QStringLiteral("s1.txt")));
+        const QStringList vse = denik();
+        QCOMPARE(vse.size(), 3);
+        const qint64 stari = qint64(StariDenikuDni) * 24 * 3600 + 60;
+        for (const QString& j : vse) {
+            if (j == QFileInfo(QFile::decodeName(cesty[2])).fileName())
+                continue;   // the fresh one
+            const QByteArray c = QFile::encodeName(QString::fromLocal8Bit(SlozkaObnovy()) + QLatin1Char('/') + j);
+            const struct timespec t[2] = {{::time(nullptr) - stari, 0}, {::time(nullptr) - stari, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, c.constData(), t, 0) == 0);
+        }
+        QCOMPARE(int(NedokonceneUlozeni(d.filePath(QStringLiteral("s2.txt")))), int(Zmeneno));
+        QCOMPARE(denik(), QStringList{QFileInfo(QFile::decodeName(cesty[2])).fileName()});
     }
 
     void chybneCile()
