@@ -35,5 +35,5 @@ void NastavNepridavatDoSchranky(bool ano) { nepridavat = ano; }
 
 void RegistrujSchranku(Prikazy& p)
 {
-    p.prikaz(QStringLiteral("MINSchr"), MINSchrClick);
+    p.prikaz(QStringLiteral("MINSchr"), MINSchrClick, Potreba::Dokument);
 }

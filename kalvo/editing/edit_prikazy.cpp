@@ -234,12 +234,13 @@ void RegistrujEditaci(Prikazy& p)
     p.prikaz(QStringLiteral("MEPrazdnRadkPryc"), prazdneRadkyPryc, d);
     p.prikaz(QStringLiteral("MIDatum"), [](Hostitel& fh) {
         vlozText(fh, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-    });
+    }, d);
     p.prikaz(QStringLiteral("MICas"), [](Hostitel& fh) {
         vlozText(fh, QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
-    });
+    }, d);
     p.prikaz(QStringLiteral("MVZalom"), zalamovani);
-    p.prikaz(QStringLiteral("MINSNe"), nepridavat);
+    // Like every item of "Vlož&it" but the user texts' dialog, only with a document.
+    p.prikaz(QStringLiteral("MINSNe"), nepridavat, d);
     p.obnova(QStringLiteral("MEdit"), ObnovEdit);
     p.obnova(QStringLiteral("MVzhled"), ObnovZalomeni);
     p.kontextMenu(KontextEdit);

@@ -326,6 +326,11 @@ void TestTFH::bezDokumentu()
         QCOMPARE(fh.tlacitko(j)->isEnabled(), smi);
     }
     QVERIFY(!page(fh)->isVisible());
+    // "Vlož&it" keeps only its user texts' dialog; its other items need a document.
+    fh.ObnovMenu(QStringLiteral("MVlozit"));
+    for (QAction* a : fh.menu(QStringLiteral("MVlozit"))->actions())
+        if (!a->isSeparator() && a->isVisible())
+            QVERIFY2(a->isEnabled() == (a->objectName() == QLatin1String("MIUser")), qPrintable(a->objectName()));
 }
 
 void TestTFH::tlacitkaJakoPolozky()
