@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QPointer>
 #include <functional>
 

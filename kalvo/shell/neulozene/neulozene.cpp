@@ -10,11 +10,9 @@
 #include "shell/neulozene/zapisovac.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
