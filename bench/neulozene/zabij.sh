@@ -8,6 +8,6 @@ B=${1:-build}
 N=${2:-100}
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
-QT_QPA_PLATFORM=offscreen XDG_STATE_HOME="$T/state" KALVO_ZABITI="$N" \
+QT_QPA_PLATFORM=offscreen XDG_STATE_HOME="$T/state" KALVO_ZABITI="$N" QTEST_FUNCTION_TIMEOUT=7200000 \
   "$B/tests/shell/neulozene/test_neulozene" zabitiPriPsani 2>&1 | grep -E 'kills|FAIL|Loc|Totals'
 exit "${PIPESTATUS[0]}"
