@@ -1,6 +1,8 @@
 #include "hostitel/dialogy.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -27,6 +29,27 @@ int SpustDialog(QDialog& d)
         });
     }
     return d.exec();
+}
+
+namespace {
+std::function<QAction*(QMenu&)>& obsluhaMenu()
+{
+    static std::function<QAction*(QMenu&)> f;
+    return f;
+}
+}  // namespace
+
+void MenuSeam::Skriptuj(std::function<QAction*(QMenu&)> obsluha) { obsluhaMenu() = std::move(obsluha); }
+void MenuSeam::Konec() { obsluhaMenu() = {}; }
+
+QAction* SpustMenu(QMenu& m, const QPoint& kde)
+{
+    if (!obsluhaMenu())
+        return m.exec(kde);
+    QAction* a = obsluhaMenu()(m);
+    if (a && a->isEnabled())
+        a->trigger();
+    return a;
 }
 
 void UmistiVpravoNahoru(QWidget& d, const QWidget& fh)

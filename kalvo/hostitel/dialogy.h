@@ -3,7 +3,10 @@
 // placement beside the main window.
 #include <functional>
 
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 class QWidget;
 
 // Shows a dialog modally and returns its result.
@@ -16,6 +19,16 @@ void Skriptuj(std::function<void(QDialog&)> obsluha);
 void Konec();                       // back to the user
 bool Aktivni();
 }  // namespace DialogSeam
+
+// Pops a menu up at kde and returns the item chosen (already run), or nullptr.
+QAction* SpustMenu(QMenu& m, const QPoint& kde);
+
+// Test seam of the pop-up menus: while scripted, the operator gets the menu instead of
+// the user and returns the item to choose (nullptr: the menu is closed).
+namespace MenuSeam {
+void Skriptuj(std::function<QAction*(QMenu&)> obsluha);
+void Konec();
+}  // namespace MenuSeam
 
 // Right edge on the main window's right edge, top on its top.
 void UmistiVpravoNahoru(QWidget& d, const QWidget& fh);

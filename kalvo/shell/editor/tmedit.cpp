@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -107,9 +108,21 @@ protected:
     }
     void contextMenuEvent(QContextMenuEvent* e) override
     {
-        // The main window shows its own Czech menu of the editing commands.
-        emit m_edit->kontextMenu(e->globalPos());
+        // The main window shows its own Czech menu of the editing commands; from the
+        // keyboard it opens at the caret.
+        if (e->reason() == QContextMenuEvent::Mouse) {
+            emit m_edit->kontextMenu(e->globalPos());
+        } else {
+            const int p = m_edit->selStart() + m_edit->selLength();
+            const int radek = int(SendScintilla(SCI_TEXTHEIGHT, 0UL));
+            emit m_edit->kontextMenu(m_edit->posToGlobal(p) + QPoint(1, radek / 2));
+        }
         e->accept();
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QsciScintilla::resizeEvent(e);
+        emit m_edit->pohled();
     }
     static QStringList soubory(const QMimeData* m)
     {
@@ -269,11 +282,16 @@ TMEdit::TMEdit(QWidget* parent)
         if (m_pripojeno)
             emit zmena();
         ohlasPoZmene();
+        zaznamenejZmenu(pozice, delka, typ & QsciScintillaBase::SC_MOD_BEFOREINSERT);
         // Last, so that whoever asked above still saw the text as it is.
         if (typ & QsciScintillaBase::SC_MOD_BEFOREINSERT)
             m_mapa.predVlozenim(pozice, delka);
         else
             m_mapa.predSmazanim(pozice, delka);
+    });
+    connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int co) {
+        if (co & (QsciScintillaBase::SC_UPDATE_V_SCROLL | QsciScintillaBase::SC_UPDATE_H_SCROLL))
+            emit pohled();
     });
     connect(m_sci, &QsciScintilla::cursorPositionChanged, this, &TMEdit::udalost);
     connect(m_sci, &QsciScintilla::selectionChanged, this, &TMEdit::udalost);
@@ -343,6 +361,9 @@ void TMEdit::novyDokument(bool styly)
     SCI(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, doc);
     m_mapa.vymaz();
     nastavDokument();
+    // Whatever the pass changed before lies in another document now.
+    m_zmena = ZmenaBajtu{0, 0, 0, true};
+    ohlasPoZmene();
 }
 
 void TMEdit::nastavDokument()
@@ -828,9 +849,40 @@ void TMEdit::ohlasPoZmene()
         [this] {
             m_poZmeneCeka = false;
             obnovOkrajCisel();
+            if (m_zmena) {
+                const ZmenaBajtu& z = *m_zmena;
+                const int n = length();
+                m_zmenenyText = z.vse ? ZmenaTextu{0, n, 0, true}
+                                      : ZmenaTextu{znak(z.od), znak(z.po), int(n - z.jednotekPred), false};
+                m_zmena.reset();
+            }
             emit poZmene();
+            m_zmenenyText.reset();
         },
         Qt::QueuedConnection);
+}
+
+void TMEdit::zaznamenejZmenu(long pozice, long delka, bool vlozeni)
+{
+    if (!vlozeni && delka > 0 && isSignalConnected(QMetaMethod::fromSignal(&TMEdit::predSmazanim)))
+        emit predSmazanim(znak(pozice), znak(pozice + delka));
+    if (!m_zmena) {
+        m_zmena = ZmenaBajtu{pozice, pozice, m_mapa.jednotek(), false};
+    } else if (m_zmena->vse) {
+        return;
+    }
+    // The changed range grows to hold the edit; its ends move with the text.
+    ZmenaBajtu& z = *m_zmena;
+    if (vlozeni) {
+        if (z.po >= pozice)
+            z.po += delka;
+        z.od = qMin(z.od, pozice);
+        z.po = qMax(z.po, pozice + delka);
+    } else {
+        const auto posun = [&](long b) { return b <= pozice ? b : b >= pozice + delka ? b - delka : pozice; };
+        z.od = qMin(posun(z.od), pozice);
+        z.po = qMax(posun(z.po), pozice);
+    }
 }
 
 void TMEdit::copy()

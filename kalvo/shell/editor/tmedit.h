@@ -4,6 +4,7 @@
 // Nothing outside this class talks to Scintilla.
 #include "shell/editor/mapa_pozic.h"
 
+#include <QColor>
 #include <QFont>
 #include <QByteArrayView>
 #include <QFrame>
@@ -125,6 +126,31 @@ public:
     void paste();
     bool canPaste() const;
 
+    // Marks over ranges of the text that move with it (Scintilla's indicators 8 to 31);
+    // a hidden one only keeps its ranges.
+    enum class IndicatorStyle { Hidden, Squiggle };
+    void defineIndicator(int indicator, IndicatorStyle style, const QColor& colour = QColor());
+    void fillIndicator(int indicator, int from, int to);
+    void clearIndicator(int indicator, int from, int to);
+    bool indicatorAt(int indicator, int pos) const;
+    int indicatorStart(int indicator, int pos) const;   // start of the run of one value holding pos
+    int indicatorEnd(int indicator, int pos) const;     // its end
+    // The parts of the text on screen, one range per run of displayed lines, each only
+    // as wide as the view shows of its lines; ascending.
+    QVector<QPair<int, int>> visibleRanges() const;
+    int positionAt(const QPoint& globalPos) const;   // the character under a screen point, or -1
+
+    // What the edits of one pass changed, valid while poZmene() is emitted: the text
+    // [od, po) is new, what follows po was there before, moved by posun characters;
+    // vse: the whole document was replaced. None when poZmene() came without an edit.
+    struct ZmenaTextu {
+        int od = 0;
+        int po = 0;
+        int posun = 0;
+        bool vse = false;
+    };
+    const std::optional<ZmenaTextu>& zmenenyText() const { return m_zmenenyText; }
+
     QWidget* sciWidget() const;           // focus target and event source
     // Scintilla's own bindings for keys that menu commands own (Qt key | modifiers).
     void uvolniKlavesy(const QList<int>& klavesy);
@@ -135,7 +161,11 @@ signals:
     void udalost();                       // key or mouse event: refresh the caret panel
     void fokus();                         // the editor got the keyboard focus
     void soubory(const QStringList& cesty);   // files dropped on the editor
+    // The context menu is asked for: at the mouse, or from the keyboard at the caret
+    // (on the character after it).
     void kontextMenu(const QPoint& globalPos);
+    void predSmazanim(int od, int po);    // the text [od, po) is about to be deleted
+    void pohled();                        // the view scrolled or changed its size
 
 private:
     friend class KalvoSci;
@@ -144,6 +174,7 @@ private:
     QByteArray rozsah(long od, long po) const;   // Scintilla's bytes [od, po)
     int znak(long b) const;               // Scintilla byte position -> character position
     void ohlasPoZmene();
+    void zaznamenejZmenu(long pozice, long delka, bool vlozeni);
     void pripojText(const QByteArray& u);   // appended without laying all of it out
     void obarviSlova(int po);             // styles of a text without lexer up to the line of po
     void stylyJakoText();                 // every style of the text looks as the default
@@ -161,6 +192,15 @@ private:
     QFont m_font;
     bool m_pripojeno = true;
     bool m_poZmeneCeka = false;
+    // The bytes the edits of this pass changed, in the text as it now is.
+    struct ZmenaBajtu {
+        long od = 0;
+        long po = 0;
+        qint64 jednotekPred = 0;          // characters before the first edit
+        bool vse = false;
+    };
+    std::optional<ZmenaBajtu> m_zmena;
+    std::optional<ZmenaTextu> m_zmenenyText;
     bool m_wrap = false;
     int m_bulk = 0;
     // The load under way.

@@ -6,6 +6,7 @@
 #include "settings/ini.h"
 #include "shell/editor/tmedit.h"
 #include "shell/okno/menu_tabulka.h"
+#include "hostitel/dialogy.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -251,6 +252,6 @@ void TFH::KontextMenu(const QPoint& kde)
     for (const KontextAkce& k : m_prikazy.kontextMenu())
         Chran([&] { k(*this, menu, kde); });
     if (!menu.isEmpty())
-        menu.exec(kde);
+        SpustMenu(menu, kde);
 }
 
