@@ -297,8 +297,10 @@ QWidget* TFNastav::stranaPravopis()
     CBPIgnCAPS = pojmenuj(new QCheckBox(QStringLiteral("Ignorovat slova tvořená jen velkými písmeny"), s), "CBPIgnCAPS");
     CBPIgn123 = pojmenuj(new QCheckBox(QStringLiteral("Ignorovat slova s číslicemi"), s), "CBPIgn123");
     CBPIgnLOM = pojmenuj(new QCheckBox(QStringLiteral("Ignorovat slova s lomítkem \"\\\", nebo \"/\""), s), "CBPIgnLOM");
+    CBPPriPsani = pojmenuj(new QCheckBox(QStringLiteral("Kontrola při psaní"), s), "CBPPriPsani");
+    napoveda(CBPPriPsani, QStringLiteral("Podtrhává slova, která slovník nezná, už při psaní"));
     l->addWidget(CBPLang);
-    for (QCheckBox* c : {CBPIgnHTML, CBPIgnCAPS, CBPIgn123, CBPIgnLOM})
+    for (QCheckBox* c : {CBPIgnHTML, CBPIgnCAPS, CBPIgn123, CBPIgnLOM, CBPPriPsani})
         l->addWidget(c);
     l->addStretch(1);
     CBPLang->installEventFilter(this);
@@ -326,6 +328,7 @@ void TFNastav::FormCreate(const IniDavka& ini)
     CBPIgnCAPS->setChecked(ini.ctiLog(Ini::Pravopis, Ini::IgnCAPS, true));
     CBPIgn123->setChecked(ini.ctiLog(Ini::Pravopis, Ini::Ign123, true));
     CBPIgnLOM->setChecked(ini.ctiLog(Ini::Pravopis, Ini::IgnLOM, true));
+    CBPPriPsani->setChecked(ini.ctiLog(Ini::Pravopis, Ini::PriPsani, true));
     m_jazyk = ini.ctiCislo(Ini::Pravopis, Ini::Lang, 1);
     // A stored language outside the list shows no text and is written back as it was.
     CBPLang->setCurrentIndex(m_jazyk >= 1 && m_jazyk <= CBPLang->count() ? m_jazyk - 1 : -1);
@@ -535,6 +538,7 @@ void TFNastav::Button1Click()
     ini.pisLog(Ini::Pravopis, Ini::Ign123, CBPIgn123->isChecked());
     ini.pisLog(Ini::Pravopis, Ini::IgnLOM, CBPIgnLOM->isChecked());
     ini.pisCislo(Ini::Pravopis, Ini::Lang, m_jazyk);
+    ini.pisLog(Ini::Pravopis, Ini::PriPsani, CBPPriPsani->isChecked());
     try {
         ini.uloz();
     } catch (const IniChyba& e) {

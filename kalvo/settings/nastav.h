@@ -55,6 +55,7 @@ public:
     QCheckBox* CBPIgnCAPS;
     QCheckBox* CBPIgn123;
     QCheckBox* CBPIgnLOM;
+    QCheckBox* CBPPriPsani;   // the check while typing
 
     QPushButton* Button1;    // "OK"
     QPushButton* Button2;    // "Zruš"

@@ -11,6 +11,8 @@ void MPNastavClick(Hostitel& h)
         TFNastav d(*h.okno(), h.IniSoubor());
         SpustDialog(d);
     }
+    // What follows the settings (the check while typing) sees them at once.
+    h.DE();
     h.FocusAkt();
 }
 }  // namespace

@@ -33,6 +33,7 @@ inline const QString IgnCAPS = QStringLiteral("ignCAPS");
 inline const QString Ign123 = QStringLiteral("ign123");
 inline const QString IgnLOM = QStringLiteral("ignLOM");
 inline const QString Lang = QStringLiteral("Lang");
+inline const QString PriPsani = QStringLiteral("PriPsani");
 
 // Window placements.
 inline const QString Okno = QStringLiteral("Okno");

@@ -11,7 +11,13 @@ class TMEdit;
 // The main window's speller component, kept in the window's state and created at
 // the first check, so each language's dictionary is opened once per window.
 struct SpellerOkna {
-    std::unique_ptr<TSpellChecker> sc;
+    std::shared_ptr<TSpellChecker> sc;
+    TSpellChecker& dej()
+    {
+        if (!sc)
+            sc = std::make_shared<TSpellChecker>();
+        return *sc;
+    }
 };
 
 // Checks the text of m word by word with the speller's language. velikostPisma is

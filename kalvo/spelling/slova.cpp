@@ -2,6 +2,7 @@
 
 namespace {
 constexpr int Okno = 1 << 16;
+constexpr int ZpetOkno = 1 << 10;
 }
 
 bool OddelovacSlov(QChar c)
@@ -31,8 +32,7 @@ int ZdrojTextu::znak(int p)
     if (p < 0 || p >= delka())
         return -1;
     if (p < m_od || p >= m_od + m_okno.size()) {
-        m_od = p;
-        m_okno = m_cti(p, qMin(delka(), p + Okno));
+        nacti(p, Okno);
         // A reader that gives nothing where the text goes on is read one unit at a time.
         if (m_okno.isEmpty())
             m_okno = m_cti(p, p + 1);
@@ -42,11 +42,62 @@ int ZdrojTextu::znak(int p)
     return m_okno.at(p - m_od).unicode();
 }
 
+void ZdrojTextu::nacti(int od, int n)
+{
+    m_od = od;
+    m_okno = m_cti(od, qMin(delka(), od + n));
+}
+
+int ZdrojTextu::zacatekSlova(int p)
+{
+    p = qBound(0, p, delka());
+    for (; p > 0; --p) {
+        // Walking back, the window is read so that it holds a little before p.
+        if (p - 1 < m_od || p - 1 >= m_od + m_okno.size()) {
+            const int od = qMax(0, p - ZpetOkno);
+            nacti(od, p - od);
+        }
+        const int c = znak(p - 1);
+        if (c < 0 || OddelovacSlov(QChar(c)))
+            break;
+    }
+    return p;
+}
+
+int ZdrojTextu::konecSlova(int p)
+{
+    p = qMax(0, p);
+    for (;; ++p) {
+        const int c = znak(p);
+        if (c < 0 || OddelovacSlov(QChar(c)))
+            return p;
+    }
+}
+
 QString ZdrojTextu::usek(int od, int po)
 {
     if (od >= m_od && po <= m_od + m_okno.size())
         return m_okno.mid(od - m_od, po - od);
     return m_cti(od, po);
+}
+
+int ZdrojTextu::znacka(int od, int po)
+{
+    po = qMin(po, delka());
+    for (int p = od; p < po;) {
+        if (znak(p) < 0)
+            return -1;
+        // The window now starts at or before p.
+        const QStringView okno = QStringView(m_okno).mid(p - m_od, qMin(po, m_od + int(m_okno.size())) - p);
+        const qsizetype a = okno.indexOf(u'<');
+        const qsizetype b = okno.left(a < 0 ? okno.size() : a).indexOf(u'>');
+        if (b >= 0)
+            return p + int(b);
+        if (a >= 0)
+            return p + int(a);
+        p += int(okno.size());
+    }
+    return -1;
 }
 
 void ZdrojTextu::zmena()

@@ -15,8 +15,14 @@ public:
     int delka();
     int znak(int p);                 // UTF-16 unit at p, -1 past the end
     QString usek(int od, int po);    // [od, po)
+    int znacka(int od, int po);      // the first "<" or ">" in [od, po), or -1
+    // The word boundaries around p: the start of the word that holds or ends at p, and
+    // the end of the one that holds or starts at p (p itself between delimiters).
+    int zacatekSlova(int p);
+    int konecSlova(int p);
     void zmena();                    // the text changed: forget what was read
 private:
+    void nacti(int od, int n);
     std::function<int()> m_delka;
     std::function<QString(int, int)> m_cti;
     int m_n = -1;

@@ -50,7 +50,14 @@ public:
     TSpeller& GetSpeller(int jazyk);
     bool IsWordCorrect(const QString& slovo, int jazyk) { return GetSpeller(jazyk).over(slovo); }
     void GetSuggestions(const QString& slovo, QStringList& seznam, int jazyk) { seznam = GetSpeller(jazyk).navrhy(slovo); }
-    void AddToCustomDict(const QString& slovo, int jazyk) { GetSpeller(jazyk).pridej(slovo); }
+    void AddToCustomDict(const QString& slovo, int jazyk)
+    {
+        GetSpeller(jazyk).pridej(slovo);
+        emit pridano(slovo, jazyk);
+    }
+
+signals:
+    void pridano(const QString& slovo, int jazyk);   // a word went into the user dictionary
 
 private:
     std::unique_ptr<PravopisStroj> m_stroj;

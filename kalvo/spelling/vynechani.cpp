@@ -20,13 +20,20 @@ bool maCislici(const QString& w)
 }
 }  // namespace
 
+void ZapocitejZnacky(const QString& w, ZnackyHtml& z)
+{
+    z.otevrene += int(w.count(u'<'));
+    z.zavrene += int(w.count(u'>'));
+    if (z.zavrene > z.otevrene)
+        z.otevrene = z.zavrene;
+}
+
 bool VynechatSlovo(const QString& w, const VolbyPravopisu& v, ZnackyHtml& z, int& posun)
 {
     posun = 0;
     QString s = w;
     if (v.html) {
-        z.otevrene += int(w.count(u'<'));
-        z.zavrene += int(w.count(u'>'));
+        ZapocitejZnacky(w, z);
         bool zaZnackou = false;
         const int p = int(w.indexOf(u'>')) + 1;
         if (p > 0 && w.size() - p >= 2) {
@@ -34,8 +41,6 @@ bool VynechatSlovo(const QString& w, const VolbyPravopisu& v, ZnackyHtml& z, int
             s = w.mid(p);
             zaZnackou = !s.contains(u'>');
         }
-        if (z.zavrene > z.otevrene)
-            z.otevrene = z.zavrene;
         if (z.otevrene > z.zavrene && !zaZnackou)
             return true;
         if (z.otevrene == z.zavrene && s.contains(u'>') && !zaZnackou)

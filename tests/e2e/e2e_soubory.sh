@@ -25,7 +25,7 @@ done
 printf '\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2 abc\r\ndruh\xFD\r\n' >"$E2E_TMP/ocekavano"
 cmp "$SOUBOR" "$E2E_TMP/ocekavano" || { od -c "$SOUBOR" | head; fail "saved bytes differ"; }
 ls "$E2E_TMP" | grep -v -e '^čeština.txt$' -e '^ocekavano$' -e '^program$' -e '^home$' -e '^run$' \
-  -e '^kalvo.log$' -e '^xvfb.log$' -e '^display$' && fail "the save left a file behind"
+  -e '^enchant$' -e '^kalvo.log$' -e '^xvfb.log$' -e '^display$' && fail "the save left a file behind"
 xdotool key ctrl+F6
 for _ in $(seq 100); do kill -0 "$E2E_KALVO" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$E2E_KALVO" 2>/dev/null && fail "Konec bez uložení did not end the editor"

@@ -69,7 +69,7 @@ QStringList Stav(const TFNastav& d)
             d.FontComboBox1->currentText() + u' ' + QString::number(d.FVel->value()),
             ano(d.ChZalom) + ano(d.ChPrazdny) + QString::number(strom) + ano(d.ChUlozCZ),
             d.EKlCislo->text(),
-            ano(d.CBPIgnHTML) + ano(d.CBPIgnCAPS) + ano(d.CBPIgn123) + ano(d.CBPIgnLOM),
+            ano(d.CBPIgnHTML) + ano(d.CBPIgnCAPS) + ano(d.CBPIgn123) + ano(d.CBPIgnLOM) + ano(d.CBPPriPsani),
             QString::number(d.jazyk()) + u' ' + d.CBPLang->currentText()};
 }
 
@@ -79,7 +79,7 @@ const QByteArray Ulozeny =
     "[Font]\nName=DejaVu Sans\nSize=14\n"
     "[Nastaveni]\nZalomeni=1\nPrazdny=0\nUlozCZ=1\nUlozCZCislo=\n"
     "[HTMLStrom]\nanone=2\n"
-    "[Pravopis]\nignHTML=0\nignCAPS=1\nign123=0\nignLOM=1\nLang=4\n";
+    "[Pravopis]\nignHTML=0\nignCAPS=1\nign123=0\nignLOM=1\nLang=4\nPriPsani=0\n";
 
 // The dialog over a main window stand-in, driven from inside its modal loop.
 int Spust(const QString& ini, const std::function<void(TFNastav&)>& f)
@@ -115,13 +115,13 @@ private slots:
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<QStringList>("stav");
         QTest::newRow("no file") << QByteArray()
-                                 << QStringList{QStringLiteral(""), QStringLiteral("Courier New 10"), QStringLiteral("0100"), QStringLiteral("0405"), QStringLiteral("1111"), QStringLiteral("1 Čeština")};
+                                 << QStringList{QStringLiteral(""), QStringLiteral("Courier New 10"), QStringLiteral("0100"), QStringLiteral("0405"), QStringLiteral("11111"), QStringLiteral("1 Čeština")};
         QTest::newRow("every key, favourites with gaps")
             << Ulozeny
-            << QStringList{QStringLiteral("/srv/a|/srv/b|/srv/c|/srv/d"), QStringLiteral("DejaVu Sans 14"), QStringLiteral("1021"), QStringLiteral(""), QStringLiteral("0101"), QStringLiteral("4 Angličtina UK")};
+            << QStringList{QStringLiteral("/srv/a|/srv/b|/srv/c|/srv/d"), QStringLiteral("DejaVu Sans 14"), QStringLiteral("1021"), QStringLiteral(""), QStringLiteral("01010"), QStringLiteral("4 Angličtina UK")};
         QTest::newRow("values outside their range")
             << QByteArray("[HTMLStrom]\nanone=7\n[Pravopis]\nLang=9\n[Nastaveni]\nUlozCZCislo=041B\n")
-            << QStringList{QStringLiteral(""), QStringLiteral("Courier New 10"), QStringLiteral("01-10"), QStringLiteral("041B"), QStringLiteral("1111"), QStringLiteral("9 ")};
+            << QStringList{QStringLiteral(""), QStringLiteral("Courier New 10"), QStringLiteral("01-10"), QStringLiteral("041B"), QStringLiteral("11111"), QStringLiteral("9 ")};
     }
     void otevreni()
     {
@@ -162,7 +162,7 @@ private slots:
                             "[Font]\nName=Courier New\nSize=10\n"
                             "[Nastaveni]\nZalomeni=0\nPrazdny=1\nUlozCZ=0\nUlozCZCislo=0405\n"
                             "[HTMLStrom]\nanone=0\n"
-                            "[Pravopis]\nignHTML=1\nignCAPS=1\nign123=1\nignLOM=1\nLang=1\n"));
+                            "[Pravopis]\nignHTML=1\nignCAPS=1\nign123=1\nignLOM=1\nLang=1\nPriPsani=1\n"));
         QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
     }
 
@@ -177,7 +177,7 @@ private slots:
                             "[Font]\nName=DejaVu Sans\nSize=14\n"
                             "[Nastaveni]\nZalomeni=1\nPrazdny=0\nUlozCZ=1\nUlozCZCislo=\n"
                             "[HTMLStrom]\nanone=2\n"
-                            "[Pravopis]\nignHTML=0\nignCAPS=1\nign123=0\nignLOM=1\nLang=4\n"));
+                            "[Pravopis]\nignHTML=0\nignCAPS=1\nign123=0\nignLOM=1\nLang=4\nPriPsani=0\n"));
     }
 
     void okZmeny()

@@ -7,6 +7,7 @@
 #include "hostitel/dialogy.h"
 #include "shell/okno/tfh.h"
 #include "skript_stroj.h"
+#include "tabulka_slov.h"
 #include "spelling/kontrola.h"
 #include "spelling/spellers.h"
 #include "spelling/tfpravopis.h"
@@ -132,30 +133,7 @@ private slots:
     void bezDokumentu();
 };
 
-void TestPravopis::slova_data()
-{
-    QTest::addColumn<QString>("volby");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("slova");
-    QTest::newRow("comma splits") << "" << "Hello,world" << QStringList{QStringLiteral("Hello"), QStringLiteral("world")};
-    QTest::newRow("one word each, punctuation and all")
-        << "" << "well-known don't (word) word!" << QStringList{QStringLiteral("well-known"), QStringLiteral("don't"), QStringLiteral("(word)"), QStringLiteral("word!")};
-    QTest::newRow("after a tag") << "h" << "<p>Dobrýý dennn" << QStringList{QStringLiteral("Dobrýý"), QStringLiteral("dennn")};
-    QTest::newRow("after a tag, correct") << "h" << "<p>Dobrý den" << QStringList{};
-    QTest::newRow("tags off") << "" << "<p>Dobrý den" << QStringList{QStringLiteral("<p>Dobrý")};
-    QTest::newRow("open tag") << "h" << "<a href=x" << QStringList{};
-    QTest::newRow("after the tag closes") << "h" << "<a href=xq>Ahojj" << QStringList{QStringLiteral("Ahojj")};
-    QTest::newRow("capitals") << "v" << "ČEŠTINA ABC čš XYZQ Prahha" << QStringList{QStringLiteral("Prahha")};
-    QTest::newRow("capitals off") << "" << "ČEŠTINA ABC čš XYZQ Prahha" << QStringList{QStringLiteral("čš"), QStringLiteral("XYZQ"), QStringLiteral("Prahha")};
-    QTest::newRow("digits") << "c" << "abc1 pess" << QStringList{QStringLiteral("pess")};
-    QTest::newRow("digits off") << "" << "abc1 pess" << QStringList{QStringLiteral("abc1"), QStringLiteral("pess")};
-    QTest::newRow("slashes") << "l" << "xq/zz c\\d pess" << QStringList{QStringLiteral("pess")};
-    QTest::newRow("slashes off") << "" << "xq/zz c\\d pess" << QStringList{QStringLiteral("xq/zz"), QStringLiteral("c\\d"), QStringLiteral("pess")};
-    QTest::newRow("lines and all delimiters") << "" << "pess\rkočkk,myšš.dalšš@xq:zz\tkůňň"
-                                              << QStringList{QStringLiteral("pess"), QStringLiteral("kočkk"), QStringLiteral("myšš"), QStringLiteral("dalšš"), QStringLiteral("xq"), QStringLiteral("zz"), QStringLiteral("kůňň")};
-    QTest::newRow("no words") << "hvcl" << " ,.\r\t@:" << QStringList{};
-    QTest::newRow("empty text") << "" << "" << QStringList{};
-}
+void TestPravopis::slova_data() { TabulkaSlov(); }
 
 void TestPravopis::slova()
 {

@@ -13,7 +13,7 @@
 //            MVUloz(MVUloz0..2,4..8) MVKonce(MVKonce0,1) MVImpl(MVImpl0..8) MVAuto
 //  "&Historie" MHistorie: MH1..MH20
 //  "H&tml" MHtml: registered by the html subsystem
-//  "&Pomůcky" MPomucky: MPHTMLTree MPHTMLUser MPPravopis MPNastav MPNapoveda MPAbout
+//  "&Pomůcky" MPomucky: MPHTMLTree MPHTMLUser MPPravopis MPPriPsani MPNastav MPNapoveda MPAbout
 //  hidden MSkryte: MK1..MK9 MKMax MKMin MKDalsi MKPredchozi MKHtmlVlastni
 namespace {
 constexpr unsigned Z = MpZaskrt;
@@ -132,6 +132,7 @@ const QVector<MenuRadek> po = {
     {1, "MPHTMLUser", "HTML - vlastní", "Ctrl+F8", "Zobrazí dialog pro zadávaní a úpravu vlastních HTML kódů", 0, MpZadny},
     {1, "", "-", "", "", 0, MpZadny},
     {1, "MPPravopis", "Kontrola &pravopisu", "F7", "", 0, MpZadny},
+    {1, "MPPriPsani", "Kontrola při &psaní", "", "Podtrhává slova, která slovník nezná, už při psaní", 0, ZZ},
     {1, "", "-", "", "", 0, MpZadny},
     {1, "MPNastav", "&Nastavení..", "", "Nastavení programu (oblíbené adresáře, font)", 0, MpZadny},
     {1, "MPNapoveda", "Ná&pověda", "F1", "Zobrazí nápovědu k programu", 0, MpZadny},

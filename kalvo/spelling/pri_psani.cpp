@@ -1,0 +1,332 @@
+#include "spelling/pri_psani.h"
+
+#include "shell/editor/tmedit.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+
+namespace {
+// An idle slice ends after this much work, so a key waits at most that long for it.
+constexpr qint64 Plat = 2'000'000;   // ns
+constexpr int Kus = 2048;             // characters judged between two looks at the clock
+// Verdicts kept per language before they are forgotten all at once.
+constexpr int MaxVerdiktu = 200'000;
+// A deletion longer than this is taken to have removed a tag without being read.
+constexpr int CteneSmazani = 1 << 16;
+
+ZdrojTextu Zdroj(const TMEdit& m)
+{
+    return ZdrojTextu([&m] { return m.length(); }, [&m](int od, int po) { return m.textRange(od, po); });
+}
+}  // namespace
+
+PsaniOkna::PsaniOkna(std::function<void(const QString&)> napoveda) : m_napoveda(std::move(napoveda))
+{
+    m_pravidla.zapnuto = false;
+}
+
+void PsaniOkna::nastav(const Pravidla& p, const std::shared_ptr<TSpellChecker>& sc)
+{
+    if (p == m_pravidla && sc == m_sc)
+        return;
+    if (sc != m_sc) {
+        if (m_sc)
+            disconnect(m_sc.get(), nullptr, this, nullptr);
+        m_sc = sc;
+        // A word added to the user dictionary, here or by the run, is accepted everywhere.
+        connect(m_sc.get(), &TSpellChecker::pridano, this, [this](const QString&, int jazyk) {
+            if (jazyk != m_pravidla.jazyk)
+                return;
+            m_verdikty.clear();
+            vsem([](KontrolaPriPsani& k) { k.prekontrolujChybne(); });
+        });
+        m_verdikty.clear();
+    }
+    if (p.jazyk != m_pravidla.jazyk)
+        m_verdikty.clear();
+    m_pravidla = p;
+    m_bezSlovniku.reset();
+    if (!p.zapnuto) {
+        vsem([](KontrolaPriPsani& k) { k.vypni(); });
+        return;
+    }
+    vsem([](KontrolaPriPsani& k) { k.znovu(); });
+}
+
+bool PsaniOkna::pripravit()
+{
+    if (!m_bezSlovniku) {
+        // Opening a dictionary takes a while: done at the first check, not while the
+        // window is being built.
+        m_bezSlovniku = m_sc->GetSpeller(m_pravidla.jazyk).nedostupny();
+        if (*m_bezSlovniku) {
+            vsem([](KontrolaPriPsani& k) { k.vypni(); });
+            // Said once, where it does not stop the typing.
+            m_napoveda(QStringLiteral("Kontrola při psaní: slovník pro pravopis nenalezen"));
+        }
+    }
+    return !*m_bezSlovniku;
+}
+
+bool PsaniOkna::chybne(const QString& w)
+{
+    if (m_ignorovat.contains(w))
+        return false;
+    const auto it = m_verdikty.constFind(w);
+    if (it != m_verdikty.constEnd())
+        return it.value();
+    const bool chyba = !m_sc->IsWordCorrect(w, m_pravidla.jazyk);
+    if (m_verdikty.size() >= MaxVerdiktu)
+        m_verdikty.clear();
+    m_verdikty.insert(w, chyba);
+    return chyba;
+}
+
+void PsaniOkna::ignoruj(const QString& w)
+{
+    m_ignorovat.insert(w);
+    vsem([&w](KontrolaPriPsani& k) { k.odeberChybu(w); });
+}
+
+void PsaniOkna::chybaStroje(const ESpellError& e)
+{
+    m_bezSlovniku = true;
+    vsem([](KontrolaPriPsani& k) { k.vypni(); });
+    m_napoveda(QStringLiteral("Kontrola při psaní: ") + e.zprava());
+}
+
+void PsaniOkna::pripoj(KontrolaPriPsani* k)
+{
+    m_kontroly.removeAll(nullptr);
+    m_kontroly.append(k);
+}
+
+bool PsaniOkna::ma(const TMEdit* m) const
+{
+    return std::any_of(m_kontroly.begin(), m_kontroly.end(),
+                       [m](const QPointer<KontrolaPriPsani>& k) { return k && k->parent() == m; });
+}
+
+void PsaniOkna::vsem(const std::function<void(KontrolaPriPsani&)>& f)
+{
+    for (const QPointer<KontrolaPriPsani>& k : std::as_const(m_kontroly))
+        if (k)
+            f(*k);
+}
+
+KontrolaPriPsani::KontrolaPriPsani(TMEdit& m, std::shared_ptr<PsaniOkna> okno)
+    : QObject(&m), m_m(m), m_okno(std::move(okno))
+{
+    m.defineIndicator(Chyba, TMEdit::IndicatorStyle::Squiggle, QColor(Qt::red));
+    m.defineIndicator(Zkontrolovano, TMEdit::IndicatorStyle::Hidden);
+    m_casovac.setSingleShot(true);
+    m_casovac.setInterval(0);
+    connect(&m_casovac, &QTimer::timeout, this, &KontrolaPriPsani::prace);
+    connect(&m, &TMEdit::poZmene, this, &KontrolaPriPsani::poZmene);
+    connect(&m, &TMEdit::predSmazanim, this, &KontrolaPriPsani::predSmazanim);
+    connect(&m, &TMEdit::udalost, this, &KontrolaPriPsani::naplanuj);
+    connect(&m, &TMEdit::pohled, this, &KontrolaPriPsani::naplanuj);
+    m_okno->pripoj(this);
+    naplanuj();
+}
+
+void KontrolaPriPsani::znovu()
+{
+    m_m.clearIndicator(Zkontrolovano, 0, m_m.length());
+    m_znacky.vymaz();
+    m_dalsi = 0;
+    naplanuj();
+}
+
+void KontrolaPriPsani::vypni()
+{
+    m_casovac.stop();
+    m_m.clearIndicator(Chyba, 0, m_m.length());
+    m_m.clearIndicator(Zkontrolovano, 0, m_m.length());
+    m_znacky.vymaz();
+    m_psane.reset();
+}
+
+void KontrolaPriPsani::prekontrolujChybne()
+{
+    if (!m_okno->aktivni())
+        return;
+    const int n = m_m.length();
+    for (int p = 0; p < n;) {
+        if (!m_m.indicatorAt(Chyba, p)) {
+            p = m_m.indicatorEnd(Chyba, p);
+            continue;
+        }
+        const int k = m_m.indicatorEnd(Chyba, p);
+        m_m.clearIndicator(Zkontrolovano, p, k);
+        p = k;
+    }
+    naplanuj();
+}
+
+void KontrolaPriPsani::odeberChybu(const QString& w)
+{
+    const int n = m_m.length();
+    for (int p = 0; p < n;) {
+        const int k = m_m.indicatorEnd(Chyba, p);
+        if (m_m.indicatorAt(Chyba, p) && m_m.textRange(p, k) == w)
+            m_m.clearIndicator(Chyba, p, k);
+        p = k;
+    }
+}
+
+std::optional<std::pair<int, int>> KontrolaPriPsani::chybaU(int p) const
+{
+    for (int q : {p, p - 1})
+        if (q >= 0 && m_m.indicatorAt(Chyba, q))
+            return std::make_pair(m_m.indicatorStart(Chyba, q), m_m.indicatorEnd(Chyba, q));
+    return std::nullopt;
+}
+
+void KontrolaPriPsani::naplanuj()
+{
+    if (m_okno->aktivni() && !m_casovac.isActive())
+        m_casovac.start();
+}
+
+void KontrolaPriPsani::predSmazanim(int od, int po)
+{
+    if (m_smazanaZnacka || !m_okno->aktivni() || !m_okno->pravidla().volby.html)
+        return;
+    if (po - od > CteneSmazani) {
+        m_smazanaZnacka = true;
+        return;
+    }
+    const QString t = m_m.textRange(od, po);
+    m_smazanaZnacka = t.contains(u'<') || t.contains(u'>');
+}
+
+void KontrolaPriPsani::poZmene()
+{
+    const auto& zmena = m_m.zmenenyText();
+    if (!zmena || !m_okno->aktivni()) {
+        m_smazanaZnacka = false;
+        return;
+    }
+    const int n = m_m.length();
+    if (zmena->vse) {
+        // A new document brings no marks; only what was known of the old one goes.
+        m_znacky.vymaz();
+        m_psane.reset();
+        m_dalsi = 0;
+        m_smazanaZnacka = false;
+        naplanuj();
+        return;
+    }
+    ZdrojTextu z = Zdroj(m_m);
+    const int od = z.zacatekSlova(zmena->od);
+    const int po = z.konecSlova(zmena->po);
+    const bool znacky = m_okno->pravidla().volby.html && (m_smazanaZnacka || z.znacka(od, po) >= 0);
+    m_smazanaZnacka = false;
+    m_znacky.zmena(od, po, zmena->posun, znacky);
+    m_m.clearIndicator(Chyba, od, po);
+    m_m.clearIndicator(Zkontrolovano, od, po);
+    // Another tag count at the end of the change may judge every word after it otherwise.
+    if (znacky)
+        m_m.clearIndicator(Zkontrolovano, po, n);
+    if (m_dalsi > zmena->po - zmena->posun)
+        m_dalsi = qMax(0, m_dalsi + zmena->posun);
+    // An edit inside the caret's word is typing: that word waits for the caret to leave.
+    const int c = m_m.selStart() + m_m.selLength();
+    const int zs = z.zacatekSlova(c);
+    const int ks = z.konecSlova(c);
+    if (zs < ks && od >= zs && po <= ks)
+        m_psane = zs;
+    else
+        m_psane.reset();
+    naplanuj();
+}
+
+void KontrolaPriPsani::prace()
+{
+    if (!m_okno->aktivni() || !m_okno->pripravit())
+        return;
+    try {
+        ZdrojTextu z = Zdroj(m_m);
+        if (m_psane) {
+            const int c = m_m.selStart() + m_m.selLength();
+            if (c < *m_psane || c > z.konecSlova(*m_psane))
+                m_psane.reset();
+        }
+        // What is on screen first, whole.
+        for (const auto& [od, po] : m_m.visibleRanges())
+            zkontroluj(z, od, po);
+        // Then the rest, from where the last slice ended, in slices.
+        QElapsedTimer cas;
+        cas.start();
+        while (cas.nsecsElapsed() < Plat) {
+            int u = dalsiNezkontrolovane(z, m_dalsi);
+            if (u < 0)
+                u = dalsiNezkontrolovane(z, 0);
+            if (u < 0)
+                return;   // all judged: no more work until the text changes
+            const int k = qMin(m_m.indicatorEnd(Zkontrolovano, u), u + Kus);
+            zkontroluj(z, u, k);
+            m_dalsi = z.konecSlova(k);
+        }
+    } catch (const ESpellError& e) {
+        m_okno->chybaStroje(e);
+        return;
+    }
+    m_casovac.start();
+}
+
+int KontrolaPriPsani::dalsiNezkontrolovane(ZdrojTextu& z, int od)
+{
+    const int n = m_m.length();
+    for (int p = od; p < n;) {
+        if (m_m.indicatorAt(Zkontrolovano, p)) {
+            p = m_m.indicatorEnd(Zkontrolovano, p);
+        } else if (m_psane && p >= *m_psane && p < z.konecSlova(*m_psane)) {
+            p = z.konecSlova(*m_psane);   // the word being typed is no work yet
+        } else {
+            return p;
+        }
+    }
+    return -1;
+}
+
+void KontrolaPriPsani::zkontroluj(ZdrojTextu& z, int od, int po)
+{
+    od = z.zacatekSlova(od);
+    po = z.konecSlova(po);
+    const PsaniOkna::Pravidla& pr = m_okno->pravidla();
+    for (int p = od; p < po;) {
+        if (m_m.indicatorAt(Zkontrolovano, p)) {
+            p = m_m.indicatorEnd(Zkontrolovano, p);
+            continue;
+        }
+        const int k = z.konecSlova(qMin(po, m_m.indicatorEnd(Zkontrolovano, p)));
+        ZnackyHtml znacky = pr.volby.html ? m_znacky.stav(z, p) : ZnackyHtml{};
+        QVector<QPair<int, int>> chyby;
+        int psaneOd = -1;
+        int psanePo = -1;
+        const int konec = SlovaUseku(z, p, k, pr.volby, znacky, [&](int start, int delka) {
+            if (m_psane && z.zacatekSlova(start) == *m_psane) {
+                psaneOd = *m_psane;
+                psanePo = z.konecSlova(start);
+                return;
+            }
+            if (m_okno->chybne(z.usek(start, start + delka)))
+                chyby.append({start, start + delka});
+        });
+        const int hotovo = qMax(k, konec);
+        if (pr.volby.html)
+            m_znacky.uloz(hotovo, znacky);
+        m_m.clearIndicator(Chyba, p, hotovo);
+        for (const auto& [a, b] : std::as_const(chyby))
+            m_m.fillIndicator(Chyba, a, b);
+        if (psaneOd < 0) {
+            m_m.fillIndicator(Zkontrolovano, p, hotovo);
+        } else {
+            m_m.fillIndicator(Zkontrolovano, p, psaneOd);
+            m_m.fillIndicator(Zkontrolovano, psanePo, hotovo);
+        }
+        p = hotovo == p ? p + 1 : hotovo;
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Spelling checked while typing: the words the speller rejects are underlined in every
+// document, with the language and options of the spell-check run. What the view shows
+// and what is typed is checked at once, the rest in idle time a slice at a time; a
+// word being typed waits until the caret leaves it.
+#include "spelling/spellers.h"
+#include "spelling/usek.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TMEdit;
+class KontrolaPriPsani;
+
+// What the checks of one window share: the switch, the rules, the speller, the words
+// ignored for this run of the program, and the verdicts given so far.
+class PsaniOkna : public QObject {
+    Q_OBJECT
+public:
+    struct Pravidla {
+        bool zapnuto = true;
+        int jazyk = 1029;
+        VolbyPravopisu volby;
+        bool operator==(const Pravidla& o) const
+        {
+            return zapnuto == o.zapnuto && jazyk == o.jazyk && volby.html == o.volby.html
+                   && volby.velka == o.volby.velka && volby.cisla == o.volby.cisla && volby.lomitka == o.volby.lomitka;
+        }
+    };
+
+    // napoveda shows a hint in the status bar.
+    explicit PsaniOkna(std::function<void(const QString&)> napoveda);
+
+    const Pravidla& pravidla() const { return m_pravidla; }
+    // The rules and the window's speller as they are now: a changed language, option or
+    // speller checks every document again, the switch off removes every underline.
+    void nastav(const Pravidla& p, const std::shared_ptr<TSpellChecker>& sc);
+    // Checking is on and the language has a dictionary (or it is not known yet).
+    bool aktivni() const { return m_pravidla.zapnuto && m_bezSlovniku != true; }
+    // Opens the dictionary when first needed; false, with a hint, when there is none.
+    bool pripravit();
+
+    // Whether w is rejected; throws ESpellError (then checking stops, with a hint).
+    bool chybne(const QString& w);
+    TSpellChecker& speller() { return *m_sc; }
+    void ignoruj(const QString& w);        // "Ignorovat vše"
+    void chybaStroje(const ESpellError& e);
+
+    void pripoj(KontrolaPriPsani* k);
+    bool ma(const TMEdit* m) const;
+
+private:
+    void vsem(const std::function<void(KontrolaPriPsani&)>& f);
+    std::shared_ptr<TSpellChecker> m_sc;
+    std::function<void(const QString&)> m_napoveda;
+    Pravidla m_pravidla;
+    std::optional<bool> m_bezSlovniku;    // unknown until the first check
+    QSet<QString> m_ignorovat;
+    QHash<QString, bool> m_verdikty;      // for the language of the rules
+    QList<QPointer<KontrolaPriPsani>> m_kontroly;
+};
+
+// The check of one document, a child of its editor.
+class KontrolaPriPsani : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int Chyba = 10;           // the red wave under a rejected word
+    static constexpr int Zkontrolovano = 11;   // hidden: text already judged
+
+    KontrolaPriPsani(TMEdit& m, std::shared_ptr<PsaniOkna> okno);
+    void znovu();                         // everything is to be judged again
+    void vypni();                         // every mark removed
+    void prekontrolujChybne();            // the underlined words are judged again
+    void odeberChybu(const QString& w);   // w is no longer underlined anywhere
+    // The underlined word at or just before the position p, as [od, po), if any.
+    std::optional<std::pair<int, int>> chybaU(int p) const;
+    bool hotovo() const { return !m_casovac.isActive(); }   // nothing left to judge now
+
+private:
+    void poZmene();
+    void predSmazanim(int od, int po);
+    void naplanuj();
+    void prace();
+    void zkontroluj(ZdrojTextu& z, int od, int po);
+    int dalsiNezkontrolovane(ZdrojTextu& z, int od);
+    TMEdit& m_m;
+    std::shared_ptr<PsaniOkna> m_okno;
+    QTimer m_casovac;
+    StavZnacek m_znacky;
+    std::optional<int> m_psane;           // start of the word being typed
+    bool m_smazanaZnacka = false;         // the edits of this pass removed a "<" or ">"
+    int m_dalsi = 0;                      // where the idle check goes on
+};
