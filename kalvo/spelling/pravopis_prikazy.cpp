@@ -112,11 +112,12 @@ void MPPriPsaniClick(Hostitel& fh)
 
 // Suggestions for the underlined word under the mouse, then adding it to the user
 // dictionary or ignoring it, above the usual items.
-void KontextPsani(Hostitel& fh, QMenu& menu, int pozice)
+void KontextPsani(Hostitel& fh, QMenu& menu, const QPoint& kde)
 {
     TMEdit* m = fh.DejActMemo();
     const std::shared_ptr<PsaniOkna> okno = Psani(fh).okno;
-    if (!m || pozice < 0 || !okno->aktivni())
+    const int pozice = m ? m->positionAt(kde) : -1;
+    if (pozice < 0 || !okno->aktivni())
         return;
     const auto* k = m->findChild<KontrolaPriPsani*>(QString(), Qt::FindDirectChildrenOnly);
     const auto chyba = k ? k->chybaU(pozice) : std::nullopt;
