@@ -161,7 +161,7 @@ void TestPriPsani::psani()
     QCOMPARE(Podtrzena(m), QStringList());
     Pis(m, QStringLiteral(" a"));
     QVERIFY(Dokonci(m));
-    QCOMPARE(Podtrzena(m), QStringList{"kockk"});
+    QCOMPARE(Podtrzena(m), QStringList{QStringLiteral("kockk")});
     // Back into the word: it is typed again, then left by a click elsewhere.
     m->setSel(14, 0);
     QTest::keyClick(m->sciWidget(), Qt::Key_Backspace);
@@ -170,7 +170,7 @@ void TestPriPsani::psani()
     QCOMPARE(Podtrzena(m), QStringList());
     QTest::keyClick(m->sciWidget(), Qt::Key_Home);
     QVERIFY(Dokonci(m));
-    QCOMPARE(Podtrzena(m), QStringList{"kock"});
+    QCOMPARE(Podtrzena(m), QStringList{QStringLiteral("kock")});
 }
 
 void TestPriPsani::zmenyTextu_data()
@@ -182,11 +182,11 @@ void TestPriPsani::zmenyTextu_data()
     QTest::addColumn<int>("delka");
     QTest::addColumn<QString>("novy");
     QTest::addColumn<QStringList>("slova");
-    QTest::newRow("a word joined from two") << "pes kočka dalšš" << 3 << 1 << "" << QStringList{"peskočka", "dalšš"};
+    QTest::newRow("a word joined from two") << "pes kočka dalšš" << 3 << 1 << "" << QStringList{QStringLiteral("peskočka"), QStringLiteral("dalšš")};
     QTest::newRow("a word split in two") << "peskočka" << 3 << 0 << " " << QStringList{};
     QTest::newRow("a tag opened before judged words") << "pes kočkk dalšš" << 0 << 0 << "<a " << QStringList{};
-    QTest::newRow("a tag's opening deleted") << "<a kočkk dalšš" << 0 << 1 << "" << QStringList{"kočkk", "dalšš"};
-    QTest::newRow("a tag closed") << "<a kočkk dalšš" << 8 << 0 << ">" << QStringList{"dalšš"};
+    QTest::newRow("a tag's opening deleted") << "<a kočkk dalšš" << 0 << 1 << "" << QStringList{QStringLiteral("kočkk"), QStringLiteral("dalšš")};
+    QTest::newRow("a tag closed") << "<a kočkk dalšš" << 8 << 0 << ">" << QStringList{QStringLiteral("dalšš")};
 }
 
 void TestPriPsani::zmenyTextu()
@@ -220,7 +220,8 @@ void TestPriPsani::kontextMenu()
     QVERIFY(!navrhy.isEmpty());
     const QStringList polozky = Kontext(m, 8);
     QStringList cekane = navrhy.mid(0, 8);
-    cekane << "-" << "Přidat do slovníku" << "Ignorovat vše" << "-";
+    cekane << QStringLiteral("-") << QStringLiteral("Přidat do slovníku") << QStringLiteral("Ignorovat vše")
+           << QStringLiteral("-");
     QCOMPARE(polozky.mid(0, cekane.size()), cekane);
     // The usual items follow.
     QVERIFY(polozky.mid(cekane.size()).contains(fh.akce(QStringLiteral("MECopy"))->text()));
@@ -261,15 +262,15 @@ void TestPriPsani::pridatDoSlovniku()
     TMEdit* b = dokument(fh, QStringLiteral("a Kalvoslovo i pesss"));
     QVERIFY(Dokonci(a));
     QVERIFY(Dokonci(b));
-    QCOMPARE(Podtrzena(a), QStringList{"Kalvoslovo"});
-    QCOMPARE(Podtrzena(b), (QStringList{"Kalvoslovo", "pesss"}));
+    QCOMPARE(Podtrzena(a), QStringList{QStringLiteral("Kalvoslovo")});
+    QCOMPARE(Podtrzena(b), (QStringList{QStringLiteral("Kalvoslovo"), QStringLiteral("pesss")}));
     fh.AktivujIndex(0);
     QCoreApplication::processEvents();
     Kontext(a, 2, QStringLiteral("Přidat do slovníku"));
     QVERIFY(Dokonci(a));
     QVERIFY(Dokonci(b));
     QCOMPARE(Podtrzena(a), QStringList());
-    QCOMPARE(Podtrzena(b), QStringList{"pesss"});
+    QCOMPARE(Podtrzena(b), QStringList{QStringLiteral("pesss")});
     // The user dictionary of the run: a word the run adds loses its wave here.
     TSpellChecker jiny;
     QVERIFY(jiny.IsWordCorrect(QStringLiteral("Kalvoslovo"), 1029));
@@ -291,7 +292,7 @@ void TestPriPsani::ignorovatVse()
     fh.AktivujIndex(0);
     QCoreApplication::processEvents();
     Kontext(a, 1, QStringLiteral("Ignorovat vše"));
-    QCOMPARE(Podtrzena(a), QStringList{"pess"});
+    QCOMPARE(Podtrzena(a), QStringList{QStringLiteral("pess")});
     QCOMPARE(Podtrzena(b), QStringList());
     // For this run of the program only: the user dictionary does not hold it.
     TSpellChecker jiny;
@@ -328,7 +329,7 @@ void TestPriPsani::vypnuti()
     }
     fh.Spust(QStringLiteral("MPPriPsani"));
     QVERIFY(Dokonci(m));
-    QCOMPARE(Podtrzena(m), (QStringList{"pess", "kočkk", "dalšš"}));
+    QCOMPARE(Podtrzena(m), (QStringList{QStringLiteral("pess"), QStringLiteral("kočkk"), QStringLiteral("dalšš")}));
 }
 
 void TestPriPsani::zmenaNastaveni()
@@ -340,11 +341,11 @@ void TestPriPsani::zmenaNastaveni()
     fh.show();
     TMEdit* m = dokument(fh, QStringLiteral("colour color pes abc1"));
     QVERIFY(Dokonci(m));
-    QCOMPARE(Podtrzena(m), (QStringList{"colour", "color"}));
+    QCOMPARE(Podtrzena(m), (QStringList{QStringLiteral("colour"), QStringLiteral("color")}));
     volby(p, QStringLiteral("hvl"), 4);
     fh.DE();
     QVERIFY(Dokonci(m));
-    QCOMPARE(Podtrzena(m), (QStringList{"color", "pes", "abc1"}));
+    QCOMPARE(Podtrzena(m), (QStringList{QStringLiteral("color"), QStringLiteral("pes"), QStringLiteral("abc1")}));
     // The dialog's box is the same switch.
     DialogSeam::Skriptuj([](QDialog& d) {
         auto* c = d.findChild<QCheckBox*>(QStringLiteral("CBPPriPsani"));
@@ -404,7 +405,7 @@ void TestPriPsani::velkyDokument()
     QVERIFY(!m->indicatorAt(KontrolaPriPsani::Zkontrolovano, m->length() - 3));
     QVERIFY(!Kontrola(m)->hotovo());
     QVERIFY(Dokonci(m, 120000));
-    QCOMPARE(Podtrzena(m), QStringList{"konecc"});
+    QCOMPARE(Podtrzena(m), QStringList{QStringLiteral("konecc")});
 }
 
 QTEST_MAIN(TestPriPsani)
