@@ -125,7 +125,10 @@ KontrolaPriPsani::KontrolaPriPsani(TMEdit& m, std::shared_ptr<PsaniOkna> okno)
     connect(&m, &TMEdit::poZmene, this, &KontrolaPriPsani::poZmene);
     connect(&m, &TMEdit::predSmazanim, this, &KontrolaPriPsani::predSmazanim);
     connect(&m, &TMEdit::udalost, this, &KontrolaPriPsani::naplanuj);
-    connect(&m, &TMEdit::pohled, this, &KontrolaPriPsani::naplanuj);
+    connect(&m, &TMEdit::pohled, this, [this] {
+        m_pohled = true;
+        naplanuj();
+    });
     m_okno->pripoj(this);
     naplanuj();
 }
@@ -135,6 +138,7 @@ void KontrolaPriPsani::znovu()
     m_m.clearIndicator(Zkontrolovano, 0, m_m.length());
     m_znacky.vymaz();
     m_dalsi = 0;
+    m_pohled = true;
     naplanuj();
 }
 
@@ -215,6 +219,7 @@ void KontrolaPriPsani::poZmene()
         m_psane.reset();
         m_dalsi = 0;
         m_smazanaZnacka = false;
+        m_pohled = true;
         naplanuj();
         return;
     }
@@ -239,6 +244,7 @@ void KontrolaPriPsani::poZmene()
         m_psane = zs;
     else
         m_psane.reset();
+    m_pohled = true;
     naplanuj();
 }
 
@@ -253,9 +259,12 @@ void KontrolaPriPsani::prace()
             if (c < *m_psane || c > z.konecSlova(*m_psane))
                 m_psane.reset();
         }
-        // What is on screen first, whole.
-        for (const auto& [od, po] : m_m.visibleRanges())
-            zkontroluj(z, od, po);
+        // What is on screen first, whole, when the view or the text has moved.
+        if (m_pohled) {
+            m_pohled = false;
+            for (const auto& [od, po] : m_m.visibleRanges())
+                zkontroluj(z, od, po);
+        }
         // Then the rest, from where the last slice ended, in slices.
         QElapsedTimer cas;
         cas.start();

@@ -97,4 +97,5 @@ private:
     std::optional<int> m_psane;           // start of the word being typed
     bool m_smazanaZnacka = false;         // the edits of this pass removed a "<" or ">"
     int m_dalsi = 0;                      // where the idle check goes on
+    bool m_pohled = true;                 // what is on screen may not be judged yet
 };

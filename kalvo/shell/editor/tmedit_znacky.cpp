@@ -79,27 +79,39 @@ int TMEdit::indicatorEnd(int indicator, int pos) const
 
 QVector<QPair<int, int>> TMEdit::visibleRanges() const
 {
+    // Asking for the character at a point lays its line out, a few milliseconds for a
+    // screenful: a line is taken whole, and only a long one is asked where the view cuts it.
+    constexpr long DlouhyRadek = 2000;   // bytes
     auto* s = sci(this);
     QVector<QPair<int, int>> r;
     const QWidget* v = s->viewport();
-    const int sirka = v->width();
-    const int vyska = v->height();
-    const long radek = s->SendScintilla(Sci::SCI_TEXTHEIGHT, 0UL);
-    if (radek <= 0 || sirka <= 0 || vyska <= 0)
+    const long vyska = s->SendScintilla(Sci::SCI_TEXTHEIGHT, 0UL);
+    if (vyska <= 0 || v->width() <= 0 || v->height() <= 0)
         return r;
-    // One probe per displayed line, at its left and right edges: a long line gives only
-    // what is shown of it, a wrapped one each of its rows.
-    for (long y = radek / 2; y < vyska + radek / 2; y += radek) {
-        const long a = s->SendScintilla(Sci::SCI_POSITIONFROMPOINT, 0UL, y);
-        const long b = s->SendScintilla(Sci::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(sirka), y);
-        const int od = znak(qMin(a, b));
-        int po = znak(qMax(a, b));
-        // The character cut by the right edge counts as shown.
-        po = qMin(length(), po + 1);
+    const long prvni = s->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
+    const long radku = v->height() / vyska + 1;
+    const long poslednu = s->SendScintilla(Sci::SCI_GETLINECOUNT) - 1;
+    auto pridej = [&](int od, int po) {
         if (!r.isEmpty() && od <= r.last().second + 1)
             r.last().second = qMax(r.last().second, po);
         else
             r.append({od, po});
+    };
+    for (long i = 0; i < radku; ++i) {
+        const long radek = s->SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(prvni + i));
+        if (radek > poslednu)
+            break;
+        const long a = s->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(radek));
+        const long b = s->SendScintilla(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(radek));
+        if (b - a < DlouhyRadek) {
+            pridej(znak(a), znak(b));
+            continue;
+        }
+        const long y = i * vyska + vyska / 2;
+        const long x0 = s->SendScintilla(Sci::SCI_POSITIONFROMPOINT, 0UL, y);
+        const long x1 = s->SendScintilla(Sci::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(v->width()), y);
+        // The character cut by the right edge counts as shown.
+        pridej(znak(qMin(x0, x1)), qMin(length(), znak(qMax(x0, x1)) + 1));
     }
     return r;
 }
