@@ -304,11 +304,11 @@ private slots:
         m_m = nullptr;
         QVERIFY(NaplnHistorii(d(), {QStringLiteral("a"), QStringLiteral("b")}));
         QApplication::clipboard()->setText(QStringLiteral("předtím"));
-        vDialogu([&](TFSchranka& s) {
-            s.SBDal->click();
-            s.BVS->click();
-            QVERIFY(!s.isVisible());
-        });
+        // Like the other items of "Vlož&it" but the user texts' dialog: not without a document.
+        Obsluha<TFSchranka> o([](TFSchranka&) {});
+        QVERIFY(!m_fh->Spust(QStringLiteral("MINSchr")));
+        QCOMPARE(o.pocet, 0);
+        QVERIFY(!m_fh->akce(QStringLiteral("MINSchr"))->isEnabled());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("předtím"));
         QCOMPARE(Historie(d()), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     }
