@@ -1,7 +1,8 @@
 #!/bin/bash
 # Start and hand-over through the built editor: a settings file that cannot be
 # written, names that a settings line cannot carry, four starts at once beside a
-# big settings file, and a hand-over folder that belongs to somebody else.
+# big settings file, and a hand-over folder that belongs to somebody else (the user's
+# own cache folder serves instead).
 BIN=$1
 . "$(dirname "$0")/lib.sh"
 e2e_start
@@ -89,17 +90,20 @@ foreign_folder() {
   chmod 711 "$E2E_TMP"; mkdir -m 1777 "$t"; mkdir -m 777 "$E2E_TMP/h3"; e2e_program "$prog" "$BIN"
   as() { setpriv --reuid="$1" --regid="$1" --clear-groups env -u XDG_RUNTIME_DIR TMPDIR="$t" \
            HOME="$E2E_TMP/h3" XDG_CONFIG_HOME="$E2E_TMP/h3/$1" "${@:2}"; }
-  # Another user made the victim's folder first, open to everybody.
+  # Another user made the victim's folder first, open to everybody: the editor starts
+  # all the same, with its lock and socket in the user's own cache folder.
   as 65533 mkdir -m 777 "$t/kalvo-65534"
   printf 'v\r\n' >"$E2E_TMP/v.txt"; chmod 644 "$E2E_TMP/v.txt"
+  printf 'w\r\n' >"$E2E_TMP/w.txt"; chmod 644 "$E2E_TMP/w.txt"
   as 65534 "$prog/kalvo" "$E2E_TMP/v.txt" >"$E2E_TMP/p3.out" 2>"$E2E_TMP/p3.err" &
   local pid=$!
   trap "kill $pid 2>/dev/null" EXIT
-  [ "$(answer_boxes Error)" -ge 1 ] || { echo "no error box for a foreign folder" >&2; return 1; }
-  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-  wait $pid; rc=$?
-  [ "$rc" -ne 0 ] || { echo "exit 0 with a foreign folder" >&2; return 1; }
-  grep -q "kalvo-65534" "$E2E_TMP/p3.err" || { echo "stderr does not name the folder" >&2; return 1; }
+  wait_title '^Kalvo: .*/v\.txt$' >/dev/null || { echo "no window with a foreign folder: $(cat "$E2E_TMP/p3.err")" >&2; return 1; }
+  timeout 20 env -u XDG_RUNTIME_DIR TMPDIR="$t" HOME="$E2E_TMP/h3" XDG_CONFIG_HOME="$E2E_TMP/h3/65534" \
+    setpriv --reuid=65534 --regid=65534 --clear-groups "$prog/kalvo" "$E2E_TMP/w.txt" \
+    || { echo "hand-over not confirmed" >&2; return 1; }
+  wait_title '^Kalvo: .*/w\.txt$' >/dev/null || { echo "handed-over file not open" >&2; return 1; }
+  [ "$(stat -c %a "$E2E_TMP/h3/.cache/kalvo")" = 700 ] || { echo "the cache folder is not private" >&2; return 1; }
   [ -z "$(ls -A "$t/kalvo-65534")" ] || { echo "something was put into the foreign folder" >&2; return 1; }
 }
 

@@ -1,13 +1,14 @@
 #include "shell/okno/jedina_instance.h"
 
 #include "common/dejadresar.h"
+#include "common/obnova.h"
+#include "common/posix_io.h"
 #include "settings/ini.h"
 #include "settings/nastaveni.h"
 #include "settings/schema.h"
 #include "shell/okno/parametry.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -37,28 +38,15 @@ quint32 ctiDelku(const char* p)
     return qFromBigEndian(be);
 }
 
-// The fallback folder under the shared temp folder: anyone may have made it first.
-QString vlastniSlozka(const QString& d, QString& chyba)
+// Why a candidate folder cannot serve, in words.
+QString procNe(const QByteArray& slozka, int chyba)
 {
-    const QByteArray c = QFile::encodeName(d);
-    if (::mkdir(c.constData(), 0700) != 0 && errno != EEXIST) {
-        chyba = QStringLiteral("Složku %1 nelze vytvořit: %2.").arg(d, QString::fromLocal8Bit(std::strerror(errno)));
-        return QString();
-    }
-    struct stat st;
-    if (::lstat(c.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()
-        || (st.st_mode & (S_IWGRP | S_IWOTH))) {
-        // Someone else's folder (or a link to one) would receive every hand-over.
-        chyba = QStringLiteral("Složka %1 pro předávání souborů mezi spuštěními editoru nepatří vám, není to "
-                               "složka nebo do ní smějí zapisovat i jiní.\nOdstraňte ji, nebo nastavte proměnnou "
-                               "XDG_RUNTIME_DIR na vlastní složku.").arg(d);
-        return QString();
-    }
-    if ((st.st_mode & 077) && ::chmod(c.constData(), 0700) != 0) {
-        chyba = QStringLiteral("Složce %1 nelze nastavit práva 0700.").arg(d);
-        return QString();
-    }
-    return d;
+    const QString d = QFile::decodeName(slozka);
+    if (chyba == EPERM)
+        return QStringLiteral("%1 nepatří vám nebo do ní smějí zapisovat i jiní").arg(d);
+    if (chyba == ENOTDIR)
+        return QStringLiteral("%1 není složka").arg(d);
+    return QStringLiteral("%1 nelze vytvořit (%2)").arg(d, QString::fromLocal8Bit(std::strerror(chyba)));
 }
 }  // namespace
 
@@ -71,7 +59,27 @@ QString AdresarInstance(QString& chyba)
         if (!d.isEmpty())
             return d;
     }
-    return vlastniSlozka(QDir::tempPath() + QStringLiteral("/kalvo-%1").arg(::getuid()), chyba);
+    // Without a runtime folder: the user's folder in the shared temp folder, as before.
+    // Someone else may have made that one first, and the user cannot remove it from a
+    // sticky /tmp: the user's own cache or state folder serves then.
+    const QByteArray mista[] = {
+        SlozkaDocasnaUzivatele(),
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)) + "/kalvo",
+        SlozkaStavu(),
+    };
+    QStringList duvody;
+    for (const QByteArray& m : mista) {
+        if (m.startsWith("/kalvo"))
+            continue;   // no home folder to put it in
+        const int e = VytvorSoukromouSlozku(m);
+        if (e == 0)
+            return QFile::decodeName(m);
+        duvody << procNe(m, e);
+    }
+    chyba = QStringLiteral("Pro předávání souborů mezi spuštěními editoru není žádná soukromá složka: %1.\n"
+                           "Nastavte proměnnou XDG_RUNTIME_DIR na vlastní složku.")
+                .arg(duvody.join(QStringLiteral("; ")));
+    return QString();
 }
 
 QByteArray ZpravaPredani(const QList<QByteArray>& jmena)

@@ -40,9 +40,9 @@ private:
     QLocalServer* m_server = nullptr;
 };
 
-// The per-user folder for the lock and the socket: XDG_RUNTIME_DIR, else
-// <temp>/kalvo-<uid>, created 0700 and used only when it is the user's own.
-// Empty, with the reason in chyba, when it cannot be used.
+// The per-user folder for the lock and the socket: XDG_RUNTIME_DIR, else the first
+// of <temp>/kalvo-<uid>, ~/.cache/kalvo and the state folder that is (or is made) the
+// user's own 0700 folder. Empty, with the reasons in chyba, when none is.
 QString AdresarInstance(QString& chyba);
 
 // The frame of one hand-over: the names, each length-prefixed; and its reading,

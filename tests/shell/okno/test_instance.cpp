@@ -268,21 +268,24 @@ void TestInstance::nepotvrzeno()
 
 void TestInstance::slozkaInstance_data()
 {
+    // Where the folder in the temp folder cannot serve, the user's cache folder does;
+    // only with no private place at all the start is refused.
     QTest::addColumn<QString>("druh");
-    QTest::addColumn<bool>("prijata");
-    QTest::newRow("chybi") << "chybi" << true;
-    QTest::newRow("vlastni 0755") << "0755" << true;
-    QTest::newRow("cizi") << "cizi" << false;
-    QTest::newRow("odkaz") << "odkaz" << false;
-    QTest::newRow("zapisovatelna skupinou") << "0770" << false;
-    QTest::newRow("soubor") << "soubor" << false;
+    QTest::addColumn<QString>("kde");   // "tmp", "cache" or "" (refused)
+    QTest::newRow("chybi") << "chybi" << "tmp";
+    QTest::newRow("vlastni 0755") << "0755" << "tmp";
+    QTest::newRow("cizi") << "cizi" << "cache";
+    QTest::newRow("odkaz") << "odkaz" << "cache";
+    QTest::newRow("zapisovatelna skupinou") << "0770" << "cache";
+    QTest::newRow("soubor") << "soubor" << "cache";
+    QTest::newRow("cizi, cache a stav nelze vytvorit") << "cizi bez mista" << "";
 }
 
 void TestInstance::slozkaInstance()
 {
     QFETCH(QString, druh);
-    QFETCH(bool, prijata);
-    if (druh == QLatin1String("cizi") && ::geteuid() != 0)
+    QFETCH(QString, kde);
+    if (druh.startsWith(QLatin1String("cizi")) && ::geteuid() != 0)
         QSKIP("making a folder another user's needs root");
     // Without XDG_RUNTIME_DIR the folder lies in the shared temp folder.
     QTemporaryDir tmp;
@@ -290,12 +293,23 @@ void TestInstance::slozkaInstance()
     const QByteArray puvodniBeh = qgetenv("XDG_RUNTIME_DIR");
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
     qunsetenv("XDG_RUNTIME_DIR");
+    const QByteArray puvodniCache = qgetenv("XDG_CACHE_HOME");
+    const QByteArray puvodniStav = qgetenv("XDG_STATE_HOME");
+    const QString cache = tmp.filePath(QStringLiteral("cache"));
+    if (druh == QLatin1String("cizi bez mista")) {
+        // Under a file, nothing can be made.
+        QVERIFY(QFile(tmp.filePath(QStringLiteral("f"))).open(QIODevice::WriteOnly));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(tmp.filePath(QStringLiteral("f/cache"))));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(tmp.filePath(QStringLiteral("f/stav"))));
+    } else {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    }
     const QString d = tmp.path() + QStringLiteral("/kalvo-%1").arg(::getuid());
     const QByteArray c = QFile::encodeName(d);
-    if (druh == QLatin1String("0755") || druh == QLatin1String("0770") || druh == QLatin1String("cizi")) {
+    if (druh == QLatin1String("0755") || druh == QLatin1String("0770") || druh.startsWith(QLatin1String("cizi"))) {
         QVERIFY(::mkdir(c.constData(), 0700) == 0);
         ::chmod(c.constData(), druh == QLatin1String("0770") ? 0770 : 0755);
-        if (druh == QLatin1String("cizi"))
+        if (druh.startsWith(QLatin1String("cizi")))
             QVERIFY(::chown(c.constData(), 65534, 65534) == 0);
     } else if (druh == QLatin1String("odkaz")) {
         QVERIFY(QDir().mkdir(tmp.filePath(QStringLiteral("cil"))));
@@ -311,11 +325,18 @@ void TestInstance::slozkaInstance()
     qputenv("XDG_RUNTIME_DIR", puvodniBeh);
     if (puvodniBeh.isEmpty())
         qunsetenv("XDG_RUNTIME_DIR");
-    if (prijata) {
-        QCOMPARE(vysledek, d);
+    for (const auto& [jmeno, hodnota] : {std::pair{"XDG_CACHE_HOME", puvodniCache}, std::pair{"XDG_STATE_HOME", puvodniStav}}) {
+        if (hodnota.isEmpty())
+            qunsetenv(jmeno);
+        else
+            qputenv(jmeno, hodnota);
+    }
+    if (!kde.isEmpty()) {
+        const QString ocekavana = kde == QLatin1String("tmp") ? d : cache + QStringLiteral("/kalvo");
+        QCOMPARE(vysledek, ocekavana);
         QVERIFY(chyba.isEmpty());
         struct stat st;
-        QVERIFY(::lstat(c.constData(), &st) == 0);
+        QVERIFY(::lstat(QFile::encodeName(ocekavana).constData(), &st) == 0);
         QCOMPARE(int(st.st_mode & 07777), 0700);
         QVERIFY(zacala);
     } else {
