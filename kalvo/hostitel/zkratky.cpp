@@ -30,8 +30,14 @@ Zkratky::Vysledek Zkratky::Spust(const QKeyEvent* k, const std::function<void(QA
 {
     const int kl = Kombinace(k);
     QAction* a = m_klavesy.value(kl);
-    if (!a)
-        return Vysledek::Nevazana;
+    if (!a) {
+        // Menus take their Alt letters before the key comes here; without Ctrl (AltGr may
+        // come as Ctrl+Alt) the rest would type into the text.
+        const Qt::KeyboardModifiers m = k->modifiers();
+        const bool pise = !k->text().isEmpty() && k->text().at(0).isPrint();
+        return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && pise ? Vysledek::Pohlcena
+                                                                             : Vysledek::Nevazana;
+    }
     obnov(a);
     a = m_klavesy.value(kl);
     if (!a || !a->isEnabled() || !a->isVisible() || (lze && !lze(a)))

@@ -11,7 +11,8 @@ class QKeyEvent;
 
 class Zkratky {
 public:
-    enum class Vysledek { Nevazana, Spustena, Zakazana };
+    // Pohlcena: an Alt chord no item takes, which would otherwise type its letter.
+    enum class Vysledek { Nevazana, Spustena, Zakazana, Pohlcena };
 
     // Backtab is Shift+Tab; with Ctrl or Alt the number row means its digits whatever
     // the layout puts on it.

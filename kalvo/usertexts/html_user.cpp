@@ -75,6 +75,7 @@ protected:
     {
         switch (klavesy.Spust(e, [this](QAction*) { obnov(); })) {
         case Zkratky::Vysledek::Spustena:
+        case Zkratky::Vysledek::Pohlcena:
             return;
         case Zkratky::Vysledek::Zakazana:
             // Del without a selection still deletes the next character.

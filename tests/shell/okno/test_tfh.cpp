@@ -43,6 +43,8 @@ private slots:
     void tlacitkaJakoPolozky();
     void umisteniOkna_data();
     void umisteniOkna();
+    void altNepise_data();
+    void altNepise();
     void ramNaObrazovce_data();
     void ramNaObrazovce();
     void predani();
@@ -414,6 +416,35 @@ void TestTFH::umisteniOkna()
                  qMin(ocekavano.width(), fh.screen()->availableGeometry().width() - ramu));
     else
         QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("Okno"), QStringLiteral("Width"), 0), ulozenaSirka);
+}
+
+void TestTFH::altNepise_data()
+{
+    QTest::addColumn<int>("klavesa");
+    QTest::addColumn<int>("modifikatory");
+    QTest::addColumn<QString>("napsano");
+    QTest::newRow("Alt+Q") << int(Qt::Key_Q) << int(Qt::AltModifier) << QString();
+    QTest::newRow("Alt+W") << int(Qt::Key_W) << int(Qt::AltModifier) << QString();
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier) << QString();
+    QTest::newRow("Alt+Shift+Q") << int(Qt::Key_Q) << int(Qt::AltModifier | Qt::ShiftModifier) << QString();
+    QTest::newRow("plain q still types") << int(Qt::Key_Q) << int(Qt::NoModifier) << QStringLiteral("q");
+}
+
+void TestTFH::altNepise()
+{
+    // An Alt chord that no menu or command takes types nothing.
+    QFETCH(int, klavesa);
+    QFETCH(int, modifikatory);
+    QFETCH(QString, napsano);
+    TestProstredi p;
+    TFH fh;
+    fh.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fh));
+    TMEdit* m = fh.DejActMemo();
+    QVERIFY(m);
+    QTest::keyClick(m->sciWidget(), Qt::Key(klavesa), Qt::KeyboardModifiers(modifikatory));
+    QCOMPARE(m->text(), napsano);
+    m->DocState = 0;
 }
 
 void TestTFH::ramNaObrazovce_data()
