@@ -3,9 +3,12 @@
 #include "settings/klavesnice.h"
 #include "common/dejadresar.h"
 #include "common/zpravadlg.h"
+#include "shell/okno/subsystemy.h"
+#include "shell/okno/tfh.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 
 struct TestProstredi {
     QTemporaryDir dir;
@@ -26,6 +29,27 @@ struct TestProstredi {
         QFile f(ini());
         if (f.open(QIODevice::Append))
             f.write("[Nastaveni]\nPrazdny=0\n");
+    }
+};
+
+// For a test class of the real main window: Priprav makes the private folder (m_prost),
+// where the test may write settings; Ukaz makes and shows the window (m_fh), whose start
+// opens the empty document unless the settings say not to; Zrus ends both, window first.
+struct OknoTest {
+    std::unique_ptr<TestProstredi> m_prost;
+    std::unique_ptr<TFH> m_fh;
+
+    void Priprav() { m_prost = std::make_unique<TestProstredi>(); }
+    TFH& Ukaz(const QList<Registrace>& navic = {})
+    {
+        m_fh = std::make_unique<TFH>(nullptr, Subsystemy() << navic);
+        m_fh->show();
+        return *m_fh;
+    }
+    void Zrus()
+    {
+        m_fh.reset();
+        m_prost.reset();
     }
 };
 

@@ -15,7 +15,7 @@ void MTViewClick(Hostitel& fh)
         return;
     // Saves a changed document (through save-as for a new one); does nothing when unchanged.
     fh.Spust(QStringLiteral("MSUloz"));
-    if (!m || m->DocState != 0)
+    if (!m || m->DocState != StavDokumentu::Ulozeny)
         return;
     const QFileInfo soubor(m->FileName);
     const QString pripona = soubor.suffix().toLower();

@@ -37,7 +37,7 @@ void NovyHTML(Hostitel& fh)
     m->pripojZmeny();
     m->emptyUndo();
     m->setSel(m->lineStart(radekTela), 0);
-    m->DocState = 2;
+    m->DocState = StavDokumentu::Novy;
     fh.NastavTitulek(m);
     fh.DE();
     fh.AktPozici();

@@ -40,11 +40,9 @@ QStringList cr(QStringList v)
 }
 }  // namespace
 
-class TestSchranka : public QObject {
+class TestSchranka : public QObject, OknoTest {
     Q_OBJECT
     SkriptKlavesnice m_klav;
-    std::unique_ptr<TestProstredi> m_prost;
-    std::unique_ptr<TFH> m_fh;
     TMEdit* m_m = nullptr;
 
     QString d() const { return m_prost->dir.path(); }
@@ -61,9 +59,8 @@ private slots:
     void init()
     {
         NastavPlatformuKlavesnice(&m_klav);
-        m_prost = std::make_unique<TestProstredi>();
-        m_fh = std::make_unique<TFH>();
-        m_fh->show();   // opens the empty start document
+        Priprav();
+        Ukaz();   // opens the empty start document
         m_m = m_fh->DejActMemo();
         QVERIFY(m_m);
         QApplication::clipboard()->clear();
@@ -71,8 +68,7 @@ private slots:
     void cleanup()
     {
         m_m = nullptr;
-        m_fh.reset();
-        m_prost.reset();
+        Zrus();
         NastavNepridavatDoSchranky(false);
     }
 

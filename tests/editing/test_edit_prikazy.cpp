@@ -45,11 +45,9 @@ void nastav(TMEdit& m, const Oznaceny& o)
 }
 }  // namespace
 
-class EditPrikazyTest : public QObject {
+class EditPrikazyTest : public QObject, OknoTest {
     Q_OBJECT
     SkriptKlavesnice m_klav;
-    std::unique_ptr<TestProstredi> m_prost;
-    std::unique_ptr<TFH> m_fh;
     TMEdit* m_m = nullptr;
 
 private slots:
@@ -72,9 +70,8 @@ void EditPrikazyTest::init()
 {
     NastavPlatformuKlavesnice(&m_klav);
     m_klav.cislo = QStringLiteral("0405");
-    m_prost = std::make_unique<TestProstredi>();
-    m_fh = std::make_unique<TFH>();
-    m_fh->show();   // opens the empty start document
+    Priprav();
+    Ukaz();   // opens the empty start document
     m_m = m_fh->DejActMemo();
     QVERIFY(m_m);
     QApplication::clipboard()->clear();
@@ -83,8 +80,7 @@ void EditPrikazyTest::init()
 void EditPrikazyTest::cleanup()
 {
     m_m = nullptr;
-    m_fh.reset();
-    m_prost.reset();
+    Zrus();
     NastavNepridavatDoSchranky(false);
 }
 

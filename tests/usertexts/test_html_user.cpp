@@ -36,11 +36,9 @@ void napis(QPlainTextEdit* r, const QString& text)
 }
 }  // namespace
 
-class TestHtmlUser : public QObject {
+class TestHtmlUser : public QObject, OknoTest {
     Q_OBJECT
     SkriptKlavesnice m_klav;
-    std::unique_ptr<TestProstredi> m_prost;
-    std::unique_ptr<TFH> m_fh;
 
     QString hu() const { return m_prost->dir.path() + QStringLiteral("/kalvo_hu.dtn"); }
     QString pu() const { return m_prost->dir.path() + QStringLiteral("/kalvo_pu.dtn"); }
@@ -65,20 +63,18 @@ private slots:
     void init()
     {
         NastavPlatformuKlavesnice(&m_klav);
-        m_prost = std::make_unique<TestProstredi>();
+        Priprav();
         // The guard's required layout is the active one: copying asks nothing.
         IniDavka ini(m_prost->ini());
         ini.pis(Ini::Nastaveni, Ini::UlozCZCislo, QStringLiteral("0405"));
         ini.uloz();
-        m_fh = std::make_unique<TFH>();
-        m_fh->show();
+        Ukaz();
     }
     void cleanup()
     {
         if (TMEdit* m = m_fh->DejActMemo())
             m->DocState = 0;
-        m_fh.reset();
-        m_prost.reset();
+        Zrus();
     }
 
     void jedenNaSeznam()

@@ -29,10 +29,8 @@ QList<QAction*> vlastniPolozky(QMenu* m, int ponechat)
 }
 }  // namespace
 
-class TestVlastniMenu : public QObject {
+class TestVlastniMenu : public QObject, OknoTest {
     Q_OBJECT
-    std::unique_ptr<TestProstredi> m_prost;
-    std::unique_ptr<TFH> m_fh;
     TMEdit* m_m = nullptr;
 
     QString pu() const { return m_prost->dir.path() + QStringLiteral("/kalvo_pu.dtn"); }
@@ -41,8 +39,7 @@ class TestVlastniMenu : public QObject {
 
     void okno()
     {
-        m_fh = std::make_unique<TFH>();
-        m_fh->show();
+        Ukaz();
         m_m = m_fh->DejActMemo();
         QVERIFY(m_m);
     }
@@ -52,14 +49,13 @@ class TestVlastniMenu : public QObject {
     }
 
 private slots:
-    void init() { m_prost = std::make_unique<TestProstredi>(); }
+    void init() { Priprav(); }
     void cleanup()
     {
         if (m_m)
             m_m->DocState = 0;
         m_m = nullptr;
-        m_fh.reset();
-        m_prost.reset();
+        Zrus();
     }
 
     void pevnePolozkyAZkratky()
@@ -250,8 +246,7 @@ private slots:
         zapisPopisy(pu(), {QStringLiteral("A")});
         zapisPopisy(hu(), {QStringLiteral("H")});
         m_prost->bezPrazdneho();
-        m_fh = std::make_unique<TFH>();
-        m_fh->show();
+        Ukaz();
         QVERIFY(!m_fh->DejActMemo());
         m_fh->ObnovMenu(QStringLiteral("MVlozit"));
         const QList<QAction*> v = vlastniPolozky(vlozit(), 7);

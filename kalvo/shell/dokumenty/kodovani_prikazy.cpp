@@ -26,7 +26,7 @@ void NactiZKodu(Hostitel& fh, int kod)
     TMEdit* m = fh.DejActMemo();
     if (!m)
         return;
-    if (m->DocState != 0) {
+    if (m->DocState != StavDokumentu::Ulozeny) {
         ZpravaDlg(Druh::Informace, QStringLiteral("Soubor je již změněn nebo je nový\rnelze použít!"), TlOK);
         fh.FocusAkt();
         return;
@@ -37,7 +37,7 @@ void NactiZKodu(Hostitel& fh, int kod)
     m->LoadCodePage = kod;
     NactiSoubor(fh, m, m->FileName, kod);
     m->SaveCodePage = m->LoadCodePage;
-    m->DocState = 0;
+    m->DocState = StavDokumentu::Ulozeny;
     if (m->length() >= pozice)
         m->setSel(pozice, 0);
     fh.NastavTitulek(m);
@@ -143,7 +143,7 @@ void ObnovVzhledKody(Hostitel& fh)
     TMEdit* akt = fh.DejActMemo();
     zaskrtni(fh, QStringLiteral("MVAuto"), CtiIniLog(fh.IniSoubor(), Ini::Vzhled, Ini::Autoload, true));
     // A reload needs the unchanged file.
-    fh.menu(QStringLiteral("MVNacti"))->menuAction()->setEnabled(akt && akt->DocState == 0);
+    fh.menu(QStringLiteral("MVNacti"))->menuAction()->setEnabled(akt && akt->DocState == StavDokumentu::Ulozeny);
     fh.menu(QStringLiteral("MVUloz"))->menuAction()->setEnabled(akt != nullptr);
     fh.menu(QStringLiteral("MVKonce"))->menuAction()->setEnabled(akt != nullptr);
     if (TMEdit* m = fh.DejActMemo()) {

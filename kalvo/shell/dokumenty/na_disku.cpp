@@ -122,7 +122,7 @@ bool LzePrepsat(Hostitel& fh, TMEdit* m, const QString& jmeno)
 
 void Zkontroluj(Hostitel& fh, TMEdit* m)
 {
-    if (!m || (m->DocState != 0 && m->DocState != 1))
+    if (!m || (m->DocState != StavDokumentu::Ulozeny && m->DocState != StavDokumentu::Zmeneny))
         return;
     NaDisku& d = Priloha<NaDisku>(m);
     if (!d.znamy.zjisten || !d.znamy.existuje || d.ptaSe)
@@ -141,13 +141,13 @@ void Zkontroluj(Hostitel& fh, TMEdit* m)
         ZpravaDlg(Druh::Informace, QStringLiteral("Soubor ") + m->FileName + QStringLiteral("\rbyl smazán nebo přesunut."),
                   TlOK);
         // Modified: closing offers to save, and a save writes the file again.
-        if (hlidany && m->DocState == 0) {
-            m->DocState = 1;
+        if (hlidany && m->DocState == StavDokumentu::Ulozeny) {
+            m->DocState = StavDokumentu::Zmeneny;
             fh.NastavTitulek(m);
             fh.DE();
         }
     } else {
-        const bool zmenen = m->DocState == 1;
+        const bool zmenen = m->DocState == StavDokumentu::Zmeneny;
         ZpravaVolba volba;
         volba.vychozi = zmenen ? TlNe : TlAno;
         if (ZpravaDlg(Druh::Potvrzeni, otazkaZmeny(m->FileName, zmenen), TlAno | TlNe, volba) == TlAno && hlidany

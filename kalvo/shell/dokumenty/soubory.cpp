@@ -257,12 +257,12 @@ void OtevriVychozi(Hostitel& fh, const QString& jmeno, bool znovu)
             m->LoadCodePage = puvodniKod;
             return;
         }
-        m->DocState = 0;
+        m->DocState = StavDokumentu::Ulozeny;
         CloseAktS(fh);
         fh.PageChange();
         return;
     }
-    m->DocState = 0;
+    m->DocState = StavDokumentu::Ulozeny;
     fh.NastavTitulek(m);
     const int autosave = CtiIniCislo(fh.IniSoubor(), Ini::Vzhled, Ini::Autosave, KodRozpoznat);
     if (KodovaStrankaCislo(autosave) && autosave != m->SaveCodePage) {
@@ -296,7 +296,7 @@ void OtevriDialog(Hostitel& fh, const QString& adresar)
 void OtevriZnovu(Hostitel& fh)
 {
     TMEdit* m = fh.DejActMemo();
-    if (!m || (m->DocState != 0 && m->DocState != 1))
+    if (!m || (m->DocState != StavDokumentu::Ulozeny && m->DocState != StavDokumentu::Zmeneny))
         return;
     // Only an explicit Yes throws the changes away; closing the box keeps them.
     if (ZpravaDlg(Druh::Potvrzeni, QStringLiteral("Opravdu znovu otevřít?"), TlAno | TlNe) == TlAno)
@@ -323,7 +323,7 @@ bool CloseAktS(Hostitel& fh)
     const int pozice = fh.AktIndex();
     bool historie = false;
     switch (m->DocState) {
-    case 1: {
+    case StavDokumentu::Zmeneny: {
         const int odp = ZpravaDlg(Druh::Potvrzeni, QStringLiteral("Uložit změny?"), TlAno | TlNe | TlZrus);
         if (odp != TlAno && odp != TlNe) {
             fh.FocusAkt();
@@ -334,12 +334,12 @@ bool CloseAktS(Hostitel& fh)
                 fh.FocusAkt();
                 return false;
             }
-            m->DocState = 0;
+            m->DocState = StavDokumentu::Ulozeny;
         }
         historie = true;
         break;
     }
-    case 3: {
+    case StavDokumentu::NovyZmeneny: {
         const int odp = ZpravaDlg(Druh::Potvrzeni, QStringLiteral("Uložit soubor?"), TlAno | TlNe | TlZrus);
         if (odp != TlAno && odp != TlNe) {
             fh.FocusAkt();
@@ -354,7 +354,7 @@ bool CloseAktS(Hostitel& fh)
         }
         break;
     }
-    case 0:
+    case StavDokumentu::Ulozeny:
         historie = true;
         break;
     default:
@@ -382,8 +382,8 @@ void KonecBezUlozeni(Hostitel& fh)
 {
     for (int i = 0; i < fh.PocetMemo(); ++i) {
         TMEdit* m = fh.DejMEdit(i);
-        if (m->DocState == 1 || m->DocState == 3)
-            m->DocState = 4;
+        if (m->JeZmeneny())
+            m->DocState = StavDokumentu::Zahodit;
     }
     fh.Zavri();
 }
@@ -391,13 +391,14 @@ void KonecBezUlozeni(Hostitel& fh)
 void RegistrujSoubory(Prikazy& p)
 {
     const auto d = Potreba::Dokument;
-    const auto stav = [](auto podminka) {
-        return [podminka](Hostitel& fh) { return podminka(fh.DejActMemo()->DocState); };
-    };
     p.prikaz(QStringLiteral("MSNovy"), Novy);
     p.prikaz(QStringLiteral("MSOpen"), [](Hostitel& fh) { OtevriDialog(fh); });
-    p.prikaz(QStringLiteral("MSZnovu"), OtevriZnovu, d, stav([](int s) { return s != 2 && s != 3; }));
-    p.prikaz(QStringLiteral("MSUloz"), [](Hostitel& fh) { Uloz(fh); }, d, stav([](int s) { return s == 1 || s == 3; }));
+    p.prikaz(QStringLiteral("MSZnovu"), OtevriZnovu, d, [](Hostitel& fh) {
+        const int s = fh.DejActMemo()->DocState;
+        return s != StavDokumentu::Novy && s != StavDokumentu::NovyZmeneny;
+    });
+    p.prikaz(QStringLiteral("MSUloz"), [](Hostitel& fh) { Uloz(fh); }, d,
+             [](Hostitel& fh) { return fh.DejActMemo()->JeZmeneny(); });
     p.prikaz(QStringLiteral("MSUlozVse"), [](Hostitel& fh) { SaveAll(fh); }, d);
     p.prikaz(QStringLiteral("MSUlozJako"), [](Hostitel& fh) { AktSaveAs(fh); }, d);
     p.prikaz(QStringLiteral("MSTisk"), Tisk, d);

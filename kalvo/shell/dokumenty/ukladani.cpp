@@ -63,7 +63,8 @@ bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
     if (!KontrolaKlavesnice())
         return false;
     bool presOchranu = false;
-    if ((m->DocState == 1 || m->DocState == 2 || m->DocState == 4) && chranen(jmeno)) {
+    if ((m->DocState == StavDokumentu::Zmeneny || m->DocState == StavDokumentu::Novy
+         || m->DocState == StavDokumentu::Zahodit) && chranen(jmeno)) {
         AktivujDokument(fh, m);
         if (ZpravaDlg(Druh::Potvrzeni,
                       QStringLiteral("Soubor ") + jmeno + QStringLiteral("\rje chráněn proti zápisu, přesto uložit změny?"),
@@ -132,15 +133,15 @@ bool Uloz(Hostitel& fh)
     if (!m)
         return false;
     switch (m->DocState) {
-    case 0:
+    case StavDokumentu::Ulozeny:
         return true;
-    case 1:
+    case StavDokumentu::Zmeneny:
         if (!UlozSoubor(fh, m, m->FileName, m->SaveCodePage))
             return false;
-        m->DocState = 0;
+        m->DocState = StavDokumentu::Ulozeny;
         break;
-    case 2:
-    case 3:
+    case StavDokumentu::Novy:
+    case StavDokumentu::NovyZmeneny:
         if (!AktSaveAs(fh))
             return false;
         break;
@@ -187,7 +188,7 @@ bool AktSaveAs(Hostitel& fh, const QString& startAdresar)
         return false;
     if (!UlozSoubor(fh, m, jmeno, m->SaveCodePage))
         return false;
-    m->DocState = 0;
+    m->DocState = StavDokumentu::Ulozeny;
     m->FileName = jmeno;
     fh.NastavTitulek(m);
     fh.PageChange();
@@ -202,16 +203,16 @@ bool SaveAll(Hostitel& fh)
     for (int i = 0; i < fh.PocetMemo(); ++i) {
         TMEdit* m = fh.DejMEdit(i);
         switch (m->DocState) {
-        case 1:
+        case StavDokumentu::Zmeneny:
             if (UlozSoubor(fh, m, m->FileName, m->SaveCodePage)) {
-                m->DocState = 0;
+                m->DocState = StavDokumentu::Ulozeny;
                 fh.NastavTitulek(m);
             } else {
                 vse = false;
             }
             break;
-        case 2:
-        case 3:
+        case StavDokumentu::Novy:
+        case StavDokumentu::NovyZmeneny:
             // Every new document gets its save dialog, even an untouched one.
             fh.AktivujIndex(i);
             if (!AktSaveAs(fh))

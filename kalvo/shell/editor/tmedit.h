@@ -3,6 +3,7 @@
 // counts them (UTF-16 units), with exactly one character, '\r', per line break.
 // Nothing outside this class talks to Scintilla.
 #include "shell/editor/mapa_pozic.h"
+#include "shell/editor/stav_dokumentu.h"
 
 #include <QColor>
 #include <QFont>
@@ -26,7 +27,8 @@ public:
 
     // Document fields.
     QString FileName;
-    int DocState = 2;       // 0 saved, 1 modified, 2 new, 3 new modified, 4 discard
+    int DocState = 2;       // a StavDokumentu; recovery files store the number
+    bool JeZmeneny() const { return DocState == StavDokumentu::Zmeneny || DocState == StavDokumentu::NovyZmeneny; }
     int LoadCodePage = 0;
     int SaveCodePage = 0;
     int KonceRadku = 0;     // line ends a save writes: KonceCrLf or KonceLf

@@ -52,7 +52,6 @@ std::shared_ptr<Zapisovac> zapisovac(Hostitel& fh)
     return s.zapisovac;
 }
 
-bool upraven(const TMEdit* m) { return m->DocState == 1 || m->DocState == 3; }
 }  // namespace
 
 // The recovery file of one document.
@@ -81,7 +80,7 @@ public:
     // document that became modified without an edit (its file deleted) gets one.
     void obnov()
     {
-        if (!upraven(m_m))
+        if (!m_m->JeZmeneny())
             zrus();
         else if (!m_zapsano && !m_pauza.isActive() && !m_nejdele.isActive())
             zmena();
@@ -90,7 +89,7 @@ public:
     {
         if (!m_fh)
             return;
-        if (!upraven(m_m)) {
+        if (!m_m->JeZmeneny()) {
             zrus();
             return;
         }
@@ -102,7 +101,7 @@ public:
     {
         m_pauza.stop();
         m_nejdele.stop();
-        if (!m_fh || !upraven(m_m))
+        if (!m_fh || !m_m->JeZmeneny())
             return;
         if (!m_z)
             m_z = zapisovac(*m_fh);

@@ -114,13 +114,13 @@ bool CtiNeulozeny(QByteArrayView bajty, Neulozeny& n)
     n.jmeno = QString::fromUtf8(jmeno);
     const QList<QByteArray> kod = h.at(2).split(' ');
     qint64 pozice = 0;
-    if (!cislo(h.at(1), 3, n.stav) || (n.stav != 1 && n.stav != 3) || kod.size() != 3
+    if (!cislo(h.at(1), StavDokumentu::NovyZmeneny, n.stav) || (n.stav != StavDokumentu::Zmeneny && n.stav != StavDokumentu::NovyZmeneny) || kod.size() != 3
         || !cislo(kod.at(0), KodUtf16BE, n.nacteni) || !cislo(kod.at(1), KodUtf16BE, n.ulozeni)
         || !KodovaStrankaCislo(n.ulozeni) || !cislo(kod.at(2), KonceLf, n.konce) || !cislo(h.at(3), qint64(INT_MAX), pozice)
         || !cislo(h.at(4), 1000000, n.poradi) || !ctiStavSouboru(h.at(5), n.soubor))
         return false;
     // A file's document names the file by its full path.
-    if (n.stav == 1 && !n.jmeno.startsWith(QLatin1Char('/')))
+    if (n.stav == StavDokumentu::Zmeneny && !n.jmeno.startsWith(QLatin1Char('/')))
         return false;
     n.pozice = pozice;
     const QList<QByteArray> t = h.at(6).split(' ');

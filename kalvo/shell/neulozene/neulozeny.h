@@ -2,6 +2,7 @@
 // The recovery record of one unsaved document: what reopens it as the user left it.
 // Read back after a crash, it is outside input: any deviation makes it unreadable.
 #include "shell/dokumenty/stav_souboru.h"
+#include "shell/editor/stav_dokumentu.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,7 +10,7 @@
 
 struct Neulozeny {
     QString jmeno;            // FileName: a full path, or the bare name of a new document
-    int stav = 3;             // DocState: 1 (a file's document) or 3 (a new one)
+    int stav = StavDokumentu::NovyZmeneny;   // DocState: Zmeneny (a file's document) or NovyZmeneny
     int nacteni = 0;          // LoadCodePage
     int ulozeni = 0;          // SaveCodePage
     int konce = 0;            // KonceRadku

@@ -138,7 +138,7 @@ TMEdit* TFH::NewMemo(const QString& jmeno)
     m->setProperty("cislo", n);
     m->setEditorFont(DejFontJmeno(), DejFontVelikost());
     m->setWrap(DejZalomeni());
-    m->DocState = 2;
+    m->DocState = StavDokumentu::Novy;
     m->LoadCodePage = 0;
     m->SaveCodePage = 0;
     m->FileName = jmeno;
@@ -217,7 +217,7 @@ QLabel* TFH::PanelStavu(const QString& jmeno, Akce klik)
 bool TFH::JeAktMZmena() const
 {
     TMEdit* m = DejActMemo();
-    return m && (m->DocState == 1 || m->DocState == 3);
+    return m && m->JeZmeneny();
 }
 
 void TFH::FocusAkt()
@@ -240,10 +240,10 @@ void TFH::MChange(TMEdit* m)
 {
     if (!m)
         return;
-    if (m->DocState == 0)
-        m->DocState = 1;
-    else if (m->DocState == 2)
-        m->DocState = 3;
+    if (m->DocState == StavDokumentu::Ulozeny)
+        m->DocState = StavDokumentu::Zmeneny;
+    else if (m->DocState == StavDokumentu::Novy)
+        m->DocState = StavDokumentu::NovyZmeneny;
     // The command state follows once the change has settled (poZmene).
     // The changed editor's own tab: a change can reach a document that is not active.
     NastavTitulek(m);
@@ -254,7 +254,7 @@ void TFH::NastavTitulek(TMEdit* m)
     const int i = m_page->indexOf(m);
     if (i < 0)
         return;
-    const bool zmena = m->DocState == 1 || m->DocState == 3;
+    const bool zmena = m->JeZmeneny();
     const QString text = jmenoSouboru(m->FileName) + (zmena ? QStringLiteral("*") : QString());
     // A new tab text lays out and repaints the whole window: typing sets the same one at every key.
     if (m_page->tabText(i) != text)

@@ -66,12 +66,10 @@ QStringList viditelne(const QMenu* m)
 }
 }  // namespace
 
-class NedavneTest : public QObject {
+class NedavneTest : public QObject, OknoTest {
     Q_OBJECT
     SkriptKlavesnice m_klav;
-    std::unique_ptr<TestProstredi> m_prost;
     std::unique_ptr<QTemporaryDir> m_data;
-    std::unique_ptr<TFH> m_fh;
 
     QString ini() const { return m_fh->IniSoubor(); }
     QString cesta(const QString& jmeno) const { return m_data->filePath(jmeno); }
@@ -117,21 +115,19 @@ private slots:
     void init()
     {
         NastavPlatformuKlavesnice(&m_klav);
-        m_prost = std::make_unique<TestProstredi>();
+        Priprav();
         m_prost->bezPrazdneho();
         m_data = std::make_unique<QTemporaryDir>();
         SouborDlgSeam::Skriptuj({});
-        m_fh = std::make_unique<TFH>();
-        m_fh->show();
+        Ukaz();
         QVERIFY(QTest::qWaitForWindowExposed(m_fh.get()));
     }
     void cleanup()
     {
         KonecBezUlozeni(*m_fh);
-        m_fh.reset();
+        Zrus();
         SouborDlgSeam::Konec();
         m_data.reset();
-        m_prost.reset();
     }
 
     // The same path in other capitals (a-z folded) is the same entry.
