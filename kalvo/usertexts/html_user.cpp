@@ -153,35 +153,39 @@ TFHtmlUser::TFHtmlUser(Hostitel& fh) : QDialog(fh.okno()), m_fh(fh)
 
     Pochod = new QToolBar(QStringLiteral("Pochod"), this);
     Pochod->setObjectName(QStringLiteral("Pochod"));
-    const QString seznamu = QStringLiteral(" položku seznamu vlastních");
-    connect(tlacitko(Pochod, "SPrvni", "go-first", QStringLiteral("První položka"),
-                     QStringLiteral("Přejde na první") + seznamu),
-            &QAction::triggered, this, [this] { m_fh.Chran([this] { SPrvniClick(); }); });
-    connect(tlacitko(Pochod, "SPredch", "go-previous", QStringLiteral("Předchozí položka"),
-                     QStringLiteral("Přejde na předchozí") + seznamu),
-            &QAction::triggered, this, [this] { m_fh.Chran([this] { SPredchClick(); }); });
-    connect(tlacitko(Pochod, "SDalsi", "go-next", QStringLiteral("Další položka"),
-                     QStringLiteral("Přejde na další") + seznamu),
-            &QAction::triggered, this, [this] { m_fh.Chran([this] { SDalsiClick(); }); });
-    connect(tlacitko(Pochod, "SPosl", "go-last", QStringLiteral("Poslední položka"),
-                     QStringLiteral("Přejde na poslední") + seznamu),
-            &QAction::triggered, this, [this] { m_fh.Chran([this] { SPoslClick(); }); });
-
     Akce = new QToolBar(QStringLiteral("Akce"), this);
     Akce->setObjectName(QStringLiteral("Akce"));
-    connect(tlacitko(Akce, "SAPrepis", "document-save", QStringLiteral("Ulož změny"), QStringLiteral("Uloží změny v položce")),
-            &QAction::triggered, this, [this] { m_fh.Chran([this] { SAPrepisClick(); }); });
-    connect(tlacitko(Akce, "SAPKonec", "list-add", QStringLiteral("Přidej na konec"),
-                     QStringLiteral("Přidá položku na konec seznamu")),
-            &QAction::triggered, this, [this] { m_fh.Chran([this] { SAPKonecClick(); }); });
-    connect(tlacitko(Akce, "SAPNa", "edit-table-insert-row-above", QStringLiteral("Přidej na aktuální pozici"),
-                     QStringLiteral("Přidá položku na aktuální pozici v seznamu")),
-            &QAction::triggered, this, [this] { m_fh.Chran([this] { SAPNaClick(); }); });
-    connect(tlacitko(Akce, "SAPZa", "edit-table-insert-row-below", QStringLiteral("Přidej za aktuální pozici"),
-                     QStringLiteral("Přidá položku za aktuální pozici v seznamu")),
-            &QAction::triggered, this, [this] { m_fh.Chran([this] { SAPZaClick(); }); });
-    connect(tlacitko(Akce, "SADelete", "edit-delete", QStringLiteral("Odstraň"), QStringLiteral("Odstraní položku ze seznamu")),
-            &QAction::triggered, this, [this] { m_fh.Chran([this] { SADeleteClick(); }); });
+    // The two toolbars' buttons: where, name, icon, caption, hint, what a click runs.
+    const struct {
+        QToolBar* lista;
+        const char* jmeno;
+        const char* ikona;
+        const char* titulek;
+        const char* napoveda;
+        void (TFHtmlUser::*klik)();
+    } tlacitka[] = {
+        {Pochod, "SPrvni", "go-first", "První položka", "Přejde na první položku seznamu vlastních",
+         &TFHtmlUser::SPrvniClick},
+        {Pochod, "SPredch", "go-previous", "Předchozí položka", "Přejde na předchozí položku seznamu vlastních",
+         &TFHtmlUser::SPredchClick},
+        {Pochod, "SDalsi", "go-next", "Další položka", "Přejde na další položku seznamu vlastních",
+         &TFHtmlUser::SDalsiClick},
+        {Pochod, "SPosl", "go-last", "Poslední položka", "Přejde na poslední položku seznamu vlastních",
+         &TFHtmlUser::SPoslClick},
+        {Akce, "SAPrepis", "document-save", "Ulož změny", "Uloží změny v položce", &TFHtmlUser::SAPrepisClick},
+        {Akce, "SAPKonec", "list-add", "Přidej na konec", "Přidá položku na konec seznamu",
+         &TFHtmlUser::SAPKonecClick},
+        {Akce, "SAPNa", "edit-table-insert-row-above", "Přidej na aktuální pozici",
+         "Přidá položku na aktuální pozici v seznamu", &TFHtmlUser::SAPNaClick},
+        {Akce, "SAPZa", "edit-table-insert-row-below", "Přidej za aktuální pozici",
+         "Přidá položku za aktuální pozici v seznamu", &TFHtmlUser::SAPZaClick},
+        {Akce, "SADelete", "edit-delete", "Odstraň", "Odstraní položku ze seznamu", &TFHtmlUser::SADeleteClick},
+    };
+    for (const auto& t : tlacitka) {
+        const auto klik = t.klik;
+        connect(tlacitko(t.lista, t.jmeno, t.ikona, QString::fromUtf8(t.titulek), QString::fromUtf8(t.napoveda)),
+                &QAction::triggered, this, [this, klik] { m_fh.Chran([this, klik] { (this->*klik)(); }); });
+    }
 
     EPoradi = new QLineEdit(this);
     EPoradi->setObjectName(QStringLiteral("EPoradi"));
