@@ -142,20 +142,13 @@ QAction* polozka(QMenu* m, const char* jmeno, const QString& titulek, const QKey
 QKeySequence k(QKeyCombination c) { return QKeySequence(c); }
 }  // namespace
 
-TFHtmlUser::TFHtmlUser(Hostitel& fh) : QDialog(fh.okno()), m_fh(fh)
+// The two toolbars; their buttons by rows: where, name, icon, caption, hint, what a click runs.
+void TFHtmlUser::PostavListy()
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    m_seznam = fh.stav<VlastniRezim>().RezimVlastni == Vlastni::Vlozit ? Vlastni::Vlozit : Vlastni::Html;
-    const bool vlozit = m_seznam == Vlastni::Vlozit;
-    m_sekce = vlozit ? QStringLiteral("PASTEUser") : QStringLiteral("HTMLUser");
-    m_cesta = CestaVlastnich(fh, m_seznam);
-    setWindowTitle(vlozit ? QStringLiteral("Kalvo - VLOŽIT - vlastní") : QStringLiteral("Kalvo - HTML - vlastní"));
-
     Pochod = new QToolBar(QStringLiteral("Pochod"), this);
     Pochod->setObjectName(QStringLiteral("Pochod"));
     Akce = new QToolBar(QStringLiteral("Akce"), this);
     Akce->setObjectName(QStringLiteral("Akce"));
-    // The two toolbars' buttons: where, name, icon, caption, hint, what a click runs.
     const struct {
         QToolBar* lista;
         const char* jmeno;
@@ -186,6 +179,18 @@ TFHtmlUser::TFHtmlUser(Hostitel& fh) : QDialog(fh.okno()), m_fh(fh)
         connect(tlacitko(t.lista, t.jmeno, t.ikona, QString::fromUtf8(t.titulek), QString::fromUtf8(t.napoveda)),
                 &QAction::triggered, this, [this, klik] { m_fh.Chran([this, klik] { (this->*klik)(); }); });
     }
+}
+
+TFHtmlUser::TFHtmlUser(Hostitel& fh) : QDialog(fh.okno()), m_fh(fh)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_seznam = fh.stav<VlastniRezim>().RezimVlastni == Vlastni::Vlozit ? Vlastni::Vlozit : Vlastni::Html;
+    const bool vlozit = m_seznam == Vlastni::Vlozit;
+    m_sekce = vlozit ? QStringLiteral("PASTEUser") : QStringLiteral("HTMLUser");
+    m_cesta = CestaVlastnich(fh, m_seznam);
+    setWindowTitle(vlozit ? QStringLiteral("Kalvo - VLOŽIT - vlastní") : QStringLiteral("Kalvo - HTML - vlastní"));
+
+    PostavListy();
 
     EPoradi = new QLineEdit(this);
     EPoradi->setObjectName(QStringLiteral("EPoradi"));

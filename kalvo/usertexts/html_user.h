@@ -31,6 +31,7 @@ public:
     bool DotazPokrBezUloz();
     QPlainTextEdit* DejActREdit() const;
 
+    void PostavListy();
     void SPrvniClick();
     void SPredchClick();
     void SDalsiClick();
