@@ -27,7 +27,7 @@ public:
 
     // Document fields.
     QString FileName;
-    int DocState = 2;       // a StavDokumentu; recovery files store the number
+    int DocState = StavDokumentu::Novy;   // recovery files store the number
     bool JeZmeneny() const { return DocState == StavDokumentu::Zmeneny || DocState == StavDokumentu::NovyZmeneny; }
     int LoadCodePage = 0;
     int SaveCodePage = 0;
