@@ -118,7 +118,6 @@ KontrolaPriPsani::KontrolaPriPsani(TMEdit& m, std::shared_ptr<PsaniOkna> okno)
     : QObject(&m), m_m(m), m_okno(std::move(okno))
 {
     m.defineIndicator(Chyba, TMEdit::IndicatorStyle::Squiggle, QColor(Qt::red));
-    m.defineIndicator(Zkontrolovano, TMEdit::IndicatorStyle::Hidden);
     m_casovac.setSingleShot(true);
     m_casovac.setInterval(0);
     connect(&m_casovac, &QTimer::timeout, this, &KontrolaPriPsani::prace);
@@ -135,7 +134,7 @@ KontrolaPriPsani::KontrolaPriPsani(TMEdit& m, std::shared_ptr<PsaniOkna> okno)
 
 void KontrolaPriPsani::znovu()
 {
-    m_m.clearIndicator(Zkontrolovano, 0, m_m.length());
+    m_zkontrolovano.vymaz();
     m_znacky.vymaz();
     m_dalsi = 0;
     m_pohled = true;
@@ -146,7 +145,7 @@ void KontrolaPriPsani::vypni()
 {
     m_casovac.stop();
     m_m.clearIndicator(Chyba, 0, m_m.length());
-    m_m.clearIndicator(Zkontrolovano, 0, m_m.length());
+    m_zkontrolovano.vymaz();
     m_znacky.vymaz();
     m_psane.reset();
 }
@@ -162,7 +161,7 @@ void KontrolaPriPsani::prekontrolujChybne()
             continue;
         }
         const int k = m_m.indicatorEnd(Chyba, p);
-        m_m.clearIndicator(Zkontrolovano, p, k);
+        m_zkontrolovano.odeber(p, k);
         p = k;
     }
     naplanuj();
@@ -229,11 +228,14 @@ void KontrolaPriPsani::poZmene()
     const bool znacky = m_okno->pravidla().volby.html && (m_smazanaZnacka || z.znacka(od, po) >= 0);
     m_smazanaZnacka = false;
     m_znacky.zmena(od, po, zmena->posun, znacky);
-    m_m.clearIndicator(Chyba, od, po);
-    m_m.clearIndicator(Zkontrolovano, od, po);
+    m_zkontrolovano.zmena(od, po, zmena->posun);
+    // The edited words lose their wave until judged again; the editor's marks are
+    // touched only where there is one.
+    if (m_m.indicatorAt(Chyba, od) || m_m.indicatorEnd(Chyba, od) < po)
+        m_m.clearIndicator(Chyba, od, po);
     // Another tag count at the end of the change may judge every word after it otherwise.
     if (znacky)
-        m_m.clearIndicator(Zkontrolovano, po, n);
+        m_zkontrolovano.odeber(po, n);
     if (m_dalsi > zmena->po - zmena->posun)
         m_dalsi = qMax(0, m_dalsi + zmena->posun);
     // An edit inside the caret's word is typing: that word waits for the caret to leave.
@@ -274,7 +276,7 @@ void KontrolaPriPsani::prace()
                 u = dalsiNezkontrolovane(z, 0);
             if (u < 0)
                 return;   // all judged: no more work until the text changes
-            const int k = qMin(m_m.indicatorEnd(Zkontrolovano, u), u + Kus);
+            const int k = qMin(u + Kus, m_m.length());
             zkontroluj(z, u, k);
             m_dalsi = z.konecSlova(k);
         }
@@ -289,8 +291,8 @@ int KontrolaPriPsani::dalsiNezkontrolovane(ZdrojTextu& z, int od)
 {
     const int n = m_m.length();
     for (int p = od; p < n;) {
-        if (m_m.indicatorAt(Zkontrolovano, p)) {
-            p = m_m.indicatorEnd(Zkontrolovano, p);
+        if (m_zkontrolovano.obsahuje(p)) {
+            p = m_zkontrolovano.konec(p);
         } else if (m_psane && p >= *m_psane && p < z.konecSlova(*m_psane)) {
             p = z.konecSlova(*m_psane);   // the word being typed is no work yet
         } else {
@@ -306,11 +308,12 @@ void KontrolaPriPsani::zkontroluj(ZdrojTextu& z, int od, int po)
     po = z.konecSlova(po);
     const PsaniOkna::Pravidla& pr = m_okno->pravidla();
     for (int p = od; p < po;) {
-        if (m_m.indicatorAt(Zkontrolovano, p)) {
-            p = m_m.indicatorEnd(Zkontrolovano, p);
+        if (m_zkontrolovano.obsahuje(p)) {
+            p = m_zkontrolovano.konec(p);
             continue;
         }
-        const int k = z.konecSlova(qMin(po, m_m.indicatorEnd(Zkontrolovano, p)));
+        // Up to the next judged range, at a word end.
+        const int k = z.konecSlova(qMin(po, m_zkontrolovano.dalsiZacatek(p)));
         ZnackyHtml znacky = pr.volby.html ? m_znacky.stav(z, p) : ZnackyHtml{};
         QVector<QPair<int, int>> chyby;
         int psaneOd = -1;
@@ -327,15 +330,30 @@ void KontrolaPriPsani::zkontroluj(ZdrojTextu& z, int od, int po)
         const int hotovo = qMax(k, konec);
         if (pr.volby.html)
             m_znacky.uloz(hotovo, znacky);
-        m_m.clearIndicator(Chyba, p, hotovo);
-        for (const auto& [a, b] : std::as_const(chyby))
-            m_m.fillIndicator(Chyba, a, b);
+        vyznac(p, hotovo, chyby);
         if (psaneOd < 0) {
-            m_m.fillIndicator(Zkontrolovano, p, hotovo);
+            m_zkontrolovano.pridej(p, hotovo);
         } else {
-            m_m.fillIndicator(Zkontrolovano, p, psaneOd);
-            m_m.fillIndicator(Zkontrolovano, psanePo, hotovo);
+            m_zkontrolovano.pridej(p, psaneOd);
+            m_zkontrolovano.pridej(psanePo, hotovo);
         }
         p = hotovo == p ? p + 1 : hotovo;
     }
+}
+
+void KontrolaPriPsani::vyznac(int od, int po, const QVector<QPair<int, int>>& chyby)
+{
+    // The waves as they are; the editor is told only of a difference.
+    QVector<QPair<int, int>> ted;
+    for (int p = od; p < po;) {
+        const int k = qMin(po, m_m.indicatorEnd(Chyba, p));
+        if (m_m.indicatorAt(Chyba, p))
+            ted.append({p, k});
+        p = k;
+    }
+    if (ted == chyby)
+        return;
+    m_m.clearIndicator(Chyba, od, po);
+    for (const auto& [a, b] : chyby)
+        m_m.fillIndicator(Chyba, a, b);
 }

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <QVector>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -72,7 +73,6 @@ class KontrolaPriPsani : public QObject {
     Q_OBJECT
 public:
     static constexpr int Chyba = 10;           // the red wave under a rejected word
-    static constexpr int Zkontrolovano = 11;   // hidden: text already judged
 
     KontrolaPriPsani(TMEdit& m, std::shared_ptr<PsaniOkna> okno);
     void znovu();                         // everything is to be judged again
@@ -82,6 +82,7 @@ public:
     // The underlined word at or just before the position p, as [od, po), if any.
     std::optional<std::pair<int, int>> chybaU(int p) const;
     bool hotovo() const { return !m_casovac.isActive(); }   // nothing left to judge now
+    bool zkontrolovano(int p) const { return m_zkontrolovano.obsahuje(p); }
 
 private:
     void poZmene();
@@ -89,11 +90,13 @@ private:
     void naplanuj();
     void prace();
     void zkontroluj(ZdrojTextu& z, int od, int po);
+    void vyznac(int od, int po, const QVector<QPair<int, int>>& chyby);
     int dalsiNezkontrolovane(ZdrojTextu& z, int od);
     TMEdit& m_m;
     std::shared_ptr<PsaniOkna> m_okno;
     QTimer m_casovac;
     StavZnacek m_znacky;
+    Pokryti m_zkontrolovano;
     std::optional<int> m_psane;           // start of the word being typed
     bool m_smazanaZnacka = false;         // the edits of this pass removed a "<" or ">"
     int m_dalsi = 0;                      // where the idle check goes on

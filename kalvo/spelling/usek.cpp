@@ -69,3 +69,79 @@ void StavZnacek::zmena(int od, int po, int posun, bool znackyJinak)
         it->first += posun;
     m_body.erase(a, b);
 }
+
+void Pokryti::pridej(int od, int po)
+{
+    if (po <= od)
+        return;
+    // Every range touching [od, po) joins it.
+    auto a = std::lower_bound(m_useky.begin(), m_useky.end(), od,
+                              [](const std::pair<int, int>& u, int p) { return u.second < p; });
+    auto b = a;
+    while (b != m_useky.end() && b->first <= po) {
+        od = qMin(od, b->first);
+        po = qMax(po, b->second);
+        ++b;
+    }
+    a = m_useky.erase(a, b);
+    m_useky.insert(a, {od, po});
+}
+
+void Pokryti::odeber(int od, int po)
+{
+    if (po <= od)
+        return;
+    std::vector<std::pair<int, int>> r;
+    r.reserve(m_useky.size() + 1);
+    for (const auto& [a, b] : m_useky) {
+        if (b <= od || a >= po) {
+            r.emplace_back(a, b);
+            continue;
+        }
+        if (a < od)
+            r.emplace_back(a, od);
+        if (b > po)
+            r.emplace_back(po, b);
+    }
+    m_useky.swap(r);
+}
+
+void Pokryti::zmena(int od, int po, int posun)
+{
+    // In the old text the change was [od, po - posun).
+    const int stary = po - posun;
+    std::vector<std::pair<int, int>> r;
+    r.reserve(m_useky.size() + 1);
+    for (const auto& [a, b] : m_useky) {
+        if (b <= od) {
+            r.emplace_back(a, b);
+        } else if (a >= stary) {
+            r.emplace_back(a + posun, b + posun);
+        } else {
+            if (a < od)
+                r.emplace_back(a, od);
+            if (b > stary)
+                r.emplace_back(po, b + posun);
+        }
+    }
+    m_useky.swap(r);
+}
+
+bool Pokryti::obsahuje(int p) const { return konec(p) > p; }
+
+int Pokryti::konec(int p) const
+{
+    const auto it = std::upper_bound(m_useky.begin(), m_useky.end(), p,
+                                     [](int q, const std::pair<int, int>& u) { return q < u.first; });
+    if (it == m_useky.begin())
+        return p;
+    const auto& u = *(it - 1);
+    return p < u.second ? u.second : p;
+}
+
+int Pokryti::dalsiZacatek(int p) const
+{
+    const auto it = std::upper_bound(m_useky.begin(), m_useky.end(), p,
+                                     [](int q, const std::pair<int, int>& u) { return q < u.first; });
+    return it == m_useky.end() ? INT_MAX : it->first;
+}

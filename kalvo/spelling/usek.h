@@ -4,6 +4,7 @@
 #include "spelling/slova.h"
 #include "spelling/vynechani.h"
 
+#include <climits>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -29,4 +30,22 @@ public:
 
 private:
     std::vector<std::pair<int, int>> m_body;   // boundary and opening - closing count, ascending
+};
+
+// The parts of a text that changes which are already judged, as ascending disjoint
+// ranges. Kept apart from the editor's marks: a mark changed there lays the whole
+// screen out again.
+class Pokryti {
+public:
+    void pridej(int od, int po);
+    void odeber(int od, int po);
+    // The text [od, po) is new, what followed moved by posun: it is not judged.
+    void zmena(int od, int po, int posun);
+    void vymaz() { m_useky.clear(); }
+    bool obsahuje(int p) const;
+    int konec(int p) const;    // the end of the judged range holding p, else p
+    int dalsiZacatek(int p) const;   // the start of the first judged range after p, or INT_MAX
+
+private:
+    std::vector<std::pair<int, int>> m_useky;
 };

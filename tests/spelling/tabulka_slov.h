@@ -1,7 +1,10 @@
 #pragma once
 // Texts and the words of them that the speller rejects under each option ("volby": h
-// tags, v capitals, c digits, l slashes), with the Czech dictionary: the same table
-// serves the run and the check while typing.
+// tags, v capitals, c digits, l slashes), with the Czech dictionary, and those options
+// written for a test: the same table serves the run and the check while typing.
+#include "settings/ini.h"
+#include "settings/schema.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtTest>
@@ -31,4 +34,14 @@ inline void TabulkaSlov()
                                               << QStringList{QStringLiteral("pess"), QStringLiteral("kočkk"), QStringLiteral("myšš"), QStringLiteral("dalšš"), QStringLiteral("xq"), QStringLiteral("zz"), QStringLiteral("kůňň")};
     QTest::newRow("no words") << "hvcl" << " ,.\r\t@:" << QStringList{};
     QTest::newRow("empty text") << "" << "" << QStringList{};
+}
+
+// The options in the settings file, as letters of the table; Lang as given.
+inline void PisVolby(const QString& ini, const QString& v, int lang = 1)
+{
+    PisIniLog(ini, Ini::Pravopis, Ini::IgnHTML, v.contains(u'h'));
+    PisIniLog(ini, Ini::Pravopis, Ini::IgnCAPS, v.contains(u'v'));
+    PisIniLog(ini, Ini::Pravopis, Ini::Ign123, v.contains(u'c'));
+    PisIniLog(ini, Ini::Pravopis, Ini::IgnLOM, v.contains(u'l'));
+    PisIniCislo(ini, Ini::Pravopis, Ini::Lang, lang);
 }

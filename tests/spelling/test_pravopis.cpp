@@ -90,15 +90,7 @@ class TestPravopis : public QObject {
     SkriptKlavesnice m_klav;
     QTemporaryDir m_slovnik;   // the personal word lists of this test
 
-    // Options as letters: h html, v capitals, c digits, l slashes; Lang as set.
-    static void volby(const TestProstredi& p, const QString& v, int lang = 1)
-    {
-        PisIniLog(p.ini(), Ini::Pravopis, Ini::IgnHTML, v.contains(u'h'));
-        PisIniLog(p.ini(), Ini::Pravopis, Ini::IgnCAPS, v.contains(u'v'));
-        PisIniLog(p.ini(), Ini::Pravopis, Ini::Ign123, v.contains(u'c'));
-        PisIniLog(p.ini(), Ini::Pravopis, Ini::IgnLOM, v.contains(u'l'));
-        PisIniCislo(p.ini(), Ini::Pravopis, Ini::Lang, lang);
-    }
+    static void volby(const TestProstredi& p, const QString& v, int lang = 1) { PisVolby(p.ini(), v, lang); }
     static TMEdit* dokument(TFH& fh, const QString& text, int s = 0, int l = 0)
     {
         TMEdit* m = fh.NewMemo(QStringLiteral("a.txt"));

@@ -99,14 +99,7 @@ class TestPriPsani : public QObject {
     Q_OBJECT
     QTemporaryDir m_slovnik;   // the personal word lists of this test
 
-    static void volby(const TestProstredi& p, const QString& v, int lang = 1)
-    {
-        PisIniLog(p.ini(), Ini::Pravopis, Ini::IgnHTML, v.contains(u'h'));
-        PisIniLog(p.ini(), Ini::Pravopis, Ini::IgnCAPS, v.contains(u'v'));
-        PisIniLog(p.ini(), Ini::Pravopis, Ini::Ign123, v.contains(u'c'));
-        PisIniLog(p.ini(), Ini::Pravopis, Ini::IgnLOM, v.contains(u'l'));
-        PisIniCislo(p.ini(), Ini::Pravopis, Ini::Lang, lang);
-    }
+    static void volby(const TestProstredi& p, const QString& v, int lang = 1) { PisVolby(p.ini(), v, lang); }
     static TMEdit* dokument(TFH& fh, const QString& text)
     {
         TMEdit* m = fh.NewMemo(QStringLiteral("a.txt"));
@@ -401,8 +394,8 @@ void TestPriPsani::velkyDokument()
     TMEdit* m = fh.DejActMemo();
     QVERIFY(m && m->length() > 7'000'000);
     // What is shown is judged at once, the end of the text not yet.
-    QTRY_VERIFY_WITH_TIMEOUT(Kontrola(m) && m->indicatorAt(KontrolaPriPsani::Zkontrolovano, 0), 5000);
-    QVERIFY(!m->indicatorAt(KontrolaPriPsani::Zkontrolovano, m->length() - 3));
+    QTRY_VERIFY_WITH_TIMEOUT(Kontrola(m) && Kontrola(m)->zkontrolovano(0), 5000);
+    QVERIFY(!Kontrola(m)->zkontrolovano(m->length() - 3));
     QVERIFY(!Kontrola(m)->hotovo());
     QVERIFY(Dokonci(m, 120000));
     QCOMPARE(Podtrzena(m), QStringList{QStringLiteral("konecc")});

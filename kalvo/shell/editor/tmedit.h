@@ -128,9 +128,9 @@ public:
     void paste();
     bool canPaste() const;
 
-    // Marks over ranges of the text that move with it (Scintilla's indicators 8 to 31);
-    // a hidden one only keeps its ranges.
-    enum class IndicatorStyle { Hidden, Squiggle };
+    // Marks over ranges of the text that move with it (Scintilla's indicators 8 to 31).
+    // A change of one lays the screen out again: worth avoiding at every key.
+    enum class IndicatorStyle { Squiggle };
     void defineIndicator(int indicator, IndicatorStyle style, const QColor& colour = QColor());
     void fillIndicator(int indicator, int from, int to);
     void clearIndicator(int indicator, int from, int to);
@@ -177,6 +177,7 @@ private:
     int znak(long b) const;               // Scintilla byte position -> character position
     void ohlasPoZmene();
     void zaznamenejZmenu(long pozice, long delka, bool vlozeni);
+    void nastavIndikator(int indicator, int from, int to, int hodnota);
     void pripojText(const QByteArray& u);   // appended without laying all of it out
     void obarviSlova(int po);             // styles of a text without lexer up to the line of po
     void stylyJakoText();                 // every style of the text looks as the default

@@ -7,48 +7,36 @@ namespace {
 using Sci = QsciScintillaBase;
 
 Sci* sci(const TMEdit* m) { return static_cast<Sci*>(m->sciWidget()); }
-
-void nastavIndikator(Sci* s, int indikator, int hodnota)
-{
-    s->SendScintilla(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(indikator));
-    s->SendScintilla(Sci::SCI_SETINDICATORVALUE, static_cast<unsigned long>(hodnota));
-}
 }  // namespace
 
 void TMEdit::defineIndicator(int indicator, IndicatorStyle style, const QColor& colour)
 {
     auto* s = sci(this);
     const auto i = static_cast<unsigned long>(indicator);
-    if (style == IndicatorStyle::Hidden) {
-        s->SendScintilla(Sci::SCI_INDICSETSTYLE, i, long(Sci::INDIC_HIDDEN));
-        return;
+    switch (style) {
+    case IndicatorStyle::Squiggle:
+        // The pixmap form draws the same wave far faster than the line-by-line one.
+        s->SendScintilla(Sci::SCI_INDICSETSTYLE, i, long(Sci::INDIC_SQUIGGLEPIXMAP));
+        break;
     }
-    // The pixmap form draws the same wave far faster than the line-by-line one.
-    s->SendScintilla(Sci::SCI_INDICSETSTYLE, i, long(Sci::INDIC_SQUIGGLEPIXMAP));
     s->SendScintilla(Sci::SCI_INDICSETFORE, i, colour);
     s->SendScintilla(Sci::SCI_INDICSETUNDER, i, 1L);
 }
 
-void TMEdit::fillIndicator(int indicator, int from, int to)
-{
-    const long a = bajt(qBound(0, from, length()));
-    const long b = bajt(qBound(0, to, length()));
-    if (b <= a)
-        return;
-    auto* s = sci(this);
-    nastavIndikator(s, indicator, 1);
-    s->SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(a), b - a);
-}
+void TMEdit::fillIndicator(int indicator, int from, int to) { nastavIndikator(indicator, from, to, 1); }
+void TMEdit::clearIndicator(int indicator, int from, int to) { nastavIndikator(indicator, from, to, 0); }
 
-void TMEdit::clearIndicator(int indicator, int from, int to)
+void TMEdit::nastavIndikator(int indicator, int from, int to, int hodnota)
 {
     const long a = bajt(qBound(0, from, length()));
     const long b = bajt(qBound(0, to, length()));
     if (b <= a)
         return;
     auto* s = sci(this);
-    nastavIndikator(s, indicator, 0);
-    s->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(a), b - a);
+    s->SendScintilla(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(indicator));
+    s->SendScintilla(Sci::SCI_SETINDICATORVALUE, static_cast<unsigned long>(hodnota));
+    s->SendScintilla(hodnota ? Sci::SCI_INDICATORFILLRANGE : Sci::SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(a),
+                     b - a);
 }
 
 bool TMEdit::indicatorAt(int indicator, int pos) const
