@@ -15,8 +15,7 @@ const char pouziti[] =
     "Spouští se jednou, bez argumentů.\n"
     "\n"
     "Volby:\n"
-    "  -h, --help     vypíše tuto nápovědu a skončí\n"
-    "  -V, --version  vypíše verzi a skončí\n";
+    KALVO_SPOLECNE_VOLBY;
 const char verze[] = "kalvomig " KALVO_VERSION "\n" KALVO_LEGAL "\n";
 }  // namespace
 

@@ -21,6 +21,10 @@ KALVO_TEST_PACKAGES=(
   hunspell
   appstream groff-base   # the package's AppStream file and manual pages checked
 )
+# clang and libFuzzer for the fuzz targets (a build with -DKALVO_FUZZ=ON); CI does not fuzz.
+KALVO_FUZZ_PACKAGES=(
+  clang-14 libclang-rt-14-dev
+)
 # Peer editors for the side-by-side benchmark only (bench/soubory/peers.sh installs
 # them); run.sh and test.sh leave them out. dbus-daemon gives each run a private bus.
 KALVO_PEER_PACKAGES=(

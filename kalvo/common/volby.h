@@ -11,6 +11,11 @@ struct Volby {
     QByteArray chyba;            // what was wrong, for Akce::Chyba (UTF-8)
 };
 
+// The lines of the usage texts for the options both programs take.
+#define KALVO_SPOLECNE_VOLBY                              \
+    "  -h, --help     vypíše tuto nápovědu a skončí\n" \
+    "  -V, --version  vypíše verzi a skončí\n"
+
 // Any argument beginning with "-" (but "-" alone) is an option, wherever it stands,
 // up to "--"; after that every argument is a file name. The first option decides.
 // A program that takes no files (soubory false) refuses every other argument.

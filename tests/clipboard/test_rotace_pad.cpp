@@ -25,6 +25,10 @@ class TestRotacePad : public QObject {
 private slots:
     void zabitiMeziPrejmenovanim()
     {
+#ifdef KALVO_SANITIZE
+        QSKIP("AddressSanitizer must be the first library loaded: the preloaded library that kills the child "
+              "cannot come before it");
+#endif
         const QStringList pred = Cisla(1, 50);
         const QList<QStringList> dovolene = {pred, Cisla(1, 49), QStringList{QStringLiteral("nový")} + Cisla(1, 49)};
         int zabito = 0;

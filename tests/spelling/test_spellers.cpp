@@ -198,6 +198,8 @@ void TestSpellers::zalozniVarianta()
         env.insert(QStringLiteral("KALVO_VARIANTA"), QStringLiteral("1"));
         env.insert(QStringLiteral("ENCHANT_CONFIG_DIR"), d.filePath(QStringLiteral("enchant")));
         env.insert(QStringLiteral("XDG_DATA_DIRS"), d.filePath(QStringLiteral("prazdna")));
+        // LeakSanitizer's tracer crashes in a mount namespace of its own.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(unshare, {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),

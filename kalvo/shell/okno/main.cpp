@@ -15,8 +15,7 @@ const char pouziti[] =
     "editor běží, předá mu je a skončí. Bez souborů otevře prázdný dokument.\n"
     "\n"
     "Volby:\n"
-    "  -h, --help     vypíše tuto nápovědu a skončí\n"
-    "  -V, --version  vypíše verzi a skončí\n"
+    KALVO_SPOLECNE_VOLBY
     "  --             další argumenty jsou jména souborů, i když začínají „-“\n"
     "\n"
     "Nastavení a vlastní texty jsou ve složce programu, a nelze-li do ní zapisovat,\n"
