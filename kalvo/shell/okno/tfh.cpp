@@ -93,6 +93,10 @@ TFH::TFH(QWidget* parent, const QList<Registrace>& subsystemy) : QMainWindow(par
 TFH::~TFH()
 {
     qApp->removeEventFilter(this);
+    // The filters on the tab strip and the status panels call the window back; the
+    // widgets outlive this body, so their last events must not reach a window gone.
+    for (QObject* o : findChildren<QObject*>())
+        delete dynamic_cast<Filtr*>(o);
 }
 
 QString TFH::IniSoubor() const { return m_adresar + QLatin1Char('/') + Ini::Soubor; }
