@@ -10,6 +10,7 @@
 #include "settings/ini.h"
 #include "shell/dokumenty/nacteni.h"
 #include "usertexts/zaznam.h"
+#include "potomek.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -29,35 +30,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr uid_t kNikdo = 65534;
-
 using Ukol = std::function<int()>;
 
-// Runs f in a child, as an unprivileged user when asked and we are root. The child
-// is killed after limitMs: a reader that blocks must not hang the test as well.
-// Returns f's result, 254 when it was killed for taking too long.
-int vPotomkovi(const Ukol& f, bool neprivilegovany = false, int limitMs = 5000)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (neprivilegovany && ::geteuid() == 0
-            && (::setgroups(0, nullptr) != 0 || ::setgid(kNikdo) != 0 || ::setuid(kNikdo) != 0))
-            ::_exit(250);
-        ::_exit(f());
-    }
-    QElapsedTimer t;
-    t.start();
-    int st = 0;
-    while (::waitpid(pid, &st, WNOHANG) == 0) {
-        if (t.elapsed() > limitMs) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &st, 0);
-            return 254;
-        }
-        QThread::msleep(5);
-    }
-    return WIFEXITED(st) ? WEXITSTATUS(st) : 255;
-}
+// A reader that blocks is killed after this long, so it cannot hang the test as well.
+constexpr int kLimitMs = 5000;
 
 QByteArray c(const QString& s) { return QFile::encodeName(s); }
 
@@ -157,7 +133,7 @@ private slots:
             const bool ok = S_ISREG(st.st_mode) && st.st_size == 5 && PrectiVse(fd, b) == 0 && b == "obsah";
             ::close(fd);
             return ok ? 0 : 201;
-        });
+        }, false, kLimitMs);
         QCOMPARE(r, chyba);
     }
 
@@ -220,7 +196,7 @@ private slots:
              }},
             {u"journal"_s, [&] { return NedokonceneUlozeni(dokument) ? 1 : 0; }},
         };
-        QCOMPARE(vPotomkovi(ctenari.value(ctenar)), 0);
+        QCOMPARE(vPotomkovi(ctenari.value(ctenar), false, kLimitMs), 0);
     }
 
     // Files the editor creates for itself are 0600 in 0700 folders, whatever the
@@ -360,7 +336,7 @@ private slots:
                 NastavAdresar(QString());
                 return DejAdresar() == konfig + u"/kalvo"_s ? 0 : 1;
             },
-            true);
+            true, kLimitMs);
         QCOMPARE(r, 0);
         QCOMPARE(mode(konfig + u"/kalvo"_s), 0700);
     }

@@ -6,6 +6,7 @@
 #include "common/posix_io.h"
 #include "shell/dokumenty/ulozeni.h"
 #include "common/zapis.h"
+#include "potomek.h"
 
 #include <QDir>
 #include <QMap>
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr uid_t kNikdo = 65534;   // the user who saves
 constexpr uid_t kJiny = 65533;    // another unprivileged user
 
 QByteArray precti(const QString& cesta)
@@ -54,22 +54,6 @@ struct stat stav(const QString& cesta, bool odkaz = false)
     const QByteArray c = QFile::encodeName(cesta);
     (odkaz ? ::lstat(c.constData(), &st) : ::stat(c.constData(), &st));
     return st;
-}
-
-// Runs f in a child process, as the unprivileged user when asked and we are root;
-// returns its exit code.
-int vPotomkovi(bool neprivilegovany, const std::function<int()>& f)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (neprivilegovany && ::geteuid() == 0
-            && (::setgroups(0, nullptr) != 0 || ::setgid(kNikdo) != 0 || ::setuid(kNikdo) != 0))
-            ::_exit(250);
-        ::_exit(f());
-    }
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : 255;
 }
 
 void predejNikomu(const QString& cesta)
@@ -512,7 +496,7 @@ private slots:
         const QStringList predtim = polozky(d.path());
 
         const QByteArray nove = QByteArray(100000, 'n') + "\r\n";
-        QCOMPARE(vPotomkovi(jakoNikdo, [&] { return ZapisBezpecne(f, nove, chranen); }), 0);
+        QCOMPARE(vPotomkovi([&] { return ZapisBezpecne(f, nove, chranen); }, jakoNikdo), 0);
 
         QCOMPARE(precti(f), nove);
         QCOMPARE(denik(), QStringList());
@@ -608,14 +592,14 @@ private slots:
         }
         const QStringList predtim = polozky(slozka);
         const QByteArray nove(200000, 'n');
-        const int r = vPotomkovi(jakoNikdo, [&] {
+        const int r = vPotomkovi([&] {
             if (porucha == Limit) {
                 ::signal(SIGXFSZ, SIG_IGN);
                 const rlimit l{8192, 8192};
                 ::setrlimit(RLIMIT_FSIZE, &l);
             }
             return ZapisBezpecne(f, nove);
-        });
+        }, jakoNikdo);
         ::chmod(QFile::encodeName(slozka).constData(), 0755);
         qunsetenv("TMPDIR");
         QCOMPARE(r, chyba & 0xFF);
@@ -893,7 +877,7 @@ private slots:
         if (misto == QStringLiteral("cizi")) {
             QCOMPARE(r, -(ChybiMistoDeniku & 0xFF));
             QCOMPARE(precti(f), stary);
-            QCOMPARE(vPotomkovi(true, [&] { return ZapisBezpecne(f, nove, false, true); }), 0);
+            QCOMPARE(vPotomkovi([&] { return ZapisBezpecne(f, nove, false, true); }, true), 0);
             QCOMPARE(precti(f), nove);
             return;
         }
@@ -903,8 +887,8 @@ private slots:
         QCOMPARE(polozky(obnova).size(), 1);
         QCOMPARE(int(stav(obnova).st_mode & 07777), 0700);
         QCOMPARE(int(stav(QFileInfo(obnova).path()).st_mode & 07777), 0700);
-        QCOMPARE(vPotomkovi(true, [&] { return int(NedokonceneUlozeni(f)); }), int(Preruseno));
-        QCOMPARE(vPotomkovi(true, [&] { return ObnovUlozeni(f); }), 0);
+        QCOMPARE(vPotomkovi([&] { return int(NedokonceneUlozeni(f)); }, true), int(Preruseno));
+        QCOMPARE(vPotomkovi([&] { return ObnovUlozeni(f); }, true), 0);
         QCOMPARE(precti(f), stary);
         QCOMPARE(polozky(obnova), QStringList());
     }
