@@ -51,7 +51,7 @@ TFSchranka::TFSchranka(Hostitel& fh) : QDialog(fh.okno()), m_fh(fh), m_adresar(D
     MSchrMEdit->setReadOnly(true);
     MSchrMEdit->setFocusPolicy(Qt::StrongFocus);
     // The arrows page through the history instead of moving the caret.
-    MSchrMEdit->uvolniKlavesy({Qt::Key_Left, Qt::Key_Right});
+    MSchrMEdit->UvolniKlavesy({Qt::Key_Left, Qt::Key_Right});
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -172,10 +172,10 @@ void zalamovani(Hostitel& fh)
     const int s = m->selStart();
     const int l = m->selLength();
     // Re-wrapping is no change of the text.
-    m->odpojZmeny();
+    m->OdpojZmeny();
     m->setWrap(zap);
     m->setSel(s, l);
-    m->pripojZmeny();
+    m->PripojZmeny();
 }
 
 void nepridavat(Hostitel& fh)

@@ -21,14 +21,14 @@ public:
     virtual ~Hostitel() = default;
 
     virtual QWidget* okno() = 0;                      // parent and anchor of dialogs
-    virtual QString Adresar() const = 0;              // program folder
-    virtual QString IniSoubor() const = 0;            // its kalvo.ini
+    virtual QString adresar() const = 0;              // program folder
+    virtual QString iniSoubor() const = 0;            // its kalvo.ini
 
     // Documents.
     virtual TMEdit* DejActMemo() const = 0;           // nullptr when there is no document
     virtual TMEdit* DejMEdit(int index) const = 0;    // nullptr beyond the last tab
-    virtual int PocetMemo() const = 0;
-    virtual int AktIndex() const = 0;
+    virtual int pocetMemo() const = 0;
+    virtual int aktIndex() const = 0;
     virtual void AktivujIndex(int index) = 0;
     virtual TMEdit* NewMemo(const QString& jmeno) = 0;
     virtual void ZrusMemo(TMEdit* m) = 0;             // destroy its tab and editor

@@ -21,7 +21,7 @@ public:
     void Pridej(QKeyCombination klavesa, QAction* a) { m_klavesy.insert(klavesa.toCombined(), a); }
     void Odeber(QAction* a);
     QAction* Najdi(const QKeyEvent* k) const { return m_klavesy.value(Kombinace(k)); }
-    QList<int> Klavesy() const { return m_klavesy.keys(); }
+    QList<int> klavesy() const { return m_klavesy.keys(); }
 
     // Runs obnov for the key's item (it may rebuild items), looks the key up again and
     // triggers what it finds when enabled, visible and lze agrees.

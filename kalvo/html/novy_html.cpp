@@ -32,9 +32,9 @@ void NovyHTML(Hostitel& fh)
     for (const char* radek : kostra)
         text += QString::fromUtf8(radek) + QLatin1Char('\r');
     // The skeleton is where the page starts, not an edit: no change mark, no undo step.
-    m->odpojZmeny();
+    m->OdpojZmeny();
     m->setText(text);
-    m->pripojZmeny();
+    m->PripojZmeny();
     m->emptyUndo();
     m->setSel(m->lineStart(radekTela), 0);
     m->DocState = StavDokumentu::Novy;

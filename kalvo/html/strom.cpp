@@ -212,7 +212,7 @@ void ZmenaVisibleHTMLStrom(Hostitel& fh, bool zobrazit)
         if (!st.strom)
             st.strom = vytvor(fh);
         // A damaged value still leaves a usable panel.
-        st.sirka = qMax(NejmensiSirka, CtiIniCislo(fh.IniSoubor(), Ini::HTMLStrom, Ini::Width, VychoziSirka));
+        st.sirka = qMax(NejmensiSirka, CtiIniCislo(fh.iniSoubor(), Ini::HTMLStrom, Ini::Width, VychoziSirka));
         st.strom->show();
         nastavSirku(st.strom, st.sirka);
         nastavPrikaz(fh, true);
@@ -222,7 +222,7 @@ void ZmenaVisibleHTMLStrom(Hostitel& fh, bool zobrazit)
     } else {
         if (JeStromVidet(fh)) {
             st.sirka = aktualniSirka(st.strom, st.sirka);
-            PisIniCislo(fh.IniSoubor(), Ini::HTMLStrom, Ini::Width, st.sirka);
+            PisIniCislo(fh.iniSoubor(), Ini::HTMLStrom, Ini::Width, st.sirka);
             st.strom->hide();
         }
         nastavPrikaz(fh, false);
@@ -271,7 +271,7 @@ void RegistrujStrom(Prikazy& p)
 {
     p.prikaz(QStringLiteral("MPHTMLTree"), MPHTMLTreeClick);
     p.poStartu([](Hostitel& fh) {
-        const QString ini = fh.IniSoubor();
+        const QString ini = fh.iniSoubor();
         const int anone = CtiIniCislo(ini, Ini::HTMLStrom, Ini::Anone, 0);
         if (anone == 1 || (anone == 2 && CtiIniLog(ini, Ini::HTMLStrom, Ini::Poslanone, false)))
             ZmenaVisibleHTMLStrom(fh, true);
@@ -286,7 +286,7 @@ void RegistrujStrom(Prikazy& p)
     // Width and visibility outlive the window; a panel never shown keeps the stored width.
     p.priZavreni([](Hostitel& fh) {
         const StromStav& st = fh.stav<StromStav>();
-        IniDavka ini(fh.IniSoubor());
+        IniDavka ini(fh.iniSoubor());
         const bool videt = JeStromVidet(fh);
         const int sirka = videt ? aktualniSirka(st.strom, st.sirka)
                                 : ini.ctiCislo(Ini::HTMLStrom, Ini::Width, VychoziSirka);

@@ -8,7 +8,7 @@ namespace {
 void MPNastavClick(Hostitel& h)
 {
     {
-        TFNastav d(*h.okno(), h.IniSoubor());
+        TFNastav d(*h.okno(), h.iniSoubor());
         SpustDialog(d);
     }
     // What follows the settings (the check while typing) sees them at once.

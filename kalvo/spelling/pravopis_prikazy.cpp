@@ -34,7 +34,7 @@ void MPPravopisClick(Hostitel& fh)
     TMEdit* m = fh.DejActMemo();
     if (!m || !KontrolaKlavesnice())
         return;
-    const IniDavka ini(fh.IniSoubor());
+    const IniDavka ini(fh.iniSoubor());
     const VolbyPravopisu v = CtiVolby(ini);
     TSpellChecker& sc = fh.stav<SpellerOkna>().dej();
     sc.Language = CtiJazyk(ini);
@@ -75,7 +75,7 @@ StavPsani& Psani(Hostitel& fh)
     StavPsani& s = fh.stav<StavPsani>();
     if (!s.okno)
         s.okno = std::make_shared<PsaniOkna>([&fh](const QString& t) { fh.Napoveda(t); });
-    const QString ini = fh.IniSoubor();
+    const QString ini = fh.iniSoubor();
     const OtiskSouboru o = Otisk(ini);
     if (!s.otisk || !(*s.otisk == o)) {
         s.otisk = o;
@@ -93,7 +93,7 @@ void ObnovPsani(Hostitel& fh)
     StavPsani& s = Psani(fh);
     fh.stav<SpellerOkna>().dej();
     s.okno->nastav(s.pravidla, fh.stav<SpellerOkna>().sc);
-    for (int i = 0; i < fh.PocetMemo(); ++i) {
+    for (int i = 0; i < fh.pocetMemo(); ++i) {
         TMEdit* m = fh.DejMEdit(i);
         if (!s.okno->ma(m))
             new KontrolaPriPsani(*m, s.okno);
@@ -104,7 +104,7 @@ void MPPriPsaniClick(Hostitel& fh)
 {
     StavPsani& s = Psani(fh);
     const bool zap = !s.pravidla.zapnuto;
-    PisIniLog(fh.IniSoubor(), Ini::Pravopis, Ini::PriPsani, zap);
+    PisIniLog(fh.iniSoubor(), Ini::Pravopis, Ini::PriPsani, zap);
     s.pravidla.zapnuto = zap;
     fh.akce(QStringLiteral("MPPriPsani"))->setChecked(zap);
     ObnovPsani(fh);

@@ -105,7 +105,7 @@ void povolVlozit(Hostitel& fh)
 
 QString CestaVlastnich(const Hostitel& fh, int seznam)
 {
-    return fh.Adresar() + (seznam == Vlastni::Vlozit ? QStringLiteral("/kalvo_pu.dtn") : QStringLiteral("/kalvo_hu.dtn"));
+    return fh.adresar() + (seznam == Vlastni::Vlozit ? QStringLiteral("/kalvo_pu.dtn") : QStringLiteral("/kalvo_hu.dtn"));
 }
 
 bool MenuDleUser(Hostitel& fh, int seznam, int A, QMenu* M, bool zkratky)
@@ -177,7 +177,7 @@ void ObnovVlozitPriStavu(Hostitel& fh)
 {
     // Typing refreshes the command state at every key: with an unchanged file this is
     // one stat of it, no read and no menu work.
-    if (fh.PocetMemo() > 0 && obnovVlozit(fh))
+    if (fh.pocetMemo() > 0 && obnovVlozit(fh))
         povolVlozit(fh);
 }
 

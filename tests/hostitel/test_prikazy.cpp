@@ -110,9 +110,9 @@ void TestPrikazy::hooky()
     f.close();
     QStringList beh;
     auto test = [&beh](Prikazy& r) {
-        r.poStartu([&beh](Hostitel& h) { beh << QStringLiteral("start %1").arg(h.PocetMemo()); });
+        r.poStartu([&beh](Hostitel& h) { beh << QStringLiteral("start %1").arg(h.pocetMemo()); });
         r.priAktivaci([&beh](Hostitel&) { beh << QStringLiteral("aktivace"); });
-        r.priZavreni([&beh](Hostitel& h) { beh << QStringLiteral("zavreni %1").arg(h.PocetMemo()); });
+        r.priZavreni([&beh](Hostitel& h) { beh << QStringLiteral("zavreni %1").arg(h.pocetMemo()); });
     };
     {
         TFH fh(nullptr, Subsystemy() << test);

@@ -83,7 +83,7 @@ void TestZkratky::spust()
     }), Zkratky::Vysledek::Spustena);
     QCOMPARE(stare, 0);
     QCOMPARE(nove, 1);
-    QCOMPARE(z.Klavesy(), QList<int>{k.toCombined()});
+    QCOMPARE(z.klavesy(), QList<int>{k.toCombined()});
 }
 
 QTEST_MAIN(TestZkratky)

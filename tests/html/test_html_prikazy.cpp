@@ -100,7 +100,7 @@ void HtmlPrikazyTest::bezDokumentu()
         if (r.priznaky & (MpHtmlB | MpHtmlS))
             m_fh->akce(QString::fromLatin1(r.jmeno))->trigger();
     QTest::keyClick(m_fh.get(), Qt::Key_F2);
-    QCOMPARE(m_fh->PocetMemo(), 0);
+    QCOMPARE(m_fh->pocetMemo(), 0);
     QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
 }
 
@@ -206,7 +206,7 @@ void HtmlPrikazyTest::novaStranka()
     };
     m_fh->akce(QStringLiteral("MTNovy"))->trigger();
     m_fh->akce(QStringLiteral("MTNovy"))->trigger();
-    QCOMPARE(m_fh->PocetMemo(), 2);
+    QCOMPARE(m_fh->pocetMemo(), 2);
     for (int i = 0; i < 2; ++i) {
         TMEdit* m = m_fh->DejMEdit(i);
         QCOMPARE(m->text(), kostra.join(u'\r') + u'\r');
@@ -223,7 +223,7 @@ void HtmlPrikazyTest::novaStranka()
     // Untouched pages close without a question.
     QVERIFY(m_fh->Spust(QStringLiteral("MSZavrit")));
     QVERIFY(m_fh->Spust(QStringLiteral("MSZavrit")));
-    QCOMPARE(m_fh->PocetMemo(), 0);
+    QCOMPARE(m_fh->pocetMemo(), 0);
     QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
 }
 

@@ -340,7 +340,7 @@ void StromTest::dvojklik()
     QVERIFY(u);
     Dvojklik(t, u);
     QCOMPARE(SVyberem(m), po);
-    QCOMPARE(fh->PocetMemo(), 1);
+    QCOMPARE(fh->pocetMemo(), 1);
     QVERIFY(m->sciWidget()->hasFocus());
     if (akce.isEmpty())
         return;
@@ -370,11 +370,11 @@ void StromTest::dvojklikBezDokumentu()
     for (const char* c : {"<BR>zalomení řádku › bez parametrů", "<BODY>specifikace těla dokumentu", "kód barvy",
                           "pryč z označeného: [ , ]"}) {
         Dvojklik(t, Uzel(t, QString::fromUtf8(c)));
-        QCOMPARE(fh->PocetMemo(), 0);
+        QCOMPARE(fh->pocetMemo(), 0);
     }
     QVERIFY(BarvaDlgSeam::Zaznamy().isEmpty());
     Dvojklik(t, Uzel(t, QStringLiteral("&Nový dokument")));
-    QCOMPARE(fh->PocetMemo(), 1);
+    QCOMPARE(fh->pocetMemo(), 1);
     QVERIFY(fh->DejActMemo()->text().startsWith(QLatin1String("<!DOCTYPE HTML")));
     QCOMPARE(fh->DejActMemo()->FileName, QStringLiteral("new.htm"));
 }
@@ -496,7 +496,7 @@ void StromTest::zavorkyKlavesou()
     auto fh = okno(p);
     QVERIFY(fh);
     QTest::keyClick(fh.get(), Qt::Key_F6);   // no document: nothing
-    QCOMPARE(fh->PocetMemo(), 0);
+    QCOMPARE(fh->pocetMemo(), 0);
     TMEdit* m = fh->NewMemo(QStringLiteral("a.htm"));
     Nastav(m, QStringLiteral("<{[B]}>"));
     QTest::keyClick(m->sciWidget(), Qt::Key_F6);

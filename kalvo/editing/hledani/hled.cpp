@@ -119,7 +119,7 @@ TFHled::TFHled(Hostitel& fh, bool sNahradou) : QDialog(fh.okno()), m_fh(fh)
     setFixedSize(QSize(292, sNahradou ? 209 : 173).expandedTo(sizeHint()));
     UmistiVpravoNahoru(*this, *fh.okno());
 
-    ComboBox1->addItems(HistorieNacti(fh.IniSoubor(), Ini::FindTXT));
+    ComboBox1->addItems(HistorieNacti(fh.iniSoubor(), Ini::FindTXT));
     ComboBox1->setCurrentIndex(-1);
     NastavDleM();
     ComboBox1->setFocus();
@@ -218,10 +218,10 @@ void TFHled::BOKClick()
     if (soubor() == 0) {
         nalezeno = HledejText(m, text, rozsah(), smer(), pocatek(), ChCela->isChecked(), ChVel->isChecked());
     } else {
-        for (int i = 0; i < m_fh.PocetMemo() && !nalezeno; ++i) {
+        for (int i = 0; i < m_fh.pocetMemo() && !nalezeno; ++i) {
             nalezeno = HledejText(m_fh.DejMEdit(i), text, rozsah(), smer(), pocatek(), ChCela->isChecked(),
                                   ChVel->isChecked());
-            if (nalezeno && i != m_fh.AktIndex())
+            if (nalezeno && i != m_fh.aktIndex())
                 m_fh.AktivujIndex(i);
         }
     }
@@ -233,6 +233,6 @@ void TFHled::BOKClick()
     h.HledVel = ChVel->isChecked();
     h.HledSmer = smer();
     h.HledSoubor = soubor();
-    m_fh.Chran([&] { HistoriePridej(m_fh.IniSoubor(), Ini::FindTXT, text); });
+    m_fh.Chran([&] { HistoriePridej(m_fh.iniSoubor(), Ini::FindTXT, text); });
     accept();
 }

@@ -42,8 +42,8 @@ bool FindNext(Hostitel& fh)
         return false;
     if (h.HledSoubor == 0)
         return HledejText(akt, h.HledText, 0, h.HledSmer, 0, h.HledCela, h.HledVel);
-    const int prvni = fh.AktIndex();
-    for (int i = prvni; i < fh.PocetMemo(); ++i) {
+    const int prvni = fh.aktIndex();
+    for (int i = prvni; i < fh.pocetMemo(); ++i) {
         if (HledejText(fh.DejMEdit(i), h.HledText, 0, h.HledSmer, i == prvni ? 0 : 1, h.HledCela,
                        h.HledVel)) {
             if (i != prvni)

@@ -72,7 +72,7 @@ TFGoto::TFGoto(Hostitel& fh) : QDialog(fh.okno()), m_fh(fh)
     setFixedSize(QSize(172, 89).expandedTo(sizeHint()));
     UmistiVpravoNahoru(*this, *fh.okno());
 
-    ComboBox1->addItems(HistorieNacti(fh.IniSoubor(), Ini::Goto));
+    ComboBox1->addItems(HistorieNacti(fh.iniSoubor(), Ini::Goto));
     ComboBox1->setCurrentIndex(-1);
     if (TMEdit* m = fh.DejActMemo()) {
         m_n = m->lineFromPos(m->length()) + 1;
@@ -123,6 +123,6 @@ void TFGoto::BOKClick()
     // A number beyond the text reached OK through Enter: the nearest line.
     n = qBound(1, n, m_n);
     m->setSel(m->lineStart(n - 1), 0);
-    m_fh.Chran([&] { HistoriePridej(m_fh.IniSoubor(), Ini::Goto, ComboBox1->currentText()); });
+    m_fh.Chran([&] { HistoriePridej(m_fh.iniSoubor(), Ini::Goto, ComboBox1->currentText()); });
     accept();
 }

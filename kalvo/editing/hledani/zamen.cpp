@@ -11,7 +11,7 @@
 TFZam::TFZam(Hostitel& fh) : TFHled(fh, true)
 {
     setWindowTitle(QStringLiteral("Záměna"));
-    const QStringList nahrady = HistorieNacti(fh.IniSoubor(), Ini::ReplTXT);
+    const QStringList nahrady = HistorieNacti(fh.iniSoubor(), Ini::ReplTXT);
     ComboBox2->addItems(nahrady);
     ComboBox2->setEditText(nahrady.value(0));
 }
@@ -30,8 +30,8 @@ void TFZam::BOKClick()
     h.HledVel = vel;
     h.HledSmer = smer();
     m_fh.Chran([&] {
-        HistoriePridej(m_fh.IniSoubor(), Ini::FindTXT, text);
-        HistoriePridej(m_fh.IniSoubor(), Ini::ReplTXT, nahrada);
+        HistoriePridej(m_fh.iniSoubor(), Ini::FindTXT, text);
+        HistoriePridej(m_fh.iniSoubor(), Ini::ReplTXT, nahrada);
     });
     hide();
 
@@ -41,7 +41,7 @@ void TFZam::BOKClick()
     } else {
         bool vse = false;
         bool nekde = false;
-        for (int i = 0; i < m_fh.PocetMemo(); ++i) {
+        for (int i = 0; i < m_fh.pocetMemo(); ++i) {
             m_fh.AktivujIndex(i);
             int kod = 0;
             ZamenText(m_fh.DejMEdit(i), text, nahrada, kod, vse, vel, cela, true, pocatek(), smer(), rozsah());

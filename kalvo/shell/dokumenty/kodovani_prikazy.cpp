@@ -56,7 +56,7 @@ void NastavKonce(Hostitel& fh, int konce)
         return;
     m->KonceRadku = konce;
     zaskrtni(fh, QStringLiteral("MVKonce%1").arg(konce));
-    m->vyvolejZmenu();   // modified: a save writes the new line ends
+    m->VyvolejZmenu();   // modified: a save writes the new line ends
     ObnovPanel(fh);
 }
 
@@ -118,13 +118,13 @@ void UlozDoKodu(Hostitel& fh, int kod)
         return;
     m->SaveCodePage = kod;
     zaskrtni(fh, QStringLiteral("MVUloz%1").arg(kod));
-    m->vyvolejZmenu();
+    m->VyvolejZmenu();
     ObnovPanel(fh);
 }
 
 void ImplicitniKod(Hostitel& fh, int kod)
 {
-    PisIniCislo(fh.IniSoubor(), Ini::Vzhled, Ini::Autosave, kod);
+    PisIniCislo(fh.iniSoubor(), Ini::Vzhled, Ini::Autosave, kod);
     zaskrtni(fh, QStringLiteral("MVImpl%1").arg(kod));
 }
 
@@ -132,8 +132,8 @@ void ImplicitniKod(Hostitel& fh, int kod)
 // click do the same.
 void PrepniAutomaticky(Hostitel& fh)
 {
-    const bool zapnuto = !CtiIniLog(fh.IniSoubor(), Ini::Vzhled, Ini::Autoload, true);
-    PisIniLog(fh.IniSoubor(), Ini::Vzhled, Ini::Autoload, zapnuto);
+    const bool zapnuto = !CtiIniLog(fh.iniSoubor(), Ini::Vzhled, Ini::Autoload, true);
+    PisIniLog(fh.iniSoubor(), Ini::Vzhled, Ini::Autoload, zapnuto);
     zaskrtni(fh, QStringLiteral("MVAuto"), zapnuto);
 }
 
@@ -141,7 +141,7 @@ void PrepniAutomaticky(Hostitel& fh)
 void ObnovVzhledKody(Hostitel& fh)
 {
     TMEdit* akt = fh.DejActMemo();
-    zaskrtni(fh, QStringLiteral("MVAuto"), CtiIniLog(fh.IniSoubor(), Ini::Vzhled, Ini::Autoload, true));
+    zaskrtni(fh, QStringLiteral("MVAuto"), CtiIniLog(fh.iniSoubor(), Ini::Vzhled, Ini::Autoload, true));
     // A reload needs the unchanged file.
     fh.menu(QStringLiteral("MVNacti"))->menuAction()->setEnabled(akt && akt->DocState == StavDokumentu::Ulozeny);
     fh.menu(QStringLiteral("MVUloz"))->menuAction()->setEnabled(akt != nullptr);
@@ -150,7 +150,7 @@ void ObnovVzhledKody(Hostitel& fh)
         zaskrtni(fh, QStringLiteral("MVUloz%1").arg(m->SaveCodePage));
         zaskrtni(fh, QStringLiteral("MVKonce%1").arg(m->KonceRadku));
     }
-    int kod = CtiIniCislo(fh.IniSoubor(), Ini::Vzhled, Ini::Autosave, KodRozpoznat);
+    int kod = CtiIniCislo(fh.iniSoubor(), Ini::Vzhled, Ini::Autosave, KodRozpoznat);
     if (!KodovaStrankaCislo(kod))
         kod = KodRozpoznat;
     zaskrtni(fh, QStringLiteral("MVImpl%1").arg(kod));

@@ -167,7 +167,7 @@ int JizOtevren(const Hostitel& fh, const QString& jmeno)
     const QString hledana = kanonicka(jmeno);
     if (hledana.isEmpty())
         return -1;
-    for (int i = 0; i < fh.PocetMemo(); ++i)
+    for (int i = 0; i < fh.pocetMemo(); ++i)
         if (kanonicka(fh.DejMEdit(i)->FileName) == hledana)
             return i;
     return -1;
@@ -184,29 +184,29 @@ bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsiz
     Nacteni n;
     bool zacato = false;
     qint64 prevedeno = 0;
-    m->odpojZmeny();
+    m->OdpojZmeny();
     // Each piece goes into the editor as it comes; the whole text grows as the part read so far.
     const int chyba = NactiSouborPoKusech(
         jmeno, kodStr,
         [&](QByteArrayView text, qint64 precteno) {
             if (!zacato)
-                m->zacniNacteni();
+                m->ZacniNacteni();
             zacato = true;
             prevedeno += text.size();
-            m->pripojNacteni(text, precteno > 0 ? qint64(double(velikost) * double(prevedeno) / double(precteno)) : 0);
+            m->PripojNacteni(text, precteno > 0 ? qint64(double(velikost) * double(prevedeno) / double(precteno)) : 0);
         },
         n, kus);
     if (chyba != 0) {
         // The editor keeps its text: what was read goes.
         if (zacato)
-            m->dokonciNacteni(false);
-        m->pripojZmeny();
+            m->DokonciNacteni(false);
+        m->PripojZmeny();
         ZpravaDlg(Druh::Informace, QStringLiteral("Soubor nelze otevřít"), TlOK);
         return false;
     }
     if (!zacato)
-        m->zacniNacteni();   // an empty file
-    m->dokonciNacteni(true);
+        m->ZacniNacteni();   // an empty file
+    m->DokonciNacteni(true);
     // The page read, with the mark when UTF-8 was asked for and the file has it.
     m->LoadCodePage = n.kod;
     if (kodStr == KodRozpoznat)
@@ -214,7 +214,7 @@ bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsiz
     m->KonceRadku = n.konce();
     m->setSel(0, 0);
     m->setSavePoint();
-    m->pripojZmeny();
+    m->PripojZmeny();
     Zapamatuj(m, stav);
     ohlasZmeneneZnaky(fh, m, n);
     varujNuly(jmeno, n);
@@ -247,7 +247,7 @@ void OtevriVychozi(Hostitel& fh, const QString& jmeno, bool znovu)
     }
     const int puvodniStav = m->DocState;
     const int puvodniKod = m->LoadCodePage;
-    if (CtiIniLog(fh.IniSoubor(), Ini::Vzhled, Ini::Autoload, true))
+    if (CtiIniLog(fh.iniSoubor(), Ini::Vzhled, Ini::Autoload, true))
         m->LoadCodePage = KodRozpoznat;
     if (!NactiSoubor(fh, m, cesta, m->LoadCodePage)) {
         if (znovu) {
@@ -264,14 +264,14 @@ void OtevriVychozi(Hostitel& fh, const QString& jmeno, bool znovu)
     }
     m->DocState = StavDokumentu::Ulozeny;
     fh.NastavTitulek(m);
-    const int autosave = CtiIniCislo(fh.IniSoubor(), Ini::Vzhled, Ini::Autosave, KodRozpoznat);
+    const int autosave = CtiIniCislo(fh.iniSoubor(), Ini::Vzhled, Ini::Autosave, KodRozpoznat);
     if (KodovaStrankaCislo(autosave) && autosave != m->SaveCodePage) {
         m->SaveCodePage = autosave;
-        m->vyvolejZmenu();   // modified: a save writes the default code page
+        m->VyvolejZmenu();   // modified: a save writes the default code page
     }
     fh.DE();
     // Last, so that a refused settings write leaves the document completely open.
-    HistoriePridej(fh.IniSoubor(), Ini::HistorieAdr, fi.absolutePath() + QLatin1Char('/'));
+    HistoriePridej(fh.iniSoubor(), Ini::HistorieAdr, fi.absolutePath() + QLatin1Char('/'));
 }
 
 bool Otevri(Hostitel& fh, const QString& jmeno)
@@ -320,7 +320,7 @@ bool CloseAktS(Hostitel& fh)
     TMEdit* m = fh.DejActMemo();
     if (!m)
         return true;
-    const int pozice = fh.AktIndex();
+    const int pozice = fh.aktIndex();
     bool historie = false;
     switch (m->DocState) {
     case StavDokumentu::Zmeneny: {
@@ -363,10 +363,10 @@ bool CloseAktS(Hostitel& fh)
     const QString jmeno = m->FileName;   // the new name after a save-as above
     fh.ZrusMemo(m);
     if (historie)
-        HistoriePridej(fh.IniSoubor(), Ini::Historie, jmeno);
+        HistoriePridej(fh.iniSoubor(), Ini::Historie, jmeno);
     // With the last tab gone, ZrusMemo has hidden the tabs and reset the caption.
-    if (fh.PocetMemo() > 0) {
-        fh.AktivujIndex(qMin(pozice, fh.PocetMemo() - 1));
+    if (fh.pocetMemo() > 0) {
+        fh.AktivujIndex(qMin(pozice, fh.pocetMemo() - 1));
         fh.FocusAkt();
     }
     return true;
@@ -380,7 +380,7 @@ void KonecSUlozenim(Hostitel& fh)
 
 void KonecBezUlozeni(Hostitel& fh)
 {
-    for (int i = 0; i < fh.PocetMemo(); ++i) {
+    for (int i = 0; i < fh.pocetMemo(); ++i) {
         TMEdit* m = fh.DejMEdit(i);
         if (m->JeZmeneny())
             m->DocState = StavDokumentu::Zahodit;

@@ -119,9 +119,9 @@ bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
 
 void AktivujDokument(Hostitel& fh, TMEdit* m)
 {
-    for (int i = 0; i < fh.PocetMemo(); ++i)
+    for (int i = 0; i < fh.pocetMemo(); ++i)
         if (fh.DejMEdit(i) == m) {
-            if (i != fh.AktIndex())
+            if (i != fh.aktIndex())
                 fh.AktivujIndex(i);
             return;
         }
@@ -200,7 +200,7 @@ bool SaveAll(Hostitel& fh)
 {
     TMEdit* aktivni = fh.DejActMemo();
     bool vse = true;
-    for (int i = 0; i < fh.PocetMemo(); ++i) {
+    for (int i = 0; i < fh.pocetMemo(); ++i) {
         TMEdit* m = fh.DejMEdit(i);
         switch (m->DocState) {
         case StavDokumentu::Zmeneny:
@@ -223,7 +223,7 @@ bool SaveAll(Hostitel& fh)
         }
     }
     if (aktivni && fh.DejActMemo() != aktivni)
-        for (int i = 0; i < fh.PocetMemo(); ++i)
+        for (int i = 0; i < fh.pocetMemo(); ++i)
             if (fh.DejMEdit(i) == aktivni)
                 fh.AktivujIndex(i);
     fh.FocusAkt();

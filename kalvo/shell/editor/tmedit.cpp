@@ -301,7 +301,7 @@ TMEdit::~TMEdit() = default;
 
 QWidget* TMEdit::sciWidget() const { return m_sci; }
 
-void TMEdit::uvolniKlavesy(const QList<int>& klavesy)
+void TMEdit::UvolniKlavesy(const QList<int>& klavesy)
 {
     QsciCommandSet* cs = m_sci->standardCommands();
     for (QsciCommand* c : cs->commands()) {
@@ -334,7 +334,7 @@ QByteArray TMEdit::utf8() const
     return QByteArray(p, n);
 }
 
-void TMEdit::kopirujUtf8(QByteArray& cil) const
+void TMEdit::KopirujUtf8(QByteArray& cil) const
 {
     const long n = SCI(QsciScintillaBase::SCI_GETLENGTH);
     const char* p = static_cast<const char*>(m_sci->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
@@ -380,35 +380,35 @@ bool TMEdit::maStyly() const
 
 void TMEdit::setUtf8(const QByteArray& t)
 {
-    zacniNacteni();
-    pripojNacteni(t, t.size());
-    dokonciNacteni(true);
+    ZacniNacteni();
+    PripojNacteni(t, t.size());
+    DokonciNacteni(true);
 }
 
-void TMEdit::zacniNacteni()
+void TMEdit::ZacniNacteni()
 {
     // A load replaces the whole document: the one that suits the file's kind takes the
     // text, so a plain text keeps no style byte per character (unless its long lines
     // want them, known only at the end).
-    const bool styly = obarveniPodleJmena(FileName) != Obarveni::Zadne;
+    const bool styly = ObarveniPodleJmena(FileName) != Obarveni::Zadne;
     m_nacitani = Nacitani();
     m_nacitani.obarveni = m_obarveni;
     m_nacitani.stary = SCI(QsciScintillaBase::SCI_GETDOCPOINTER);
     m_nacitani.mapa = m_mapa;
     SCI(QsciScintillaBase::SCI_ADDREFDOCUMENT, 0UL, m_nacitani.stary);
-    setObarveni(Obarveni::Zadne);
+    nastavObarveni(Obarveni::Zadne);
     novyDokument(styly);
     // A load is no edit: without undo collection the text is not kept a second time.
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     // Attached to a text already there, a lexer would colour all of it at once.
-    setObarveni(styly && m_obarvovat ? obarveniPodleJmena(FileName) : Obarveni::Zadne);
+    nastavObarveni(styly && m_obarvovat ? ObarveniPodleJmena(FileName) : Obarveni::Zadne);
     // With wrapping on, Scintilla lays out the whole new text at once while it inserts
     // it; without, only what is shown, and the rest wraps in idle time.
     if (m_wrap)
         m_sci->setWrapMode(QsciScintilla::WrapNone);
 }
 
-void TMEdit::pripojNacteni(QByteArrayView kus, qint64 odhad)
+void TMEdit::PripojNacteni(QByteArrayView kus, qint64 odhad)
 {
     Nacitani& n = m_nacitani;
     // Room made once for the whole text: grown piece by piece, Scintilla's buffer would
@@ -424,14 +424,14 @@ void TMEdit::pripojNacteni(QByteArrayView kus, qint64 odhad)
     SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(kus.size()), kus.data());
 }
 
-void TMEdit::dokonciNacteni(bool uspech)
+void TMEdit::DokonciNacteni(bool uspech)
 {
     Nacitani& n = m_nacitani;
     if (!uspech) {
-        setObarveni(Obarveni::Zadne);
+        nastavObarveni(Obarveni::Zadne);
         SCI(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL, n.stary);
         m_mapa = *n.mapa;
-        setObarveni(n.obarveni);
+        nastavObarveni(n.obarveni);
     } else if (!maStyly() && n.dlouhy && n.nacteno <= MezStyluDlouhychRadku) {
         prenesDoDokumentu(true);
     }
@@ -757,7 +757,7 @@ void TMEdit::setEditorFont(const QString& name, int size)
 QString TMEdit::fontName() const { return m_font.family(); }
 int TMEdit::fontSize() const { return m_font.pointSize(); }
 
-TMEdit::Obarveni TMEdit::obarveniPodleJmena(const QString& fileName)
+TMEdit::Obarveni TMEdit::ObarveniPodleJmena(const QString& fileName)
 {
     const int tecka = int(fileName.lastIndexOf(QLatin1Char('.')));
     if (tecka < 0 || fileName.indexOf(QLatin1Char('/'), tecka) >= 0)
@@ -775,7 +775,7 @@ TMEdit::Obarveni TMEdit::obarveniPodleJmena(const QString& fileName)
     return Obarveni::Zadne;
 }
 
-void TMEdit::setObarveni(Obarveni o)
+void TMEdit::nastavObarveni(Obarveni o)
 {
     if (o == m_obarveni)
         return;
@@ -807,7 +807,7 @@ int TMEdit::stylZnaku(int p) const { return int(SCI(QsciScintillaBase::SCI_GETST
 
 int TMEdit::sirkaCisel() const { return m_sci->marginWidth(0); }
 
-void TMEdit::setCislaRadek(bool on)
+void TMEdit::nastavCislaRadek(bool on)
 {
     if (on == m_cisla)
         return;
@@ -830,9 +830,9 @@ void TMEdit::obnovOkrajCisel()
     m_sci->setMarginWidth(0, QString(cislic + 1, QLatin1Char('9')));
 }
 
-void TMEdit::odpojZmeny() { m_pripojeno = false; }
-void TMEdit::pripojZmeny() { m_pripojeno = true; }
-void TMEdit::vyvolejZmenu()
+void TMEdit::OdpojZmeny() { m_pripojeno = false; }
+void TMEdit::PripojZmeny() { m_pripojeno = true; }
+void TMEdit::VyvolejZmenu()
 {
     emit zmena();
     ohlasPoZmene();

@@ -40,17 +40,17 @@ public:
     // The same in the control's own storage (UTF-8), without a UTF-16 copy of a big text.
     QByteArray utf8() const;
     // The same into cil, reusing its room: a big text's copy then touches no new memory.
-    void kopirujUtf8(QByteArray& cil) const;
+    void KopirujUtf8(QByteArray& cil) const;
     // The same without a copy, valid only until the text changes or is asked again.
     QByteArrayView utf8View() const;
     void setUtf8(const QByteArray& t);    // '\r' line breaks only; clears the undo history
     // The same in pieces, so that a big text is never held whole outside the control:
-    // zacniNacteni, pripojNacteni for each piece in order (odhad: the expected size of
-    // the whole text), then dokonciNacteni(true). Until then the old text waits aside,
-    // and dokonciNacteni(false) brings it back.
-    void zacniNacteni();
-    void pripojNacteni(QByteArrayView kus, qint64 odhad);
-    void dokonciNacteni(bool uspech);
+    // ZacniNacteni, PripojNacteni for each piece in order (odhad: the expected size of
+    // the whole text), then DokonciNacteni(true). Until then the old text waits aside,
+    // and DokonciNacteni(false) brings it back.
+    void ZacniNacteni();
+    void PripojNacteni(QByteArrayView kus, qint64 odhad);
+    void DokonciNacteni(bool uspech);
     int length() const;
     void clear();
 
@@ -96,18 +96,18 @@ public:
 
     // Colouring by the kind of file; plain text has neither lexer nor style memory.
     enum class Obarveni { Zadne, Html, Davka, Nastaveni };
-    static Obarveni obarveniPodleJmena(const QString& fileName);   // by its extension
-    void setObarveni(Obarveni o);
+    static Obarveni ObarveniPodleJmena(const QString& fileName);   // by its extension
+    void nastavObarveni(Obarveni o);
     // Whether a load colours the text by its file name (on until told otherwise): the
     // lexer is attached before the text arrives, which costs nothing.
-    void setObarvovatPriNacteni(bool on) { m_obarvovat = on; }
+    void nastavObarvovatPriNacteni(bool on) { m_obarvovat = on; }
     Obarveni obarveni() const { return m_obarveni; }
     bool maStyly() const;                 // the document keeps a style per character
     int stylZnaku(int p) const;           // the style the lexer gave the character at p
     QFont styleFont(int style) const;     // the font a style shows its characters in
     int sirkaCisel() const;               // width of the line-number margin, 0 when off
     // Line numbers in a margin as wide as the highest number.
-    void setCislaRadek(bool on);
+    void nastavCislaRadek(bool on);
     bool cislaRadek() const { return m_cisla; }
 
     void setWrap(bool on);
@@ -119,9 +119,9 @@ public:
     int fontSize() const;
 
     // Change notification: detached changes do not emit zmena().
-    void odpojZmeny();
-    void pripojZmeny();
-    void vyvolejZmenu();                  // zmena() and poZmene() without an edit
+    void OdpojZmeny();
+    void PripojZmeny();
+    void VyvolejZmenu();                  // zmena() and poZmene() without an edit
 
     void copy();                          // selection to the system clipboard
     void cut();
@@ -155,7 +155,7 @@ public:
 
     QWidget* sciWidget() const;           // focus target and event source
     // Scintilla's own bindings for keys that menu commands own (Qt key | modifiers).
-    void uvolniKlavesy(const QList<int>& klavesy);
+    void UvolniKlavesy(const QList<int>& klavesy);
 
 signals:
     void zmena();                         // the text is about to change (state, caption)

@@ -45,7 +45,7 @@ void ZadnaPolozka(QMenu* menu, const QString& text)
 
 void MH1Click(Hostitel& fh, int tag)
 {
-    const QString jmeno = HistorieCti(fh.IniSoubor(), Ini::Historie, tag);
+    const QString jmeno = HistorieCti(fh.iniSoubor(), Ini::Historie, tag);
     if (jmeno.isEmpty())
         return;
     if (QFileInfo::exists(jmeno)) {
@@ -53,14 +53,14 @@ void MH1Click(Hostitel& fh, int tag)
         return;
     }
     ZpravaDlg(Druh::Informace, QStringLiteral("Soubor již neexistuje\rodstraňuji z historie"), TlOK);
-    HistorieSmaz(fh.IniSoubor(), Ini::Historie, tag);
+    HistorieSmaz(fh.iniSoubor(), Ini::Historie, tag);
     fh.FocusAkt();
 }
 
 // The folder of an MP item, or empty after telling the user that it is gone.
 QString adresar(Hostitel& fh, const Ini::Seznam& seznam, int tag)
 {
-    const QString a = HistorieCti(fh.IniSoubor(), seznam, tag);
+    const QString a = HistorieCti(fh.iniSoubor(), seznam, tag);
     if (!a.isEmpty() && QFileInfo(a).isDir())
         return a;
     ZpravaDlg(Druh::Informace, QStringLiteral("Adresář již neexistuje"), TlOK);
@@ -103,7 +103,7 @@ void MSOblPouzClick(Hostitel& fh, int tag)
     const bool oblibene = tag == OtevritOblibeny || tag == UlozitOblibeny;
     const Ini::Seznam& seznam = oblibene ? Ini::OblibeneAdr : Ini::HistorieAdr;
     QMenu* mp = menuMP(fh);
-    HistorieDoMenu(fh.IniSoubor(), seznam, SirkaMenu, mp, 1);
+    HistorieDoMenu(fh.iniSoubor(), seznam, SirkaMenu, mp, 1);
     ZadnaPolozka(mp, QStringLiteral("(žádný adresář)"));
     QAction* a = mp->exec(QCursor::pos());
     if (!a)
@@ -135,7 +135,7 @@ void RegistrujNedavne(Prikazy& p)
 {
     p.obnova(QStringLiteral("MHistorie"), [](Hostitel& fh) {
         QMenu* m = fh.menu(QStringLiteral("MHistorie"));
-        HistorieDoMenu(fh.IniSoubor(), Ini::Historie, SirkaMenu, m, 1);
+        HistorieDoMenu(fh.iniSoubor(), Ini::Historie, SirkaMenu, m, 1);
         ZadnaPolozka(m, QStringLiteral("(prázdná historie)"));
     });
     for (int k = 1; k <= Ini::Historie.kapacita; ++k) {

@@ -48,7 +48,7 @@ std::shared_ptr<Zapisovac> zapisovac(Hostitel& fh)
 {
     Stav& s = fh.stav<Stav>();
     if (!s.zapisovac)
-        s.zapisovac = std::make_shared<Zapisovac>(fh.Adresar());
+        s.zapisovac = std::make_shared<Zapisovac>(fh.adresar());
     return s.zapisovac;
 }
 
@@ -120,7 +120,7 @@ public:
         n.ulozeni = m_m->SaveCodePage;
         n.konce = m_m->KonceRadku;
         n.pozice = m_m->selStart();
-        for (int i = 0; i < m_fh->PocetMemo(); ++i)
+        for (int i = 0; i < m_fh->pocetMemo(); ++i)
             if (m_fh->DejMEdit(i) == m_m)
                 n.poradi = i;
         n.soubor = Priloha<NaDisku>(m_m).znamy;
@@ -128,7 +128,7 @@ public:
         // the room of the one before once the thread is done with it.
         if (!m_snimek.isDetached() || m_m->length() < Maly)
             m_snimek = QByteArray();
-        m_m->kopirujUtf8(m_snimek);
+        m_m->KopirujUtf8(m_snimek);
         n.text = m_snimek;
         m_z->zapis(m_cesta, std::move(n));
         m_zapsano = true;
@@ -164,7 +164,7 @@ private:
 namespace {
 void obnovVse(Hostitel& fh)
 {
-    for (int i = 0; i < fh.PocetMemo(); ++i) {
+    for (int i = 0; i < fh.pocetMemo(); ++i) {
         Zachrana& z = Priloha<Zachrana>(fh.DejMEdit(i));
         z.pripoj(fh);
         z.obnov();
@@ -187,11 +187,11 @@ bool cti(const QByteArray& cesta, Neulozeny& n)
 void otevri(Hostitel& fh, const Neulozeny& n)
 {
     TMEdit* m = fh.NewMemo(n.jmeno);
-    m->odpojZmeny();
-    m->zacniNacteni();
-    m->pripojNacteni(n.text, n.text.size());
-    m->dokonciNacteni(true);
-    m->pripojZmeny();
+    m->OdpojZmeny();
+    m->ZacniNacteni();
+    m->PripojNacteni(n.text, n.text.size());
+    m->DokonciNacteni(true);
+    m->PripojZmeny();
     m->LoadCodePage = n.nacteni;
     m->SaveCodePage = n.ulozeni;
     m->KonceRadku = n.konce;

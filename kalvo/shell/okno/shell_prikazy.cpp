@@ -18,10 +18,10 @@ TFH& okno(Hostitel& h) { return static_cast<TFH&>(h); }
 
 void oDalsi(Hostitel& fh, int krok)
 {
-    const int n = fh.PocetMemo();
+    const int n = fh.pocetMemo();
     if (n == 0)
         return;
-    fh.AktivujIndex((fh.AktIndex() + krok + n) % n);
+    fh.AktivujIndex((fh.aktIndex() + krok + n) % n);
 }
 
 void napoveda(Hostitel& h)
@@ -86,7 +86,7 @@ void RegistrujShell(Prikazy& p)
     p.prikaz(QStringLiteral("MVPanel"), [](Hostitel& h) {
         TFH& fh = okno(h);
         const bool zobrazit = fh.akce(QStringLiteral("MVPanel"))->isChecked();
-        PisIniLog(fh.IniSoubor(), Ini::Vzhled, Ini::Panel, zobrazit);
+        PisIniLog(fh.iniSoubor(), Ini::Vzhled, Ini::Panel, zobrazit);
         fh.toolbar()->setVisible(zobrazit);
     });
     p.obnova(QStringLiteral("MVzhled"), [](Hostitel& h) {

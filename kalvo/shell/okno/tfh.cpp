@@ -83,7 +83,7 @@ TFH::TFH(QWidget* parent, const QList<Registrace>& subsystemy) : QMainWindow(par
     setMinimumSize(360, 240);
     Chran([this] {
         NactiOkno(this, Ini::Okno, 472, 310);
-        m_toolbar->setVisible(CtiIniLog(IniSoubor(), Ini::Vzhled, Ini::Panel, true));
+        m_toolbar->setVisible(CtiIniLog(iniSoubor(), Ini::Vzhled, Ini::Panel, true));
     });
     setAcceptDrops(true);
     Chran([] { KontrolaKlavesniceStart(); });
@@ -99,7 +99,7 @@ TFH::~TFH()
         delete dynamic_cast<Filtr*>(o);
 }
 
-QString TFH::IniSoubor() const { return m_adresar + QLatin1Char('/') + Ini::Soubor; }
+QString TFH::iniSoubor() const { return m_adresar + QLatin1Char('/') + Ini::Soubor; }
 
 // ---- documents ---------------------------------------------------------
 
@@ -112,8 +112,8 @@ TMEdit* TFH::DejMEdit(int index) const
     return qobject_cast<TMEdit*>(m_page->widget(index));
 }
 
-int TFH::PocetMemo() const { return m_page->count(); }
-int TFH::AktIndex() const { return m_page->currentIndex(); }
+int TFH::pocetMemo() const { return m_page->count(); }
+int TFH::aktIndex() const { return m_page->currentIndex(); }
 
 void TFH::AktivujIndex(int index)
 {
@@ -146,8 +146,8 @@ TMEdit* TFH::NewMemo(const QString& jmeno)
     m->LoadCodePage = 0;
     m->SaveCodePage = 0;
     m->FileName = jmeno;
-    QList<int> klavesy = m_zkratky.Klavesy();
-    m->uvolniKlavesy(klavesy);
+    QList<int> klavesy = m_zkratky.klavesy();
+    m->UvolniKlavesy(klavesy);
     connect(m, &TMEdit::zmena, this, [this, m] { MChange(m); });
     connect(m, &TMEdit::udalost, this, [this] { AktPozici(); });
     connect(m, &TMEdit::poZmene, this, [this] { DE(); });
@@ -155,8 +155,8 @@ TMEdit* TFH::NewMemo(const QString& jmeno)
         AktPozici();
         DE();
     });
-    connect(m, &TMEdit::soubory, this, &TFH::Soubory);
-    connect(m, &TMEdit::kontextMenu, this, &TFH::KontextMenu);
+    connect(m, &TMEdit::soubory, this, &TFH::otevriPustene);
+    connect(m, &TMEdit::kontextMenu, this, &TFH::ukazKontextMenu);
     m_page->addTab(m, jmenoSouboru(jmeno));
     m_page->show();
     m_page->setCurrentWidget(m);
@@ -311,7 +311,7 @@ void TFH::OtevriParamSoubor(const QString& jmeno)
         Otevri(*this, cesta);
 }
 
-void TFH::OtevriParametry(const QList<QByteArray>& jmena)
+void TFH::otevriParametry(const QList<QByteArray>& jmena)
 {
     for (const QByteArray& b : jmena) {
         QString j;
@@ -328,8 +328,8 @@ void TFH::OtevriParametry(const QList<QByteArray>& jmena)
 
 void TFH::OpenStartFile()
 {
-    if (!m_argumenty.isEmpty() || PocetMemo() > 0)
-        OtevriParametry(m_argumenty);
+    if (!m_argumenty.isEmpty() || pocetMemo() > 0)
+        otevriParametry(m_argumenty);
     else
         spustHooky(m_prikazy.bezSouboru());
 }
@@ -341,7 +341,7 @@ void TFH::PrevzitSoubory(const QList<QByteArray>& jmena)
         this,
         [this, jmena] {
             Obnov();
-            OtevriParametry(jmena);
+            otevriParametry(jmena);
         },
         Qt::QueuedConnection);
 }
@@ -357,10 +357,10 @@ void TFH::Obnov()
 
 bool TFH::ZavriVse()
 {
-    const int n = PocetMemo();
+    const int n = pocetMemo();
     for (int i = 0; i < n; ++i)
         Chran([this] { CloseAktS(*this); });
-    return PocetMemo() == 0;
+    return pocetMemo() == 0;
 }
 
 void TFH::closeEvent(QCloseEvent* e)
@@ -393,7 +393,7 @@ void TFH::changeEvent(QEvent* e)
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         FocusAkt();
-        ObnovZamky();
+        obnovZamky();
         spustHooky(m_prikazy.priAktivaci());
     }
 }
@@ -420,7 +420,7 @@ bool TFH::eventFilter(QObject* o, QEvent* e)
     // Asking the keyboard is a round trip to the display server, and every key passes
     // here once for each widget it climbs through: only the lock keys change a lock.
     if (k->key() == Qt::Key_CapsLock || k->key() == Qt::Key_NumLock)
-        ObnovZamky();
+        obnovZamky();
     if (t != QEvent::KeyPress || QApplication::activePopupWidget() || QApplication::activeModalWidget())
         return false;
     return m_zkratky.Spust(
@@ -460,10 +460,10 @@ void TFH::dropEvent(QDropEvent* e)
         if (u.isLocalFile())
             cesty << u.toLocalFile();
     e->acceptProposedAction();
-    Soubory(cesty);
+    otevriPustene(cesty);
 }
 
-void TFH::Soubory(const QStringList& cesty)
+void TFH::otevriPustene(const QStringList& cesty)
 {
     Obnov();
     for (const QString& c : cesty)

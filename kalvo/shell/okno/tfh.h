@@ -28,12 +28,12 @@ public:
 
     // The host interface.
     QWidget* okno() override { return this; }
-    QString Adresar() const override { return m_adresar; }
-    QString IniSoubor() const override;
+    QString adresar() const override { return m_adresar; }
+    QString iniSoubor() const override;
     TMEdit* DejActMemo() const override;
     TMEdit* DejMEdit(int index) const override;
-    int PocetMemo() const override;
-    int AktIndex() const override;
+    int pocetMemo() const override;
+    int aktIndex() const override;
     void AktivujIndex(int index) override;   // then PageChange
     TMEdit* NewMemo(const QString& jmeno) override;
     void ZrusMemo(TMEdit* m) override;
@@ -93,21 +93,21 @@ private:
     void pridejAlternativy();
     void postavToolbar();
     void postavStatus();
-    void ObnovZamky();
+    void obnovZamky();
     void pridejZkratku(const QKeySequence& zkratka, QAction* a);
     QString menuAkce(QAction* a) const;             // top-level menu object name of an item
-    void Soubory(const QStringList& cesty);         // open dropped files
+    void otevriPustene(const QStringList& cesty);   // open dropped files
     bool klikNaZalozky(QEvent* e);                  // Shift+click and middle click on the strip
     void obnovCestu(QAction* a);                    // refresh every menu on the item's path
     void obnovJen(const QString& jmenoMenu);        // one menu's own refreshes
     void spustHooky(const QList<Akce>& hooky);
-    void OtevriParametry(const QList<QByteArray>& jmena);
-    void SpustAkci(QAction* a);
+    void otevriParametry(const QList<QByteArray>& jmena);
+    void spustAkci(QAction* a);
     const Prikaz* prikazPolozky(QAction* a) const;
     bool maPrikaz(QAction* a) const;
     bool lzeSpustit(QAction* a);                    // has a command whose needs are met
     void obnovTlacitka(bool vyber);                 // the buttons whose commands need a selection, or the rest
-    void KontextMenu(const QPoint& kde);
+    void ukazKontextMenu(const QPoint& kde);
 
     QString m_adresar;
     QList<QByteArray> m_argumenty;

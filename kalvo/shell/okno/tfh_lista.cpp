@@ -62,7 +62,7 @@ void TFH::postavToolbar()
         const QString prikaz = QString::fromLatin1(t.prikaz);
         connect(a, &QAction::triggered, this, [this, prikaz] {
             if (QAction* m = akce(prikaz))
-                SpustAkci(m);
+                spustAkci(m);
         });
         QWidget* w;
         if (vpravo) {
@@ -105,10 +105,10 @@ void TFH::postavStatus()
     for (QLabel* l : {m_num, m_caps, m_pozice})
         s->addWidget(l);
     s->addWidget(m_napoveda, 1);
-    ObnovZamky();
+    obnovZamky();
 }
 
-void TFH::ObnovZamky()
+void TFH::obnovZamky()
 {
     const Klavesnice& k = PlatformaKlavesnice();
     // A lock that is off is shown greyed.

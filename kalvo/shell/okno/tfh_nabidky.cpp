@@ -96,7 +96,7 @@ void TFH::postavMenu()
             pridejZkratku(QKeySequence(zkratka), a);
         m_menuAkce.insert(a, horni);
         if (!podmenu)
-            connect(a, &QAction::triggered, this, [this, a] { SpustAkci(a); });
+            connect(a, &QAction::triggered, this, [this, a] { spustAkci(a); });
     }
 }
 
@@ -128,10 +128,10 @@ QAction* TFH::PridejPolozku(QMenu* menu, QAction* pred, const QString& titulek, 
         pridejZkratku(zkratka, a);
         // Editors opened before the item keep no binding of their own for its key.
         const QList<int> klavesa{zkratka[0].toCombined()};
-        for (int i = 0; i < PocetMemo(); ++i)
-            DejMEdit(i)->uvolniKlavesy(klavesa);
+        for (int i = 0; i < pocetMemo(); ++i)
+            DejMEdit(i)->UvolniKlavesy(klavesa);
     }
-    connect(a, &QAction::triggered, this, [this, a] { SpustAkci(a); });
+    connect(a, &QAction::triggered, this, [this, a] { spustAkci(a); });
     return a;
 }
 
@@ -176,7 +176,7 @@ void TFH::spustHooky(const QList<Akce>& hooky)
         Chran([&] { h(*this); });
 }
 
-void TFH::SpustAkci(QAction* a)
+void TFH::spustAkci(QAction* a)
 {
     if (const auto it = m_polozky.constFind(a); it != m_polozky.constEnd()) {
         const Akce akce = it.value();
@@ -246,7 +246,7 @@ bool TFH::Spust(const QString& jmeno)
     return true;
 }
 
-void TFH::KontextMenu(const QPoint& kde)
+void TFH::ukazKontextMenu(const QPoint& kde)
 {
     QMenu menu(this);
     for (const KontextAkce& k : m_prikazy.kontextMenu())

@@ -22,7 +22,7 @@ VzhledStav& stav(Hostitel& fh)
     VzhledStav& s = fh.stav<VzhledStav>();
     if (!s.nacteno) {
         s.nacteno = true;
-        const IniDavka ini(fh.IniSoubor());
+        const IniDavka ini(fh.iniSoubor());
         s.cisla = ini.ctiLog(Ini::Vzhled, Ini::CislaRadek, false);
         s.obarveni = ini.ctiLog(Ini::Vzhled, Ini::Obarveni, true);
     }
@@ -33,11 +33,11 @@ VzhledStav& stav(Hostitel& fh)
 void Pouzij(Hostitel& fh)
 {
     const VzhledStav& s = stav(fh);
-    for (int i = 0; i < fh.PocetMemo(); ++i) {
+    for (int i = 0; i < fh.pocetMemo(); ++i) {
         TMEdit* m = fh.DejMEdit(i);
-        m->setCislaRadek(s.cisla);
-        m->setObarvovatPriNacteni(s.obarveni);
-        m->setObarveni(s.obarveni ? TMEdit::obarveniPodleJmena(m->FileName) : TMEdit::Obarveni::Zadne);
+        m->nastavCislaRadek(s.cisla);
+        m->nastavObarvovatPriNacteni(s.obarveni);
+        m->nastavObarveni(s.obarveni ? TMEdit::ObarveniPodleJmena(m->FileName) : TMEdit::Obarveni::Zadne);
     }
 }
 
@@ -45,7 +45,7 @@ void prepni(Hostitel& fh, bool VzhledStav::*pole, const QString& klic, const QSt
 {
     VzhledStav& s = stav(fh);
     const bool zap = !(s.*pole);
-    PisIniLog(fh.IniSoubor(), Ini::Vzhled, klic, zap);
+    PisIniLog(fh.iniSoubor(), Ini::Vzhled, klic, zap);
     s.*pole = zap;
     fh.akce(polozka)->setChecked(zap);
     Pouzij(fh);

@@ -255,7 +255,7 @@ void TestHled::vsechnyDokumenty()
         });
         fh.Spust(QStringLiteral("MFFind"));
     }
-    QCOMPARE(fh.AktIndex(), 2);
+    QCOMPARE(fh.aktIndex(), 2);
     QCOMPARE(c->selStart(), 2);
     QCOMPARE(fh.stav<HledStav>().HledSoubor, 1);
     QVERIFY(fh.Spust(QStringLiteral("MFFindNext")));
@@ -263,7 +263,7 @@ void TestHled::vsechnyDokumenty()
     QVERIFY(Zpravy().isEmpty());
     fh.Spust(QStringLiteral("MFFindNext"));
     QCOMPARE(Zpravy(), QStringList{QStringLiteral("Hledaný text nenalezen")});
-    QCOMPARE(fh.AktIndex(), 2);   // no wrap to the first tab
+    QCOMPARE(fh.aktIndex(), 2);   // no wrap to the first tab
     QCOMPARE(c->selStart(), 8);
     QCOMPARE(a->selStart(), 2);
     QCOMPARE(fh.stav<HledStav>().HledText, QStringLiteral("cil"));   // F3 keeps it

@@ -29,7 +29,7 @@ class NaDiskuTest : public QObject {
     // The tab of m becomes active after another one was; the check runs from the event loop.
     void naZalozku(TMEdit* m)
     {
-        for (int i = 0; i < fh->PocetMemo(); ++i)
+        for (int i = 0; i < fh->pocetMemo(); ++i)
             if (fh->DejMEdit(i) != m)
                 fh->AktivujIndex(i);
         AktivujDokument(*fh, m);
@@ -86,7 +86,7 @@ private slots:
             QCOMPARE(a->text(), QStringLiteral("jiný program\r"));
             QCOMPARE(a->DocState, 0);
             QCOMPARE(a->selStart(), 3);
-            QCOMPARE(fh->PocetMemo(), 2);
+            QCOMPARE(fh->pocetMemo(), 2);
         } else {
             QCOMPARE(a->text(), puvodni);
             QCOMPARE(a->DocState, upraveny ? 1 : 0);

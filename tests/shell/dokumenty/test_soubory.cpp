@@ -82,7 +82,7 @@ class SouboryTest : public QObject {
     TFH* fh = nullptr;
 
     QString cesta(const QString& jmeno) const { return data->filePath(jmeno); }
-    QString ini() const { return fh->IniSoubor(); }
+    QString ini() const { return fh->iniSoubor(); }
     TMEdit* otevri(const QString& jmeno)
     {
         Otevri(*fh, cesta(jmeno));
@@ -102,7 +102,7 @@ private slots:
         SouborDlgSeam::Skriptuj({});
         fh = new TFH;
         fh->show();
-        while (fh->PocetMemo() > 0)
+        while (fh->pocetMemo() > 0)
             fh->ZrusMemo(fh->DejMEdit(0));
         ZpravaSeam::Zaznamy().clear();
     }
@@ -141,7 +141,7 @@ private slots:
         fh->OtevriParamSoubor(jmeno);
         SouborDlgSeam::Skriptuj({{jmeno, 0}});
         fh->Spust(QStringLiteral("MSOpen"));
-        QCOMPARE(fh->PocetMemo(), 0);
+        QCOMPARE(fh->pocetMemo(), 0);
         if (zprava.isEmpty()) {
             QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
             return;
@@ -164,14 +164,14 @@ private slots:
         f.close();
         ZpravaSeam::Skriptuj({TlNe});
         Otevri(*fh, f.fileName());
-        QCOMPARE(fh->PocetMemo(), 0);
+        QCOMPARE(fh->pocetMemo(), 0);
         QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
         QCOMPARE(ZpravaSeam::Zaznamy().at(0).tlacitka, int(TlAno | TlNe));
         QVERIFY(ZpravaSeam::Zaznamy().at(0).text.contains(f.fileName()));
         // Just under the limit nothing is asked; its NUL bytes are warned of.
         QVERIFY(f.resize(qMin<qint64>(pamet / 4, 1 << 20)));
         Otevri(*fh, f.fileName());
-        QCOMPARE(fh->PocetMemo(), 1);
+        QCOMPARE(fh->pocetMemo(), 1);
         QCOMPARE(ZpravaSeam::Zaznamy().size(), 2);
         QCOMPARE(ZpravaSeam::Zaznamy().at(1).druh, Druh::Varovani);
     }
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(fh->windowTitle(), QStringLiteral("Kalvo: ") + cesta(QStringLiteral("a.txt")));
         QCOMPARE(HistorieCti(ini(), Ini::HistorieAdr, 1), data->path() + QLatin1Char('/'));
 
-        m->vyvolejZmenu();
+        m->VyvolejZmenu();
         QCOMPARE(m->DocState, 1);
         QVERIFY(Uloz(*fh));
         QCOMPARE(m->DocState, 0);
@@ -408,7 +408,7 @@ private slots:
         SouborDlgSeam::Skriptuj({});
         QVERIFY(!fh->close());
         QVERIFY(fh->isVisible());
-        QCOMPARE(fh->PocetMemo(), 1);
+        QCOMPARE(fh->pocetMemo(), 1);
         QCOMPARE(texty(), QStringList{QStringLiteral("Uložit soubor?")});
         QCOMPARE(SouborDlgSeam::Zaznamy().size(), 1);
         QCOMPARE(m->DocState, 3);
@@ -472,7 +472,7 @@ private slots:
         ZpravaSeam::Skriptuj({TlZrus});
         QVERIFY(!fh->close());
         QCOMPARE(texty(), QStringList(3, QStringLiteral("Uložit změny?")));
-        QCOMPARE(fh->PocetMemo(), 3);
+        QCOMPARE(fh->pocetMemo(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(fh->DejMEdit(i)->DocState, 1);
         QCOMPARE(cti(cesta(QStringLiteral("1.txt"))), QByteArray("1.txt"));
@@ -486,7 +486,7 @@ private slots:
         otevri(QStringLiteral("h1.txt"));
         QVERIFY(CloseAktS(*fh));
         QCOMPARE(HistorieCti(ini(), Ini::Historie, 1), cesta(QStringLiteral("h1.txt")));
-        QCOMPARE(fh->PocetMemo(), 0);
+        QCOMPARE(fh->pocetMemo(), 0);
         QCOMPARE(fh->windowTitle(), QStringLiteral("Kalvo"));
         pripis(otevri(QStringLiteral("h2.txt")), QStringLiteral("x"));
         KonecBezUlozeni(*fh);
@@ -519,8 +519,8 @@ private slots:
         QVERIFY(fh->isVisible());
         QCOMPARE(SouborDlgSeam::Zaznamy().size(), 1);
         QCOMPARE(cti(cesta(QStringLiteral("f.txt"))), QByteArray("f+"));
-        QCOMPARE(fh->PocetMemo(), 2);
-        QCOMPARE(fh->AktIndex(), 0);
+        QCOMPARE(fh->pocetMemo(), 2);
+        QCOMPARE(fh->aktIndex(), 0);
         QCOMPARE(fh->DejMEdit(0)->DocState, 0);
     }
 
@@ -532,8 +532,8 @@ private slots:
         otevri(QStringLiteral("g.txt"));
         fh->NewMemo(QStringLiteral("new.txt"));
         Otevri(*fh, data->path() + QStringLiteral("/./odkaz.txt"));
-        QCOMPARE(fh->PocetMemo(), 2);
-        QCOMPARE(fh->AktIndex(), 0);
+        QCOMPARE(fh->pocetMemo(), 2);
+        QCOMPARE(fh->aktIndex(), 0);
         QCOMPARE(texty(), QStringList{QStringLiteral("Soubor je již otevřen")});
     }
 
@@ -565,12 +565,12 @@ private slots:
         QCOMPARE(texty().size(), obsah == "<adresář>" || nuly ? 1 : 0);
         if (nuly)
             QVERIFY2(texty().at(0).contains(QStringLiteral("nulové bajty")), qPrintable(texty().at(0)));
-        QCOMPARE(fh->PocetMemo(), otevren ? 1 : 0);
+        QCOMPARE(fh->pocetMemo(), otevren ? 1 : 0);
         if (!otevren)
             return;
         TMEdit* m = fh->DejActMemo();
         QCOMPARE(m->DocState, 0);
-        m->vyvolejZmenu();
+        m->VyvolejZmenu();
         QVERIFY(Uloz(*fh));
         // Every byte is kept but for the look-alikes of the recognised code page;
         // the lone CR gains its LF.
@@ -602,7 +602,7 @@ private slots:
         }
         ZpravaSeam::Skriptuj({TlOK});
         otevri(QStringLiteral("tajny.txt"));
-        QCOMPARE(fh->PocetMemo(), 0);
+        QCOMPARE(fh->pocetMemo(), 0);
         if (fifo) {
             QCOMPARE(texty().size(), 1);
             QVERIFY(texty().at(0).contains(cesta(QStringLiteral("tajny.txt"))) && texty().at(0).contains(u"roura"_qs));
@@ -712,7 +712,7 @@ private slots:
         QCOMPARE(texty().size(), 2);
         QCOMPARE(texty().at(0), QStringLiteral("Opravdu znovu otevřít?"));
         QVERIFY(texty().at(1).contains(cesta(QStringLiteral("z.txt"))) && texty().at(1).contains(u"roura"_qs));
-        QCOMPARE(fh->PocetMemo(), 1);
+        QCOMPARE(fh->pocetMemo(), 1);
         QCOMPARE(m->text(), QStringLiteral("abcd"));
         QCOMPARE(m->DocState, 1);
     }
@@ -735,7 +735,7 @@ private slots:
         ZpravaSeam::Skriptuj({odpoved});
         fh->Spust(QStringLiteral("MSZnovu"));
         QCOMPARE(texty(), QStringList{QStringLiteral("Opravdu znovu otevřít?")});
-        QCOMPARE(fh->PocetMemo(), 1);
+        QCOMPARE(fh->pocetMemo(), 1);
         if (odpoved == TlAno) {
             QCOMPARE(m->text(), QStringLiteral("první\rdruhý\r"));
             QCOMPARE(m->DocState, 0);

@@ -149,18 +149,18 @@ void TestTMEdit::nacteniPoKusech()
     TMEdit m;
     m.setUtf8("p\xC5\xAFvodn\xC3\xAD\rtext");
     // A failed load brings the old text back.
-    m.zacniNacteni();
-    m.pripojNacteni("nov\xC3\xA9", 100);
-    m.dokonciNacteni(false);
+    m.ZacniNacteni();
+    m.PripojNacteni("nov\xC3\xA9", 100);
+    m.DokonciNacteni(false);
     QCOMPARE(m.text(), QStringLiteral("původní\rtext"));
     QCOMPARE(m.lineFromPos(9), 1);
     // Pieces (a guess of the whole too small) make the text of one load, positions in
     // UTF-16 units; a line long enough for word styles only across pieces gets them.
     const QByteArray pul(200, 'x');
-    m.zacniNacteni();
+    m.ZacniNacteni();
     for (const QByteArray& kus : {QByteArray("\xC4\x8D\r") + pul, pul, QByteArray("\r\xF0\x9F\x98\x80z")})
-        m.pripojNacteni(kus, 10);
-    m.dokonciNacteni(true);
+        m.PripojNacteni(kus, 10);
+    m.DokonciNacteni(true);
     QCOMPARE(m.text(), u"č\r"_qs + QString(400, u'x') + u"\r😀z"_qs);
     QCOMPARE(m.lineStart(2), 403);
     QCOMPARE(m.lineFromPos(405), 2);

@@ -71,7 +71,7 @@ class NedavneTest : public QObject, OknoTest {
     SkriptKlavesnice m_klav;
     std::unique_ptr<QTemporaryDir> m_data;
 
-    QString ini() const { return m_fh->IniSoubor(); }
+    QString ini() const { return m_fh->iniSoubor(); }
     QString cesta(const QString& jmeno) const { return m_data->filePath(jmeno); }
     QString adr(const QString& jmeno = QString()) const
     {
@@ -216,7 +216,7 @@ private slots:
         }
         ZpravaSeam::Skriptuj(odpovedi);
         QCOMPARE(CloseAktS(*m_fh), zavreno);
-        QCOMPARE(m_fh->PocetMemo(), zavreno ? 0 : 1);
+        QCOMPARE(m_fh->pocetMemo(), zavreno ? 0 : 1);
         const QStringList ocekavano = zapsano.isEmpty() ? QStringList{QStringLiteral("/starší.txt")}
                                                         : QStringList{cesta(zapsano), QStringLiteral("/starší.txt")};
         QCOMPARE(seznam(ini(), Ini::Historie), ocekavano);
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(texty(), QStringList{u"Soubor již neexistuje\rodstraňuji z historie"_qs});
         QCOMPARE(ZpravaSeam::Zaznamy().first().druh, Druh::Informace);
         QCOMPARE(seznam(ini(), Ini::Historie), (QStringList{QStringLiteral("/a.txt"), cesta(QStringLiteral("zustava.txt")), QStringLiteral("/d.txt")}));
-        QCOMPARE(m_fh->PocetMemo(), 1);
+        QCOMPARE(m_fh->pocetMemo(), 1);
         QCOMPARE(m_fh->focusWidget(), m_fh->DejActMemo()->sciWidget());
         QMetaObject::invokeMethod(m_fh->menu(QStringLiteral("MHistorie")), "aboutToShow");
         QCOMPARE(viditelne(m_fh->menu(QStringLiteral("MHistorie"))),

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     TFH fh;
     fh.show();
     app.processEvents();
-    while (fh.PocetMemo() > 0)
+    while (fh.pocetMemo() > 0)
         fh.ZrusMemo(fh.DejMEdit(0));
     const QByteArray rezim = argv[2];
     Psani p;

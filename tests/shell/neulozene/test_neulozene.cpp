@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(Zpravy(), QStringList{QStringLiteral("Po nečekaném ukončení zůstaly neuložené dokumenty:\r")
                                        + cesta(QStringLiteral("a.txt")) + QStringLiteral("\rnew.txt\rObnovit je?")});
         QCOMPARE(ZpravaSeam::Zaznamy().first().volba.vychozi, 0);   // Yes
-        QCOMPARE(fh->PocetMemo(), 2);
+        QCOMPARE(fh->pocetMemo(), 2);
         TMEdit* a = fh->DejMEdit(0);
         TMEdit* b = fh->DejMEdit(1);
         QCOMPARE(a->FileName, cesta(QStringLiteral("a.txt")));
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(ZpravaSeam::Zaznamy().at(1).text,
                  QStringLiteral("Neuložené dokumenty zahodit?\rNe: nabídnou se znovu při příštím spuštění."));
         QCOMPARE(ZpravaSeam::Zaznamy().at(1).volba.vychozi, int(TlNe));
-        QCOMPARE(fh->PocetMemo(), 0);
+        QCOMPARE(fh->pocetMemo(), 0);
         QCOMPARE(soubory().size(), 2);
         zavri(fh);
         ZpravaSeam::Skriptuj({TlNe, TlAno});
@@ -232,7 +232,7 @@ private slots:
         QTRY_COMPARE(soubory().size(), 1);
         TFH* druhy = OknoSoubory::noveOkno();
         QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
-        QCOMPARE(druhy->PocetMemo(), 0);
+        QCOMPARE(druhy->pocetMemo(), 0);
         zavri(druhy);
         QCOMPARE(soubory().size(), 1);
     }
@@ -257,7 +257,7 @@ private slots:
                      + stranou + QStringLiteral("."));
         QVERIFY(ZpravaSeam::Zaznamy().at(1).text.contains(u"\rnew.txt\r"));
         QVERIFY(!ZpravaSeam::Zaznamy().at(1).text.contains(cesta(QStringLiteral("a.txt"))));
-        QCOMPARE(fh->PocetMemo(), 1);
+        QCOMPARE(fh->pocetMemo(), 1);
         QVERIFY(QFile::exists(stranou));
         zavri(fh);
         ZpravaSeam::Skriptuj({});
@@ -296,11 +296,11 @@ private slots:
             }
             ZpravaSeam::Skriptuj({TlAno});
             fh = novyFh();
-            const QString zpet = fh->PocetMemo() ? fh->DejMEdit(0)->text() : QString();
+            const QString zpet = fh->pocetMemo() ? fh->DejMEdit(0)->text() : QString();
             QVERIFY2(napsano.startsWith(zpet) && zpet.size() >= nejmene.size(),
                      qPrintable(QStringLiteral("kill %1: typed %2, needed %3, back %4")
                                     .arg(i).arg(napsano.size()).arg(nejmene.size()).arg(zpet.size())));
-            QCOMPARE(fh->PocetMemo(), zpet.isEmpty() ? 0 : 1);
+            QCOMPARE(fh->pocetMemo(), zpet.isEmpty() ? 0 : 1);
             zpet.isEmpty() ? ++nic : ++vraceno;
             zavri(fh);
             QVERIFY(soubory().isEmpty());

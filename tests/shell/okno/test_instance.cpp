@@ -62,11 +62,11 @@ class TestInstance : public QObject {
         for (QProcess* p : procesy)
             if (!QTest::qWaitFor([p] { return p->state() == QProcess::NotRunning; }, 30000) || p->exitCode() != 0)
                 return {QStringLiteral("exit %1").arg(p->exitCode())};
-        if (!QTest::qWaitFor([&] { return fh.PocetMemo() >= 4; }, 10000))
+        if (!QTest::qWaitFor([&] { return fh.pocetMemo() >= 4; }, 10000))
             qWarning("fewer than four tabs");
-        for (int i = 0; i < fh.PocetMemo(); ++i)
+        for (int i = 0; i < fh.pocetMemo(); ++i)
             ocekavane.remove(QFileInfo(fh.DejMEdit(i)->FileName).canonicalFilePath());
-        while (fh.PocetMemo() > 0)
+        while (fh.pocetMemo() > 0)
             fh.ZrusMemo(fh.DejMEdit(0));
         return ocekavane.values();
     }
@@ -112,13 +112,13 @@ void TestInstance::soucasneStarty()
             QCOMPARE(p->exitStatus(), QProcess::NormalExit);
             QCOMPARE(p->exitCode(), 0);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(fh.PocetMemo(), Startu, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fh.pocetMemo(), Startu, 10000);
         QSet<QString> otevrene;
-        for (int i = 0; i < fh.PocetMemo(); ++i)
+        for (int i = 0; i < fh.pocetMemo(); ++i)
             otevrene.insert(QFileInfo(fh.DejMEdit(i)->FileName).canonicalFilePath());
         QCOMPARE(otevrene, ocekavane);
         if (kolo < 2)
-            while (fh.PocetMemo() > 0)
+            while (fh.pocetMemo() > 0)
                 fh.ZrusMemo(fh.DejMEdit(0));
     }
 
@@ -134,7 +134,7 @@ void TestInstance::soucasneStarty()
     QProcess* p = spust({cizi}, &rodic);
     QTRY_VERIFY_WITH_TIMEOUT(p->state() == QProcess::NotRunning, 30000);
     QCOMPARE(p->exitCode(), 0);
-    QTRY_COMPARE(fh.PocetMemo(), Startu + 1);
+    QTRY_COMPARE(fh.pocetMemo(), Startu + 1);
     QCOMPARE(QFileInfo(fh.DejActMemo()->FileName).canonicalFilePath(), QFileInfo(cizi).canonicalFilePath());
     QFile jehoIni(jinde.filePath(QStringLiteral("kalvo.ini")));
     QVERIFY(jehoIni.open(QIODevice::ReadOnly));
@@ -215,9 +215,9 @@ void TestInstance::presnaJmena()
         QTRY_VERIFY_WITH_TIMEOUT(p->state() == QProcess::NotRunning, 30000);
         QCOMPARE(p->exitCode(), 0);
     }
-    QTRY_COMPARE(fh.PocetMemo(), int(jmena.size()) + 1);
+    QTRY_COMPARE(fh.pocetMemo(), int(jmena.size()) + 1);
     QStringList otevrene;
-    for (int i = 0; i < fh.PocetMemo(); ++i)
+    for (int i = 0; i < fh.pocetMemo(); ++i)
         otevrene << fh.DejMEdit(i)->FileName;
     QCOMPARE(otevrene, jmena + QStringList{jinde.filePath(QStringLiteral("relativni.txt"))});
     QCOMPARE(fh.DejMEdit(0)->text(), QStringLiteral("konec.txt "));

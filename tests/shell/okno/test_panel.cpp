@@ -124,7 +124,7 @@ void TestPanel::zavreniZalozky()
     }
     QCOMPARE(ZpravaSeam::Zaznamy().size(), 1);
     QCOMPARE(ZpravaSeam::Zaznamy().first().text, QStringLiteral("Uložit soubor?"));
-    QCOMPARE(fh.PocetMemo(), zustava);
+    QCOMPARE(fh.pocetMemo(), zustava);
     QCOMPARE(fh.DejMEdit(zustava - 1), b);
 }
 

@@ -113,9 +113,9 @@ void TestTFH::zmenaATitulek()
     // A rewrite with the notification detached leaves state and caption alone.
     m->DocState = 0;
     fh.NastavTitulek(m);
-    m->odpojZmeny();
+    m->OdpojZmeny();
     m->setText(QStringLiteral("x"));
-    m->pripojZmeny();
+    m->PripojZmeny();
     QCOMPARE(m->DocState, 0);
     QCOMPARE(page(fh)->tabText(0), QStringLiteral("new.txt"));
 }
@@ -216,14 +216,14 @@ void TestTFH::navigace()
     fh.NewMemo(QStringLiteral("/a/dva.txt"));
     fh.NewMemo(QStringLiteral("/a/tri.txt"));
     klavesa(fh, QKeyCombination(Qt::AltModifier, Qt::Key_5).toCombined());
-    QCOMPARE(fh.AktIndex(), 2);
+    QCOMPARE(fh.aktIndex(), 2);
     klavesa(fh, QKeyCombination(Qt::ControlModifier, Qt::Key_Tab).toCombined());
-    QCOMPARE(fh.AktIndex(), 0);
+    QCOMPARE(fh.aktIndex(), 0);
     QCOMPARE(fh.windowTitle(), QStringLiteral("Kalvo: /a/jedna.txt"));
     klavesa(fh, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab).toCombined());
-    QCOMPARE(fh.AktIndex(), 2);
+    QCOMPARE(fh.aktIndex(), 2);
     klavesa(fh, QKeyCombination(Qt::AltModifier, Qt::Key_2).toCombined());
-    QCOMPARE(fh.AktIndex(), 1);
+    QCOMPARE(fh.aktIndex(), 1);
     QCOMPARE(fh.windowTitle(), QStringLiteral("Kalvo: /a/dva.txt"));
     // The number row by its place: Alt with the Czech layout's "ě" (the key of 3) reaches
     // Alt+3, and Shift+Ctrl with "!" (the key of 1) the insert text key Shift+Ctrl+1,
@@ -237,13 +237,13 @@ void TestTFH::navigace()
         fh.AktivujIndex(1);
         QKeyEvent e(QEvent::KeyPress, r.klavesa, r.mod, r.kod, 0, 0, QString::fromUtf8(r.text));
         QApplication::sendEvent(fh.DejActMemo()->sciWidget(), &e);
-        QCOMPARE(fh.AktIndex(), r.index < 0 ? 1 : r.index);
+        QCOMPARE(fh.aktIndex(), r.index < 0 ? 1 : r.index);
         QCOMPARE(fh.DejActMemo()->text(), QString());             // nothing typed
     }
     // Shift+click on the strip closes the active document (unchanged: no prompt).
     QTabBar* lista = page(fh)->tabBar();
     QTest::mouseClick(lista, Qt::LeftButton, Qt::ShiftModifier, lista->tabRect(0).center());
-    QCOMPARE(fh.PocetMemo(), 2);
+    QCOMPARE(fh.pocetMemo(), 2);
     QCOMPARE(fh.DejMEdit(1)->FileName, QStringLiteral("/a/tri.txt"));
 }
 
@@ -320,7 +320,7 @@ void TestTFH::bezDokumentu()
     PisIniLog(p.ini(), QStringLiteral("Nastaveni"), QStringLiteral("Prazdny"), false);
     TFH fh;
     fh.show();
-    QCOMPARE(fh.PocetMemo(), 0);
+    QCOMPARE(fh.pocetMemo(), 0);
     QCOMPARE(fh.windowTitle(), QStringLiteral("Kalvo"));
     for (const TlacitkoRadek& t : TlacitkaTabulka()) {
         const QString j = QString::fromLatin1(t.jmeno);
@@ -349,7 +349,7 @@ void TestTFH::tlacitkaJakoPolozky()
         for (const TlacitkoRadek& t : TlacitkaTabulka()) {
             QAction* polozka = fh.akce(QString::fromLatin1(t.prikaz));
             fh.ObnovMenu(polozka->property("cesta").toStringList().value(0));
-            const bool zap = polozka->isEnabled() && (fh.PocetMemo() > 0 || !(t.priznaky & TpZalozka));
+            const bool zap = polozka->isEnabled() && (fh.pocetMemo() > 0 || !(t.priznaky & TpZalozka));
             QVERIFY2(fh.tlacitko(QString::fromLatin1(t.jmeno))->isEnabled() == zap,
                      qPrintable(QString::fromLatin1(t.jmeno) + u' ' + QString::fromLatin1(stav)));
         }
@@ -498,7 +498,7 @@ void TestTFH::predani()
     fh.PrevzitSoubory({"a.txt", QFile::encodeName(p.dir.filePath(QStringLiteral("chybi.txt"))),
                        QFile::encodeName(p.dir.path()), QFile::encodeName(p.dir.filePath(QStringLiteral("a.txt")))});
     QTRY_COMPARE(ZpravaSeam::Zaznamy().size(), 2);
-    QCOMPARE(fh.PocetMemo(), 1);
+    QCOMPARE(fh.pocetMemo(), 1);
     QCOMPARE(QFileInfo(fh.DejActMemo()->FileName).canonicalFilePath(), QFileInfo(a).canonicalFilePath());
     QCOMPARE(fh.DejActMemo()->text(), QStringLiteral("alfa\r"));
     QVERIFY(ZpravaSeam::Zaznamy().at(0).text.contains(p.dir.path()));
@@ -521,9 +521,9 @@ void TestTFH::iniNelzeZapsat()
     TFH fh;
     fh.NastavArgumenty(jmena.mid(0, 2));
     fh.show();
-    QCOMPARE(fh.PocetMemo(), 2);
+    QCOMPARE(fh.pocetMemo(), 2);
     fh.PrevzitSoubory(jmena.mid(2));
-    QTRY_COMPARE(fh.PocetMemo(), 3);
+    QTRY_COMPARE(fh.pocetMemo(), 3);
     QCOMPARE(fh.DejActMemo()->text(), QStringLiteral("c.txt"));
     QVERIFY(!ZpravaSeam::Zaznamy().isEmpty());
     for (const ZpravaSeam::Zaznam& z : ZpravaSeam::Zaznamy())

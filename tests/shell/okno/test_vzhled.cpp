@@ -58,7 +58,7 @@ void TestVzhled::podleJmena()
 {
     QFETCH(QString, jmeno);
     QFETCH(Ob, obarveni);
-    QCOMPARE(TMEdit::obarveniPodleJmena(jmeno), obarveni);
+    QCOMPARE(TMEdit::ObarveniPodleJmena(jmeno), obarveni);
 }
 
 void TestVzhled::obarveniSouboru()
