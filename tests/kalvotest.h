@@ -59,7 +59,7 @@ public:
     QString cislo = QStringLiteral("0405");
     bool maRozlozeni() const override { return true; }
     QString cisloAktivni() const override { return cislo; }
-    void aktivujPredchozi() override {}
+    void AktivujPredchozi() override {}
     bool caps = false;
     mutable int dotazu = 0;   // how often the lock state was asked
     bool numLock() const override { return ++dotazu, false; }

@@ -31,7 +31,7 @@ class Souhlas : public Klavesnice {
 public:
     bool maRozlozeni() const override { return true; }
     QString cisloAktivni() const override { return QStringLiteral("0405"); }
-    void aktivujPredchozi() override {}
+    void AktivujPredchozi() override {}
     bool numLock() const override { return false; }
     bool capsLock() const override { return false; }
 };

@@ -292,6 +292,6 @@ void RegistrujStrom(Prikazy& p)
                                 : ini.ctiCislo(Ini::HTMLStrom, Ini::Width, VychoziSirka);
         ini.pisCislo(Ini::HTMLStrom, Ini::Width, sirka);
         ini.pisLog(Ini::HTMLStrom, Ini::Poslanone, videt);
-        ini.uloz();
+        ini.Uloz();
     });
 }

@@ -77,7 +77,7 @@ void HistoriePridej(const QString& cesta, const Ini::Seznam& seznam, const QStri
     for (int j = od; j >= 1; --j)
         Pis(d, seznam, j + 1, d.cti(seznam.sekce, Klic(j), QString()));
     Pis(d, seznam, 1, cteny);
-    d.uloz();
+    d.Uloz();
 }
 
 void HistorieSmaz(const QString& cesta, const Ini::Seznam& seznam, int k)
@@ -89,7 +89,7 @@ void HistorieSmaz(const QString& cesta, const Ini::Seznam& seznam, int k)
     for (int j = k + 1; j <= n; ++j)
         Pis(d, seznam, j - 1, d.cti(seznam.sekce, Klic(j), QString()));
     Pis(d, seznam, n, QString());
-    d.uloz();
+    d.Uloz();
 }
 
 QString HistorieCti(const QString& cesta, const Ini::Seznam& seznam, int k)

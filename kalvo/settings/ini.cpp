@@ -343,7 +343,7 @@ void IniDavka::pisLog(const QString& sekce, const QString& klic, bool hodnota)
     pis(sekce, klic, hodnota ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void IniDavka::uloz()
+void IniDavka::Uloz()
 {
     if (m_zapisy.isEmpty())
         return;
@@ -379,7 +379,7 @@ void PisIniText(const QString& cesta, const QString& sekce, const QString& klic,
 {
     IniDavka d(cesta, IniDavka::Zamknout);
     d.pis(sekce, klic, hodnota);
-    d.uloz();
+    d.Uloz();
 }
 
 int CtiIniCislo(const QString& cesta, const QString& sekce, const QString& klic, int def)
@@ -391,7 +391,7 @@ void PisIniCislo(const QString& cesta, const QString& sekce, const QString& klic
 {
     IniDavka d(cesta, IniDavka::Zamknout);
     d.pisCislo(sekce, klic, hodnota);
-    d.uloz();
+    d.Uloz();
 }
 
 bool CtiIniLog(const QString& cesta, const QString& sekce, const QString& klic, bool def)
@@ -403,5 +403,5 @@ void PisIniLog(const QString& cesta, const QString& sekce, const QString& klic, 
 {
     IniDavka d(cesta, IniDavka::Zamknout);
     d.pisLog(sekce, klic, hodnota);
-    d.uloz();
+    d.Uloz();
 }

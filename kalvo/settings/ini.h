@@ -67,7 +67,7 @@ public:
     // Throws IniChyba when the file cannot be written whole, and when it exists but
     // could not be read whole (a write would lose what it holds): the old file then
     // stays as it was.
-    void uloz();
+    void Uloz();
 
 private:
     // Held lock; throws IniChyba when it cannot be had in time.

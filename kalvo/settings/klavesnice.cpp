@@ -22,7 +22,7 @@ class BezRozlozeni : public Klavesnice {
 public:
     bool maRozlozeni() const override { return false; }
     QString cisloAktivni() const override { return CisloUzemi(QLocale::territoryToCode(QLocale().territory())); }
-    void aktivujPredchozi() override {}
+    void AktivujPredchozi() override {}
     bool numLock() const override { return false; }
     bool capsLock() const override { return false; }
 };
@@ -78,7 +78,7 @@ bool NastavKlavesnici(const QString& cislo, bool test)
     Klavesnice& k = PlatformaKlavesnice();
     const QString puvodni = k.cisloAktivni();
     for (int i = 0; i < MaxAktivaci; ++i) {
-        k.aktivujPredchozi();
+        k.AktivujPredchozi();
         const QString c = k.cisloAktivni();
         if (c == puvodni || c == cislo)
             break;
@@ -86,7 +86,7 @@ bool NastavKlavesnici(const QString& cislo, bool test)
     const bool nastaveno = k.cisloAktivni() == cislo;
     if (test) {
         for (int i = 0; i < MaxAktivaci && k.cisloAktivni() != puvodni; ++i)
-            k.aktivujPredchozi();
+            k.AktivujPredchozi();
     }
     return nastaveno;
 }

@@ -4,7 +4,7 @@
 
 // What the platform offers: XKB on X11. Elsewhere (Wayland, offscreen) a fallback
 // without layouts: maRozlozeni() false, cisloAktivni() the number of the locale's
-// territory ("0405" for cs_CZ, "0000" when unknown), aktivujPredchozi() does nothing.
+// territory ("0405" for cs_CZ, "0000" when unknown), AktivujPredchozi() does nothing.
 // Numbers are the four hex digits of the language identifier; layouts missing from
 // the table read "0000".
 class Klavesnice {
@@ -12,7 +12,7 @@ public:
     virtual ~Klavesnice() = default;
     virtual bool maRozlozeni() const = 0;       // false: guard reduces to warning mode
     virtual QString cisloAktivni() const = 0;   // four hex digits, e.g. "0405"
-    virtual void aktivujPredchozi() = 0;        // previous installed layout, cyclically
+    virtual void AktivujPredchozi() = 0;        // previous installed layout, cyclically
     virtual bool numLock() const = 0;
     virtual bool capsLock() const = 0;
 };

@@ -91,7 +91,7 @@ QString XkbKlavesnice::cisloAktivni() const
     return CisloSkupiny(JmenoSkupiny(m_displej, g));
 }
 
-void XkbKlavesnice::aktivujPredchozi()
+void XkbKlavesnice::AktivujPredchozi()
 {
     const int n = pocetSkupin();
     const int predchozi = (skupina() + n - 1) % n;

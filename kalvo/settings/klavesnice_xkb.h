@@ -10,7 +10,7 @@ public:
     static bool dostupna(Display* displej);     // the server speaks XKB
     bool maRozlozeni() const override { return true; }
     QString cisloAktivni() const override;
-    void aktivujPredchozi() override;
+    void AktivujPredchozi() override;
     bool numLock() const override;
     bool capsLock() const override;
 

@@ -540,7 +540,7 @@ void TFNastav::Button1Click()
     ini.pisCislo(Ini::Pravopis, Ini::Lang, m_jazyk);
     ini.pisLog(Ini::Pravopis, Ini::PriPsani, CBPPriPsani->isChecked());
     try {
-        ini.uloz();
+        ini.Uloz();
     } catch (const IniChyba& e) {
         ZpravaDlg(Druh::Chyba, e.zprava(), TlOK);
         return;

@@ -51,7 +51,7 @@ void KontrolaPravopisu(TMEdit& m, int velikostPisma, const VolbyPravopisu& volby
         zmena += int(novy.size()) - delka;
         start += int(novy.size());
         delka = 0;
-        zdroj.zmena();
+        zdroj.Zmena();
     };
     auto obnovVyber = [&] {
         dialog.reset();
@@ -86,7 +86,7 @@ void KontrolaPravopisu(TMEdit& m, int velikostPisma, const VolbyPravopisu& volby
                 dialog = std::make_unique<TFPravopis>(m.window());
             QStringList navrhy;
             sc.GetSuggestions(w, navrhy, jazyk);
-            dialog->nastav(w, navrhy);
+            dialog->Nastav(w, navrhy);
             m.setSel(start, delka);
             UmistiDialog(*dialog, m, start, velikostPisma);
             switch (SpustDialog(*dialog)) {

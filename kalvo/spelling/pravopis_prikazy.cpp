@@ -92,7 +92,7 @@ void ObnovPsani(Hostitel& fh)
 {
     StavPsani& s = Psani(fh);
     fh.stav<SpellerOkna>().dej();
-    s.okno->nastav(s.pravidla, fh.stav<SpellerOkna>().sc);
+    s.okno->Nastav(s.pravidla, fh.stav<SpellerOkna>().sc);
     for (int i = 0; i < fh.pocetMemo(); ++i) {
         TMEdit* m = fh.DejMEdit(i);
         if (!s.okno->ma(m))
@@ -164,7 +164,7 @@ void KontextPsani(Hostitel& fh, QMenu& menu, const QPoint& kde)
             ZpravaDlg(Druh::Chyba, e.zprava(), TlOK);
         }
     });
-    polozka(QStringLiteral("Ignorovat vše"), [okno, w] { okno->ignoruj(w); });
+    polozka(QStringLiteral("Ignorovat vše"), [okno, w] { okno->Ignoruj(w); });
     if (prvni)
         menu.insertSeparator(prvni);
 }

@@ -25,7 +25,7 @@ PsaniOkna::PsaniOkna(std::function<void(const QString&)> napoveda) : m_napoveda(
     m_pravidla.zapnuto = false;
 }
 
-void PsaniOkna::nastav(const Pravidla& p, const std::shared_ptr<TSpellChecker>& sc)
+void PsaniOkna::Nastav(const Pravidla& p, const std::shared_ptr<TSpellChecker>& sc)
 {
     if (p == m_pravidla && sc == m_sc)
         return;
@@ -38,7 +38,7 @@ void PsaniOkna::nastav(const Pravidla& p, const std::shared_ptr<TSpellChecker>& 
             if (jazyk != m_pravidla.jazyk)
                 return;
             m_verdikty.clear();
-            vsem([](KontrolaPriPsani& k) { k.prekontrolujChybne(); });
+            vsem([](KontrolaPriPsani& k) { k.PrekontrolujChybne(); });
         });
         m_verdikty.clear();
     }
@@ -47,20 +47,20 @@ void PsaniOkna::nastav(const Pravidla& p, const std::shared_ptr<TSpellChecker>& 
     m_pravidla = p;
     m_bezSlovniku.reset();
     if (!p.zapnuto) {
-        vsem([](KontrolaPriPsani& k) { k.vypni(); });
+        vsem([](KontrolaPriPsani& k) { k.Vypni(); });
         return;
     }
-    vsem([](KontrolaPriPsani& k) { k.znovu(); });
+    vsem([](KontrolaPriPsani& k) { k.Znovu(); });
 }
 
-bool PsaniOkna::pripravit()
+bool PsaniOkna::Pripravit()
 {
     if (!m_bezSlovniku) {
         // Opening a dictionary takes a while: done at the first check, not while the
         // window is being built.
         m_bezSlovniku = m_sc->GetSpeller(m_pravidla.jazyk).nedostupny();
         if (*m_bezSlovniku) {
-            vsem([](KontrolaPriPsani& k) { k.vypni(); });
+            vsem([](KontrolaPriPsani& k) { k.Vypni(); });
             // Said once, where it does not stop the typing.
             m_napoveda(QStringLiteral("Kontrola při psaní: slovník pro pravopis nenalezen"));
         }
@@ -68,7 +68,7 @@ bool PsaniOkna::pripravit()
     return !*m_bezSlovniku;
 }
 
-bool PsaniOkna::chybne(const QString& w)
+bool PsaniOkna::Chybne(const QString& w)
 {
     if (m_ignorovat.contains(w))
         return false;
@@ -82,20 +82,20 @@ bool PsaniOkna::chybne(const QString& w)
     return chyba;
 }
 
-void PsaniOkna::ignoruj(const QString& w)
+void PsaniOkna::Ignoruj(const QString& w)
 {
     m_ignorovat.insert(w);
-    vsem([&w](KontrolaPriPsani& k) { k.odeberChybu(w); });
+    vsem([&w](KontrolaPriPsani& k) { k.OdeberChybu(w); });
 }
 
-void PsaniOkna::chybaStroje(const ESpellError& e)
+void PsaniOkna::ChybaStroje(const ESpellError& e)
 {
     m_bezSlovniku = true;
-    vsem([](KontrolaPriPsani& k) { k.vypni(); });
+    vsem([](KontrolaPriPsani& k) { k.Vypni(); });
     m_napoveda(QStringLiteral("Kontrola při psaní: ") + e.zprava());
 }
 
-void PsaniOkna::pripoj(KontrolaPriPsani* k)
+void PsaniOkna::Pripoj(KontrolaPriPsani* k)
 {
     m_kontroly.removeAll(nullptr);
     m_kontroly.append(k);
@@ -128,29 +128,29 @@ KontrolaPriPsani::KontrolaPriPsani(TMEdit& m, std::shared_ptr<PsaniOkna> okno)
         m_pohled = true;
         naplanuj();
     });
-    m_okno->pripoj(this);
+    m_okno->Pripoj(this);
     naplanuj();
 }
 
-void KontrolaPriPsani::znovu()
+void KontrolaPriPsani::Znovu()
 {
-    m_zkontrolovano.vymaz();
-    m_znacky.vymaz();
+    m_zkontrolovano.Vymaz();
+    m_znacky.Vymaz();
     m_dalsi = 0;
     m_pohled = true;
     naplanuj();
 }
 
-void KontrolaPriPsani::vypni()
+void KontrolaPriPsani::Vypni()
 {
     m_casovac.stop();
     m_m.clearIndicator(Chyba, 0, m_m.length());
-    m_zkontrolovano.vymaz();
-    m_znacky.vymaz();
+    m_zkontrolovano.Vymaz();
+    m_znacky.Vymaz();
     m_psane.reset();
 }
 
-void KontrolaPriPsani::prekontrolujChybne()
+void KontrolaPriPsani::PrekontrolujChybne()
 {
     if (!m_okno->aktivni())
         return;
@@ -161,13 +161,13 @@ void KontrolaPriPsani::prekontrolujChybne()
             continue;
         }
         const int k = m_m.indicatorEnd(Chyba, p);
-        m_zkontrolovano.odeber(p, k);
+        m_zkontrolovano.Odeber(p, k);
         p = k;
     }
     naplanuj();
 }
 
-void KontrolaPriPsani::odeberChybu(const QString& w)
+void KontrolaPriPsani::OdeberChybu(const QString& w)
 {
     const int n = m_m.length();
     for (int p = 0; p < n;) {
@@ -214,7 +214,7 @@ void KontrolaPriPsani::poZmene()
     const int n = m_m.length();
     if (zmena->vse) {
         // A new document brings no marks; only what was known of the old one goes.
-        m_znacky.vymaz();
+        m_znacky.Vymaz();
         m_psane.reset();
         m_dalsi = 0;
         m_smazanaZnacka = false;
@@ -227,15 +227,15 @@ void KontrolaPriPsani::poZmene()
     const int po = z.konecSlova(zmena->po);
     const bool znacky = m_okno->pravidla().volby.html && (m_smazanaZnacka || z.znacka(od, po) >= 0);
     m_smazanaZnacka = false;
-    m_znacky.zmena(od, po, zmena->posun, znacky);
-    m_zkontrolovano.zmena(od, po, zmena->posun);
+    m_znacky.Zmena(od, po, zmena->posun, znacky);
+    m_zkontrolovano.Zmena(od, po, zmena->posun);
     // The edited words lose their wave until judged again; the editor's marks are
     // touched only where there is one.
     if (m_m.indicatorAt(Chyba, od) || m_m.indicatorEnd(Chyba, od) < po)
         m_m.clearIndicator(Chyba, od, po);
     // Another tag count at the end of the change may judge every word after it otherwise.
     if (znacky)
-        m_zkontrolovano.odeber(po, n);
+        m_zkontrolovano.Odeber(po, n);
     if (m_dalsi > zmena->po - zmena->posun)
         m_dalsi = qMax(0, m_dalsi + zmena->posun);
     // An edit inside the caret's word is typing: that word waits for the caret to leave.
@@ -252,7 +252,7 @@ void KontrolaPriPsani::poZmene()
 
 void KontrolaPriPsani::prace()
 {
-    if (!m_okno->aktivni() || !m_okno->pripravit())
+    if (!m_okno->aktivni() || !m_okno->Pripravit())
         return;
     try {
         ZdrojTextu z = Zdroj(m_m);
@@ -281,7 +281,7 @@ void KontrolaPriPsani::prace()
             m_dalsi = z.konecSlova(k);
         }
     } catch (const ESpellError& e) {
-        m_okno->chybaStroje(e);
+        m_okno->ChybaStroje(e);
         return;
     }
     m_casovac.start();
@@ -324,18 +324,18 @@ void KontrolaPriPsani::zkontroluj(ZdrojTextu& z, int od, int po)
                 psanePo = z.konecSlova(start);
                 return;
             }
-            if (m_okno->chybne(z.usek(start, start + delka)))
+            if (m_okno->Chybne(z.usek(start, start + delka)))
                 chyby.append({start, start + delka});
         });
         const int hotovo = qMax(k, konec);
         if (pr.volby.html)
-            m_znacky.uloz(hotovo, znacky);
+            m_znacky.Uloz(hotovo, znacky);
         vyznac(p, hotovo, chyby);
         if (psaneOd < 0) {
-            m_zkontrolovano.pridej(p, hotovo);
+            m_zkontrolovano.Pridej(p, hotovo);
         } else {
-            m_zkontrolovano.pridej(p, psaneOd);
-            m_zkontrolovano.pridej(psanePo, hotovo);
+            m_zkontrolovano.Pridej(p, psaneOd);
+            m_zkontrolovano.Pridej(psanePo, hotovo);
         }
         p = hotovo == p ? p + 1 : hotovo;
     }

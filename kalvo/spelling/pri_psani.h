@@ -42,19 +42,19 @@ public:
     const Pravidla& pravidla() const { return m_pravidla; }
     // The rules and the window's speller as they are now: a changed language, option or
     // speller checks every document again, the switch off removes every underline.
-    void nastav(const Pravidla& p, const std::shared_ptr<TSpellChecker>& sc);
+    void Nastav(const Pravidla& p, const std::shared_ptr<TSpellChecker>& sc);
     // Checking is on and the language has a dictionary (or it is not known yet).
     bool aktivni() const { return m_pravidla.zapnuto && m_bezSlovniku != true; }
     // Opens the dictionary when first needed; false, with a hint, when there is none.
-    bool pripravit();
+    bool Pripravit();
 
     // Whether w is rejected; throws ESpellError (then checking stops, with a hint).
-    bool chybne(const QString& w);
+    bool Chybne(const QString& w);
     TSpellChecker& speller() { return *m_sc; }
-    void ignoruj(const QString& w);        // "Ignorovat vše"
-    void chybaStroje(const ESpellError& e);
+    void Ignoruj(const QString& w);        // "Ignorovat vše"
+    void ChybaStroje(const ESpellError& e);
 
-    void pripoj(KontrolaPriPsani* k);
+    void Pripoj(KontrolaPriPsani* k);
     bool ma(const TMEdit* m) const;
 
 private:
@@ -75,10 +75,10 @@ public:
     static constexpr int Chyba = 10;           // the red wave under a rejected word
 
     KontrolaPriPsani(TMEdit& m, std::shared_ptr<PsaniOkna> okno);
-    void znovu();                         // everything is to be judged again
-    void vypni();                         // every mark removed
-    void prekontrolujChybne();            // the underlined words are judged again
-    void odeberChybu(const QString& w);   // w is no longer underlined anywhere
+    void Znovu();                         // everything is to be judged again
+    void Vypni();                         // every mark removed
+    void PrekontrolujChybne();            // the underlined words are judged again
+    void OdeberChybu(const QString& w);   // w is no longer underlined anywhere
     // The underlined word at or just before the position p, as [od, po), if any.
     std::optional<std::pair<int, int>> chybaU(int p) const;
     bool hotovo() const { return !m_casovac.isActive(); }   // nothing left to judge now

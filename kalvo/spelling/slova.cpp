@@ -100,7 +100,7 @@ int ZdrojTextu::znacka(int od, int po)
     return -1;
 }
 
-void ZdrojTextu::zmena()
+void ZdrojTextu::Zmena()
 {
     m_n = -1;
     m_od = 0;

@@ -20,7 +20,7 @@ public:
     // the end of the one that holds or starts at p (p itself between delimiters).
     int zacatekSlova(int p);
     int konecSlova(int p);
-    void zmena();                    // the text changed: forget what was read
+    void Zmena();                    // the text changed: forget what was read
 private:
     void nacti(int od, int n);
     std::function<int()> m_delka;

@@ -11,23 +11,23 @@ TSpeller::TSpeller(int jazyk, QString znacka, std::unique_ptr<StrojSlovnik> slov
 {
 }
 
-bool TSpeller::over(const QString& slovo)
+bool TSpeller::Over(const QString& slovo)
 {
     if (!m_slovnik)
         return true;
     bool spravne = true;
-    if (const int s = m_slovnik->over(slovo, spravne))
+    if (const int s = m_slovnik->Over(slovo, spravne))
         throw ESpellError(s);
     return spravne;
 }
 
-QStringList TSpeller::navrhy(const QString& slovo)
+QStringList TSpeller::Navrhy(const QString& slovo)
 {
     QStringList vysledek;
     if (!m_slovnik)
         return vysledek;
     QStringList od;
-    if (const int s = m_slovnik->navrhy(slovo, od))
+    if (const int s = m_slovnik->Navrhy(slovo, od))
         throw ESpellError(s);
     for (const QString& n : od)
         if (!vysledek.contains(n, Qt::CaseInsensitive))
@@ -35,11 +35,11 @@ QStringList TSpeller::navrhy(const QString& slovo)
     return vysledek;
 }
 
-void TSpeller::pridej(const QString& slovo)
+void TSpeller::Pridej(const QString& slovo)
 {
     if (!m_slovnik)
         return;
-    if (const int s = m_slovnik->pridej(slovo))
+    if (const int s = m_slovnik->Pridej(slovo))
         throw ESpellError(s);
 }
 
@@ -55,11 +55,11 @@ TSpeller& TSpellChecker::GetSpeller(int jazyk)
     if (it != m_spellery.end())
         return *it->second;
     QString znacka = ZnackaJazyka(jazyk);
-    if (!m_stroj->maSlovnik(znacka))
+    if (!m_stroj->MaSlovnik(znacka))
         znacka = ZnackaJazyka(VychoziVarianta(jazyk));
     std::unique_ptr<StrojSlovnik> slovnik;
-    if (m_stroj->maSlovnik(znacka))
-        slovnik = m_stroj->otevri(znacka);
+    if (m_stroj->MaSlovnik(znacka))
+        slovnik = m_stroj->Otevri(znacka);
     auto& s = m_spellery[jazyk];
     s = std::make_unique<TSpeller>(jazyk, znacka, std::move(slovnik));
     return *s;

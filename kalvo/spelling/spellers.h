@@ -28,9 +28,9 @@ public:
     bool nedostupny() const { return !m_slovnik; }
 
     // An unavailable speller accepts every word, suggests nothing and adds nothing.
-    bool over(const QString& slovo);                        // throws ESpellError
-    QStringList navrhy(const QString& slovo);               // each once, whatever its case; throws
-    void pridej(const QString& slovo);                      // throws
+    bool Over(const QString& slovo);                        // throws ESpellError
+    QStringList Navrhy(const QString& slovo);               // each once, whatever its case; throws
+    void Pridej(const QString& slovo);                      // throws
 private:
     int m_jazyk;
     QString m_znacka;
@@ -48,11 +48,11 @@ public:
     // The language's speller; a language without a dictionary takes its default
     // variant's, and without that too the speller is marked unavailable.
     TSpeller& GetSpeller(int jazyk);
-    bool IsWordCorrect(const QString& slovo, int jazyk) { return GetSpeller(jazyk).over(slovo); }
-    void GetSuggestions(const QString& slovo, QStringList& seznam, int jazyk) { seznam = GetSpeller(jazyk).navrhy(slovo); }
+    bool IsWordCorrect(const QString& slovo, int jazyk) { return GetSpeller(jazyk).Over(slovo); }
+    void GetSuggestions(const QString& slovo, QStringList& seznam, int jazyk) { seznam = GetSpeller(jazyk).Navrhy(slovo); }
     void AddToCustomDict(const QString& slovo, int jazyk)
     {
-        GetSpeller(jazyk).pridej(slovo);
+        GetSpeller(jazyk).Pridej(slovo);
         emit pridano(slovo, jazyk);
     }
 

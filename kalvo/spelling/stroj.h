@@ -10,16 +10,16 @@
 class StrojSlovnik {
 public:
     virtual ~StrojSlovnik() = default;
-    virtual int over(const QString& slovo, bool& spravne) = 0;
-    virtual int navrhy(const QString& slovo, QStringList& vysledek) = 0;   // in the engine's order
-    virtual int pridej(const QString& slovo) = 0;                         // to the user word list, kept
+    virtual int Over(const QString& slovo, bool& spravne) = 0;
+    virtual int Navrhy(const QString& slovo, QStringList& vysledek) = 0;   // in the engine's order
+    virtual int Pridej(const QString& slovo) = 0;                         // to the user word list, kept
 };
 
 class PravopisStroj {
 public:
     virtual ~PravopisStroj() = default;
-    virtual bool maSlovnik(const QString& znacka) = 0;
-    virtual std::unique_ptr<StrojSlovnik> otevri(const QString& znacka) = 0;   // nullptr on failure
+    virtual bool MaSlovnik(const QString& znacka) = 0;
+    virtual std::unique_ptr<StrojSlovnik> Otevri(const QString& znacka) = 0;   // nullptr on failure
 };
 
 // Enchant with Hunspell first for every language.

@@ -14,7 +14,7 @@ public:
     EnchantSlovnik(EnchantBroker* b, EnchantDict* d) : m_b(b), m_d(d) {}
     ~EnchantSlovnik() override { enchant_broker_free_dict(m_b, m_d); }
 
-    int over(const QString& slovo, bool& spravne) override
+    int Over(const QString& slovo, bool& spravne) override
     {
         const QByteArray u = slovo.toUtf8();
         const int r = enchant_dict_check(m_d, u.constData(), u.size());
@@ -24,7 +24,7 @@ public:
         return 0;
     }
 
-    int navrhy(const QString& slovo, QStringList& vysledek) override
+    int Navrhy(const QString& slovo, QStringList& vysledek) override
     {
         vysledek.clear();
         const QByteArray u = slovo.toUtf8();
@@ -37,7 +37,7 @@ public:
         return enchant_dict_get_error(m_d) ? ChybaEnchant : 0;
     }
 
-    int pridej(const QString& slovo) override
+    int Pridej(const QString& slovo) override
     {
         const QByteArray u = slovo.toUtf8();
         enchant_dict_add(m_d, u.constData(), u.size());
@@ -62,12 +62,12 @@ public:
     }
     ~Enchant() override { enchant_broker_free(m_b); }
 
-    bool maSlovnik(const QString& znacka) override
+    bool MaSlovnik(const QString& znacka) override
     {
         return !znacka.isEmpty() && enchant_broker_dict_exists(m_b, znacka.toLatin1().constData()) == 1;
     }
 
-    std::unique_ptr<StrojSlovnik> otevri(const QString& znacka) override
+    std::unique_ptr<StrojSlovnik> Otevri(const QString& znacka) override
     {
         EnchantDict* d = enchant_broker_request_dict(m_b, znacka.toLatin1().constData());
         if (!d)

@@ -68,7 +68,7 @@ QPushButton* TFPravopis::tlacitko(const char* jmeno, const QString& text, int vy
     return b;
 }
 
-void TFPravopis::nastav(const QString& slovo, const QStringList& navrhy)
+void TFPravopis::Nastav(const QString& slovo, const QStringList& navrhy)
 {
     LBNavrh->blockSignals(true);
     LBNavrh->clear();

@@ -14,7 +14,7 @@ public:
     enum Vysledek { Preskocit = 1, Zrusit = 2, PreskakovatVse = 3, Zamenit = 4, ZamenovatVse = 5, Pridat = 6 };
 
     explicit TFPravopis(QWidget* parent);
-    void nastav(const QString& slovo, const QStringList& navrhy);   // fills ENeni, LBNavrh, EZmena
+    void Nastav(const QString& slovo, const QStringList& navrhy);   // fills ENeni, LBNavrh, EZmena
 
     QLineEdit* ENeni;
     QLineEdit* EZmena;

@@ -42,11 +42,11 @@ ZnackyHtml StavZnacek::stav(ZdrojTextu& z, int p)
         q = zacatek + delka;
     }
     s = {s.otevrene - s.zavrene, 0};
-    uloz(p, s);
+    Uloz(p, s);
     return s;
 }
 
-void StavZnacek::uloz(int p, const ZnackyHtml& znacky)
+void StavZnacek::Uloz(int p, const ZnackyHtml& znacky)
 {
     const std::pair<int, int> bod{p, znacky.otevrene - znacky.zavrene};
     auto it = std::lower_bound(m_body.begin(), m_body.end(), std::make_pair(p, INT_MIN));
@@ -56,7 +56,7 @@ void StavZnacek::uloz(int p, const ZnackyHtml& znacky)
         m_body.insert(it, bod);
 }
 
-void StavZnacek::zmena(int od, int po, int posun, bool znackyJinak)
+void StavZnacek::Zmena(int od, int po, int posun, bool znackyJinak)
 {
     // Points up to od stand; those inside the change go; those after it move or go.
     auto a = std::upper_bound(m_body.begin(), m_body.end(), std::make_pair(od, INT_MAX));
@@ -70,7 +70,7 @@ void StavZnacek::zmena(int od, int po, int posun, bool znackyJinak)
     m_body.erase(a, b);
 }
 
-void Pokryti::pridej(int od, int po)
+void Pokryti::Pridej(int od, int po)
 {
     if (po <= od)
         return;
@@ -87,7 +87,7 @@ void Pokryti::pridej(int od, int po)
     m_useky.insert(a, {od, po});
 }
 
-void Pokryti::odeber(int od, int po)
+void Pokryti::Odeber(int od, int po)
 {
     if (po <= od)
         return;
@@ -106,7 +106,7 @@ void Pokryti::odeber(int od, int po)
     m_useky.swap(r);
 }
 
-void Pokryti::zmena(int od, int po, int posun)
+void Pokryti::Zmena(int od, int po, int posun)
 {
     // In the old text the change was [od, po - posun).
     const int stary = po - posun;

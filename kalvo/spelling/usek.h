@@ -22,11 +22,11 @@ class StavZnacek {
 public:
     // The counts at the word boundary p, counted from the nearest kept point before it.
     ZnackyHtml stav(ZdrojTextu& z, int p);
-    void uloz(int p, const ZnackyHtml& znacky);   // the counts at the word boundary p
+    void Uloz(int p, const ZnackyHtml& znacky);   // the counts at the word boundary p
     // The text [od, po) is new (od and po word boundaries of it), what followed moved by
     // posun. When the tags in it or what it replaced may differ, the counts after it do too.
-    void zmena(int od, int po, int posun, bool znackyJinak);
-    void vymaz() { m_body.clear(); }
+    void Zmena(int od, int po, int posun, bool znackyJinak);
+    void Vymaz() { m_body.clear(); }
 
 private:
     std::vector<std::pair<int, int>> m_body;   // boundary and opening - closing count, ascending
@@ -37,11 +37,11 @@ private:
 // screen out again.
 class Pokryti {
 public:
-    void pridej(int od, int po);
-    void odeber(int od, int po);
+    void Pridej(int od, int po);
+    void Odeber(int od, int po);
     // The text [od, po) is new, what followed moved by posun: it is not judged.
-    void zmena(int od, int po, int posun);
-    void vymaz() { m_useky.clear(); }
+    void Zmena(int od, int po, int posun);
+    void Vymaz() { m_useky.clear(); }
     bool obsahuje(int p) const;
     int konec(int p) const;    // the end of the judged range holding p, else p
     int dalsiZacatek(int p) const;   // the start of the first judged range after p, or INT_MAX

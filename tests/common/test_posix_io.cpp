@@ -172,7 +172,7 @@ private slots:
                  try {
                      IniDavka i(ini, IniDavka::Zamknout);
                      i.pis(u"S"_s, u"k"_s, u"v"_s);
-                     i.uloz();
+                     i.Uloz();
                  } catch (const IniChyba&) {
                  }
                  return 0;
@@ -228,7 +228,7 @@ private slots:
                 QVERIFY(zapis(d.filePath(u"kalvo.ini"_s), "[S]\n"));
             IniDavka i(d.filePath(u"kalvo.ini"_s), IniDavka::Zamknout);
             i.pis(u"S"_s, u"k"_s, u"v"_s);
-            i.uloz();
+            i.Uloz();
         } else if (co.startsWith(u"clipboard"_s)) {
             QVERIFY(PridejZaznam(d.path(), "heslo").pridano);
             if (co == u"clipboard twice"_s)

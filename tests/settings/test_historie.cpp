@@ -25,7 +25,7 @@ void Napln(const QString& ini, const Ini::Seznam& s, const QStringList& hodnoty)
     IniDavka d(ini);
     for (int k = 0; k < hodnoty.size(); ++k)
         d.pis(s.sekce, QString::number(k + 1), hodnoty.at(k));
-    d.uloz();
+    d.Uloz();
 }
 
 QStringList Cesty(int od, int doKlice)

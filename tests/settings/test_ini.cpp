@@ -243,14 +243,14 @@ private slots:
         QCOMPARE(d.ctiCislo(QStringLiteral("S"), QStringLiteral("a"), 0), 2);   // sees its own writes
         QCOMPARE(d.ctiLog(QStringLiteral("T"), QStringLiteral("b"), false), true);
         QCOMPARE(Obsah(m_ini), QByteArray("[S]\na=1\n"));                      // nothing written yet
-        d.uloz();
+        d.Uloz();
         QCOMPARE(Obsah(m_ini), QByteArray("[S]\na=2\n[T]\nb=32\n"));
 
         // Reads alone never touch the file.
         QFile::remove(m_ini);
         IniDavka jenCteni(m_ini);
         QCOMPARE(jenCteni.cti(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("x")), QStringLiteral("x"));
-        jenCteni.uloz();
+        jenCteni.Uloz();
         QVERIFY(!QFile::exists(m_ini));
     }
 
@@ -392,7 +392,7 @@ private slots:
                         IniDavka d(m_ini);
                         d.pisCislo(QStringLiteral("S"), klic, p * 100 + i);
                         d.pis(QStringLiteral("T"), klic, klic);
-                        d.uloz();
+                        d.Uloz();
                     } else {
                         HistoriePridej(m_ini, seznam, klic);
                     }
@@ -428,7 +428,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(IniChyba, PisIniText(m_ini, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2")));
         IniDavka davka(m_ini);
         davka.pis(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("3"));
-        QVERIFY_THROWS_EXCEPTION(IniChyba, davka.uloz());
+        QVERIFY_THROWS_EXCEPTION(IniChyba, davka.Uloz());
         QCOMPARE(Obsah(m_ini), QByteArray("[S]\nk=1\n"));
         ::close(zamek);
         PisIniText(m_ini, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"));

@@ -15,7 +15,7 @@ public:
     Skriptovana(const QStringList& cisla, int aktivni) : m_cisla(cisla), m_aktivni(aktivni) {}
     bool maRozlozeni() const override { return true; }
     QString cisloAktivni() const override { return m_cisla.at(m_aktivni); }
-    void aktivujPredchozi() override
+    void AktivujPredchozi() override
     {
         m_aktivni = (m_aktivni + m_cisla.size() - 1) % m_cisla.size();
         ++aktivaci;

@@ -80,9 +80,9 @@ private slots:
         XkbKlavesnice k(m_displej);
         QVERIFY(k.maRozlozeni());
         QCOMPARE(k.cisloAktivni(), QStringLiteral("0409"));
-        k.aktivujPredchozi();
+        k.AktivujPredchozi();
         QCOMPARE(k.cisloAktivni(), QStringLiteral("0405"));
-        k.aktivujPredchozi();   // cyclically back to the first group
+        k.AktivujPredchozi();   // cyclically back to the first group
         QCOMPARE(k.cisloAktivni(), QStringLiteral("0409"));
     }
 
@@ -152,7 +152,7 @@ private slots:
         XSync(m_displej, False);
         XkbKlavesnice k(m_displej);
         QCOMPARE(k.cisloAktivni(), QStringLiteral("0409"));
-        k.aktivujPredchozi();
+        k.AktivujPredchozi();
         QCOMPARE(k.cisloAktivni(), QStringLiteral("0405"));
     }
 };

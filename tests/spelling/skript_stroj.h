@@ -15,12 +15,12 @@ public:
     QStringList otevrene;               // tags opened, in order
     int dotazy = 0;                     // questions whether a dictionary exists
 
-    bool maSlovnik(const QString& znacka) override
+    bool MaSlovnik(const QString& znacka) override
     {
         ++dotazy;
         return slovniky.contains(znacka);
     }
-    std::unique_ptr<StrojSlovnik> otevri(const QString& znacka) override
+    std::unique_ptr<StrojSlovnik> Otevri(const QString& znacka) override
     {
         otevrene << znacka;
         return std::make_unique<Slovnik>(*this);
@@ -30,17 +30,17 @@ private:
     struct Slovnik : StrojSlovnik {
         SkriptStroj& s;
         explicit Slovnik(SkriptStroj& stroj) : s(stroj) {}
-        int over(const QString& slovo, bool& spravne) override
+        int Over(const QString& slovo, bool& spravne) override
         {
             spravne = s.spravna.contains(slovo);
             return s.chyby.value(slovo);
         }
-        int navrhy(const QString& slovo, QStringList& vysledek) override
+        int Navrhy(const QString& slovo, QStringList& vysledek) override
         {
             vysledek = s.navrhy.value(slovo);
             return 0;
         }
-        int pridej(const QString& slovo) override
+        int Pridej(const QString& slovo) override
         {
             if (!s.chybaPridani)
                 s.spravna.insert(slovo);

@@ -113,7 +113,7 @@ void TestSlova::dlouhyText()
     ZdrojTextu z = c.zdroj();
     QCOMPARE(z.delka(), int(t.size()));
     QCOMPARE(z.znak(int(t.size())), -1);
-    z.zmena();
+    z.Zmena();
     c.text = QStringLiteral("jiný");
     QCOMPARE(z.delka(), 4);
     QCOMPARE(z.usek(0, 4), QStringLiteral("jiný"));

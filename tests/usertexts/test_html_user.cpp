@@ -67,7 +67,7 @@ private slots:
         // The guard's required layout is the active one: copying asks nothing.
         IniDavka ini(m_prost->ini());
         ini.pis(Ini::Nastaveni, Ini::UlozCZCislo, QStringLiteral("0405"));
-        ini.uloz();
+        ini.Uloz();
         Ukaz();
     }
     void cleanup()

@@ -514,7 +514,7 @@ int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi,
                     chyba = int(-n);
                     break;
                 }
-                r.pridej(QByteArrayView(b.constData(), n));
+                r.Pridej(QByteArrayView(b.constData(), n));
                 od += n;
                 if (n < kus) {
                     cely = true;

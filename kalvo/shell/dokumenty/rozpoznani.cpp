@@ -484,7 +484,7 @@ qsizetype NedokoncenyUtf8(QByteArrayView bajty)
     return 0;
 }
 
-void RozpoznaniSouboru::pridej(QByteArrayView kus)
+void RozpoznaniSouboru::Pridej(QByteArrayView kus)
 {
     if (m_zacatek.size() < 3)
         m_zacatek.append(kus.first(qMin<qsizetype>(kus.size(), 3 - m_zacatek.size())));
@@ -628,6 +628,6 @@ int RozpoznaniSouboru::kod() const
 int RozpoznejSoubor(QByteArrayView bajty)
 {
     RozpoznaniSouboru r;
-    r.pridej(bajty);
+    r.Pridej(bajty);
     return r.kod();
 }

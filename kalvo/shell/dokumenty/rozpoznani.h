@@ -30,7 +30,7 @@ int RozpoznejSoubor(QByteArrayView bajty);
 // kept beyond the block the 8-bit reading needs.
 class RozpoznaniSouboru {
 public:
-    void pridej(QByteArrayView kus);
+    void Pridej(QByteArrayView kus);
     // The answer no longer depends on the bytes still to come.
     bool hotovo() const;
     // After the last piece (or once hotovo).

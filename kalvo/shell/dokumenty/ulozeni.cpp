@@ -77,7 +77,7 @@ const Kodovac& kodovac(int kod, int konce)
 struct Chybejici {
     QSet<char32_t> mnozina;
     QList<char32_t> poradi;
-    void pridej(char32_t c)
+    void Pridej(char32_t c)
     {
         if (!mnozina.contains(c)) {
             mnozina.insert(c);
@@ -107,7 +107,7 @@ qsizetype prevedKus(const Kodovac& k, QByteArrayView utf8, qsizetype od, qsizety
             return;
         }
         if constexpr (Zapis)
-            chybi->pridej(c);
+            chybi->Pridej(c);
         const QByteArray nahrada = NahradaZnaku(c);
         std::memcpy(z + n, nahrada.constData(), size_t(nahrada.size()));
         n += int(nahrada.size());
@@ -180,7 +180,7 @@ qsizetype prevedKus(const Kodovac& k, QByteArrayView utf8, qsizetype od, qsizety
     }
     if (po == utf8.size() && p > zacatek && jeVedouci2(p[-1])) {
         if constexpr (Zapis) {
-            chybi->pridej(0xFFFD);   // the text ends inside a character
+            chybi->Pridej(0xFFFD);   // the text ends inside a character
             vystup[o] = '?';
         }
         ++o;

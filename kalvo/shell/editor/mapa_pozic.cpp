@@ -55,7 +55,7 @@ qint64 MapaPozic::jednotkyUtf8(const char* z, qint64 n)
     return r;
 }
 
-void MapaPozic::vymaz()
+void MapaPozic::Vymaz()
 {
     m_bajt.assign(1, 0);
     m_jedn.assign(1, 0);
@@ -106,7 +106,7 @@ void MapaPozic::zamen(int od, int po, const std::vector<Kus>& nove)
         }
 }
 
-void MapaPozic::predVlozenim(qint64 b, qint64 n)
+void MapaPozic::PredVlozenim(qint64 b, qint64 n)
 {
     dorovnej();
     if (n <= 0)
@@ -144,7 +144,7 @@ void MapaPozic::dorovnej()
     zamen(k, k, nove);
 }
 
-void MapaPozic::predSmazanim(qint64 b, qint64 n)
+void MapaPozic::PredSmazanim(qint64 b, qint64 n)
 {
     dorovnej();
     b = std::clamp<qint64>(b, 0, bajtu());

@@ -15,10 +15,10 @@ public:
     using Ukaz = std::function<const char*(qint64 od, qint64 n)>;
     explicit MapaPozic(Ukaz ukaz);
 
-    void vymaz();                                          // the text is now empty
+    void Vymaz();                                          // the text is now empty
     // Told before the change, while the text is still as it was.
-    void predVlozenim(qint64 b, qint64 n);                 // n bytes go in at b
-    void predSmazanim(qint64 b, qint64 n);                 // [b, b + n) goes
+    void PredVlozenim(qint64 b, qint64 n);                 // n bytes go in at b
+    void PredSmazanim(qint64 b, qint64 n);                 // [b, b + n) goes
 
     qint64 bajtu();
     qint64 jednotek();

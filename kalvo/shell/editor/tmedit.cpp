@@ -285,9 +285,9 @@ TMEdit::TMEdit(QWidget* parent)
         zaznamenejZmenu(pozice, delka, typ & QsciScintillaBase::SC_MOD_BEFOREINSERT);
         // Last, so that whoever asked above still saw the text as it is.
         if (typ & QsciScintillaBase::SC_MOD_BEFOREINSERT)
-            m_mapa.predVlozenim(pozice, delka);
+            m_mapa.PredVlozenim(pozice, delka);
         else
-            m_mapa.predSmazanim(pozice, delka);
+            m_mapa.PredSmazanim(pozice, delka);
     });
     connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int co) {
         if (co & (QsciScintillaBase::SC_UPDATE_V_SCROLL | QsciScintillaBase::SC_UPDATE_H_SCROLL))
@@ -359,7 +359,7 @@ void TMEdit::novyDokument(bool styly)
     // The view takes its own reference; ours goes.
     SCI(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL, doc);
     SCI(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, doc);
-    m_mapa.vymaz();
+    m_mapa.Vymaz();
     nastavDokument();
     // Whatever the pass changed before lies in another document now.
     m_zmena = ZmenaBajtu{0, 0, 0, true};

@@ -70,18 +70,18 @@ QByteArray Beh::slozka()
     return {};
 }
 
-void UkoncenyBeh::uvolni()
+void UkoncenyBeh::Uvolni()
 {
     if (zamek)
         zamek->unlock();
     zamek.reset();
 }
 
-void UkoncenyBeh::zrus()
+void UkoncenyBeh::Zrus()
 {
     for (const QByteArray& s : soubory)
         ::unlink(s.constData());
-    uvolni();
+    Uvolni();
     if (::rmdir(slozka.constData()) == 0)
         SynchronizujSlozku(slozka);
 }

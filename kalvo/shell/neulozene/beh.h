@@ -36,8 +36,8 @@ struct UkoncenyBeh {
     QByteArray slozka;
     QList<QByteArray> soubory;     // its recovery files (full paths), by name
     std::unique_ptr<QLockFile> zamek;
-    void uvolni();                 // unlock: it is offered again next time
-    void zrus();                   // remove its files and folder
+    void Uvolni();                 // unlock: it is offered again next time
+    void Zrus();                   // remove its files and folder
 };
 
 // The ended runs under koren, except the folder vlastni (this run's).

@@ -108,7 +108,7 @@ public:
         if (const int chyba = m_z->chyba())
             ohlas(chyba);
         if (m_cesta.isEmpty())
-            m_cesta = m_z->novySoubor();
+            m_cesta = m_z->NovySoubor();
         if (m_cesta.isEmpty()) {
             ohlas(m_z->beh().chyba());
             return;
@@ -130,7 +130,7 @@ public:
             m_snimek = QByteArray();
         m_m->KopirujUtf8(m_snimek);
         n.text = m_snimek;
-        m_z->zapis(m_cesta, std::move(n));
+        m_z->Zapis(m_cesta, std::move(n));
         m_zapsano = true;
     }
     void zrus()
@@ -138,7 +138,7 @@ public:
         m_pauza.stop();
         m_nejdele.stop();
         if (m_zapsano && m_z)
-            m_z->smaz(m_cesta);
+            m_z->Smaz(m_cesta);
         m_zapsano = false;
         m_snimek = QByteArray();
     }
@@ -240,7 +240,7 @@ void nabidni(Hostitel& fh)
     }
     if (nalezy.isEmpty()) {
         for (UkoncenyBeh& b : behy)
-            b.zrus();
+            b.Zrus();
         return;
     }
     std::stable_sort(nalezy.begin(), nalezy.end(), [](const Nalez& a, const Nalez& b) {
@@ -259,10 +259,10 @@ void nabidni(Hostitel& fh)
             otevri(fh, x.n);
         fh.DE();
         // The old files go only once the documents' own are on disk.
-        z->pockej();
+        z->Pockej();
         const int chyba = z->chyba();
         for (UkoncenyBeh& b : behy)
-            chyba ? b.uvolni() : b.zrus();
+            chyba ? b.Uvolni() : b.Zrus();
         if (chyba)
             ZpravaDlg(Druh::Chyba,
                       QStringLiteral("Obnovené dokumenty nelze zapsat do složky %1 (chyba %2).\r"
@@ -279,7 +279,7 @@ void nabidni(Hostitel& fh)
                                    TlAno | TlNe, volba)
                          == TlAno;
     for (UkoncenyBeh& b : behy)
-        zahodit ? b.zrus() : b.uvolni();
+        zahodit ? b.Zrus() : b.Uvolni();
 }
 }  // namespace
 
@@ -292,7 +292,7 @@ void NastavCasyObnovy(int pauzaMs, int nejdeleMs)
 void PockejNaObnovu(Hostitel& fh)
 {
     if (const std::shared_ptr<Zapisovac>& z = fh.stav<Stav>().zapisovac)
-        z->pockej();
+        z->Pockej();
 }
 
 void RegistrujNeulozene(Prikazy& p)

@@ -19,7 +19,7 @@ Zapisovac::~Zapisovac()
     m_vlakno.join();
 }
 
-QByteArray Zapisovac::novySoubor()
+QByteArray Zapisovac::NovySoubor()
 {
     const QByteArray s = m_beh.slozka();
     if (s.isEmpty())
@@ -27,7 +27,7 @@ QByteArray Zapisovac::novySoubor()
     return s + '/' + QByteArray::number(++m_cislo) + PriponaObnovy;
 }
 
-void Zapisovac::zapis(const QByteArray& cesta, Neulozeny n)
+void Zapisovac::Zapis(const QByteArray& cesta, Neulozeny n)
 {
     {
         std::lock_guard<std::mutex> z(m_zamek);
@@ -44,7 +44,7 @@ void Zapisovac::zapis(const QByteArray& cesta, Neulozeny n)
     m_zmena.notify_all();
 }
 
-void Zapisovac::smaz(const QByteArray& cesta)
+void Zapisovac::Smaz(const QByteArray& cesta)
 {
     {
         std::lock_guard<std::mutex> z(m_zamek);
@@ -55,7 +55,7 @@ void Zapisovac::smaz(const QByteArray& cesta)
     m_zmena.notify_all();
 }
 
-void Zapisovac::pockej()
+void Zapisovac::Pockej()
 {
     std::unique_lock<std::mutex> z(m_zamek);
     m_zmena.wait(z, [this] { return m_ulohy.empty() && !m_pracuje; });

@@ -18,10 +18,10 @@ public:
     Zapisovac& operator=(const Zapisovac&) = delete;
 
     // The path of a new recovery file of this run; empty when its folder cannot be had.
-    QByteArray novySoubor();
-    void zapis(const QByteArray& cesta, Neulozeny n);
-    void smaz(const QByteArray& cesta);
-    void pockej();                 // until every job given so far is done
+    QByteArray NovySoubor();
+    void Zapis(const QByteArray& cesta, Neulozeny n);
+    void Smaz(const QByteArray& cesta);
+    void Pockej();                 // until every job given so far is done
     int chyba();                   // the errno of the last failed job, then 0 again
     Beh& beh() { return m_beh; }
 

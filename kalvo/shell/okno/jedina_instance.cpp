@@ -121,7 +121,7 @@ JedinaInstance::~JedinaInstance()
         m_server->close();
 }
 
-bool JedinaInstance::zacni()
+bool JedinaInstance::Zacni()
 {
     if (m_dir.isEmpty())
         return false;
@@ -176,7 +176,7 @@ void JedinaInstance::cti(QLocalSocket* s)
     s->flush();
 }
 
-bool JedinaInstance::predej(const QList<QByteArray>& argumenty)
+bool JedinaInstance::Predej(const QList<QByteArray>& argumenty)
 {
     if (m_dir.isEmpty())
         return false;
@@ -191,7 +191,7 @@ bool JedinaInstance::predej(const QList<QByteArray>& argumenty)
         ini.pisCislo(Ini::Soubory, Ini::Pocet, int(jmena.size()));
         for (int i = 0; i < jmena.size(); ++i)
             ini.pis(Ini::Soubory, QString::number(i + 1), QFile::decodeName(jmena.at(i)));
-        ini.uloz();
+        ini.Uloz();
     } catch (const IniChyba& e) {
         qWarning("kalvo: %s", qPrintable(e.zprava()));
     }

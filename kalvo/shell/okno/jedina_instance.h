@@ -20,10 +20,10 @@ public:
     // Why the folder cannot be used (empty when it can); zacni and predej refuse then.
     QString chyba() const { return m_chyba; }
     // True when this process is the first instance (it now listens).
-    bool zacni();
+    bool Zacni();
     // Second instance: sends the command-line names (bytes as given) to the first one
     // and writes them into its own kalvo.ini. False unless the first one confirmed.
-    bool predej(const QList<QByteArray>& argumenty);
+    bool Predej(const QList<QByteArray>& argumenty);
 
     static QString nazev() { return QStringLiteral("Kalvo-Velkoranta"); }
 

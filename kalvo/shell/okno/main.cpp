@@ -44,8 +44,8 @@ int main(int argc, char** argv)
         ZpravaDlg(Druh::Chyba, instance.chyba(), TlOK);
         return 2;
     }
-    if (!instance.zacni()) {
-        if (instance.predej(argumenty))
+    if (!instance.Zacni()) {
+        if (instance.Predej(argumenty))
             return 0;
         std::fprintf(stderr, "kalvo: běžící instance nepotvrdila převzetí souborů\n");
         return 1;

@@ -73,7 +73,7 @@ void UlozOkno(QWidget* w, const QString& sekce)
         ini.pisCislo(sekce, Ini::OknoWidth, w->width());
         ini.pisCislo(sekce, Ini::OknoHeight, w->height());
     }
-    ini.uloz();
+    ini.Uloz();
 }
 
 void NactiOkno(QWidget* w, const QString& sekce, int sirka, int vyska)

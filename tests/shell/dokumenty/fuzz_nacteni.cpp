@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         OVER(JeUtf8(cele.kod) ? JeUtf8(RozpoznejSoubor(bajty)) : cele.kod == RozpoznejSoubor(bajty));
         RozpoznaniSouboru r;
         for (qsizetype od = 0; od < bajty.size() && !r.hotovo(); od += kus)
-            r.pridej(bajty.sliced(od, qMin(kus, bajty.size() - od)));
+            r.Pridej(bajty.sliced(od, qMin(kus, bajty.size() - od)));
         OVER(JeUtf8(cele.kod) ? JeUtf8(r.kod()) : r.kod() == cele.kod);
     }
 

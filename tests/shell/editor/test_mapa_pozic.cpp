@@ -113,7 +113,7 @@ void TestMapaPozic::znaky()
     QCOMPARE(MapaPozic::jednotkyUtf8(text.constData(), text.size()), jakoQString.size());
     QByteArray dokument;
     MapaPozic m = mapaNad(dokument);
-    m.predVlozenim(0, text.size());
+    m.PredVlozenim(0, text.size());
     dokument = text;
     const Vzor v(text);
     QCOMPARE(m.jednotek(), jakoQString.size());
@@ -136,7 +136,7 @@ void TestMapaPozic::upravy()
     // A load in pieces, each told before it is appended.
     for (int i = 0; i < 6; ++i) {
         const QByteArray kus = nahodnyText(g, 30000);
-        m.predVlozenim(t.size(), kus.size());
+        m.PredVlozenim(t.size(), kus.size());
         t += kus;
     }
     over(m, t, g, "load");
@@ -147,21 +147,21 @@ void TestMapaPozic::upravy()
         if (g.bounded(2) == 0 || t.size() < 100) {
             const QByteArray kus = nahodnyText(g, velky ? int(g.bounded(60000)) + 1 : int(g.bounded(4)) + 1);
             const qint64 b = hranice(t, g.bounded(t.size() + 1));
-            m.predVlozenim(b, kus.size());
+            m.PredVlozenim(b, kus.size());
             t.insert(b, kus);
         } else {
             const qint64 b = hranice(t, g.bounded(t.size()));
             const qint64 e = hranice(t, std::min<qint64>(t.size(), b + 1 + g.bounded(velky ? 50000 : 6)));
-            m.predSmazanim(b, e - b);
+            m.PredSmazanim(b, e - b);
             t.remove(b, e - b);
         }
         over(m, t, g, qPrintable(kde));
     }
     // Emptied and filled again.
-    m.predSmazanim(0, t.size());
+    m.PredSmazanim(0, t.size());
     t.clear();
     over(m, t, g, "emptied");
-    m.predVlozenim(0, 2);
+    m.PredVlozenim(0, 2);
     t = "\xC4\x8D";
     over(m, t, g, "refilled");
 }

@@ -89,7 +89,7 @@ void TestInstance::soucasneStarty()
     prost.bezPrazdneho();
 
     JedinaInstance prvni(m_beh);
-    QVERIFY(prvni.zacni());
+    QVERIFY(prvni.Zacni());
     TFH fh;
     connect(&prvni, &JedinaInstance::prevzit, &fh, &TFH::PrevzitSoubory);
     fh.show();
@@ -159,7 +159,7 @@ void TestInstance::velkaIni()
     QVERIFY(QFileInfo(prost.ini()).size() > 1300000);
 
     JedinaInstance prvni(m_beh);
-    QVERIFY(prvni.zacni());
+    QVERIFY(prvni.Zacni());
     TFH fh;
     connect(&prvni, &JedinaInstance::prevzit, &fh, &TFH::PrevzitSoubory);
     fh.show();
@@ -174,7 +174,7 @@ void TestInstance::presnaJmena()
     priprav(prost, beh);
     prost.bezPrazdneho();
     JedinaInstance prvni(m_beh);
-    QVERIFY(prvni.zacni());
+    QVERIFY(prvni.Zacni());
     TFH fh;
     connect(&prvni, &JedinaInstance::prevzit, &fh, &TFH::PrevzitSoubory);
     fh.show();
@@ -320,7 +320,7 @@ void TestInstance::slozkaInstance()
     QString chyba;
     const QString vysledek = AdresarInstance(chyba);
     JedinaInstance instance;
-    const bool zacala = instance.zacni();
+    const bool zacala = instance.Zacni();
     qputenv("TMPDIR", puvodniTmp);
     qputenv("XDG_RUNTIME_DIR", puvodniBeh);
     if (puvodniBeh.isEmpty())
@@ -344,7 +344,7 @@ void TestInstance::slozkaInstance()
         QVERIFY2(chyba.contains(d), qPrintable(chyba));
         QCOMPARE(instance.chyba(), chyba);
         QVERIFY(!zacala);
-        QVERIFY(!instance.predej({}));
+        QVERIFY(!instance.Predej({}));
     }
 }
 
@@ -364,13 +364,13 @@ void TestInstance::padlaInstance()
     QVERIFY(QFileInfo::exists(soket));
 
     JedinaInstance dalsi(m_beh);
-    QVERIFY(dalsi.zacni());
+    QVERIFY(dalsi.Zacni());
     QLocalSocket s;
     s.connectToServer(soket);
     QVERIFY(s.waitForConnected(2000));
     // The lock is held now: a start in this folder must not become a first instance too.
     JedinaInstance treti(m_beh);
-    QVERIFY(!treti.zacni());
+    QVERIFY(!treti.Zacni());
 }
 
 int main(int argc, char** argv)
