@@ -1,5 +1,7 @@
 #include "shell/editor/tmedit.h"
 
+#include "shell/editor/kontrast.h"
+
 #include <QFontMetrics>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -511,6 +513,20 @@ QFont TMEdit::styleFont(int styl) const
     return f;
 }
 
+namespace {
+QColor zBgr(long bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)); }
+}  // namespace
+
+QColor TMEdit::styleFore(int styl) const
+{
+    return zBgr(SCI(QsciScintillaBase::SCI_STYLEGETFORE, static_cast<unsigned long>(styl)));
+}
+
+QColor TMEdit::styleBack(int styl) const
+{
+    return zBgr(SCI(QsciScintillaBase::SCI_STYLEGETBACK, static_cast<unsigned long>(styl)));
+}
+
 void TMEdit::obarviSlova(int po)
 {
     // Pages, batch and settings files have their lexer; texts without style memory need none.
@@ -798,6 +814,13 @@ void TMEdit::nastavObarveni(Obarveni o)
     case Obarveni::Davka: m_lexer = new QsciLexerBatch(this); break;
     case Obarveni::Nastaveni: m_lexer = new QsciLexerProperties(this); break;
     }
+    // The lexers' colours are made for white paper, and some not even for that (purple
+    // labels on dark grey): each is moved where it reads on the paper it is shown on,
+    // which follows the desktop's palette.
+    if (m_lexer)
+        for (int styl = 0; styl <= MaxStylLexeru; ++styl)
+            if (!m_lexer->description(styl).isEmpty())
+                m_lexer->setColor(CitelnaBarva(m_lexer->color(styl), m_lexer->paper(styl)), styl);
     setEditorFont(m_font.family(), m_font.pointSize());
     m_sci->setSelectionBackgroundColor(palette().color(QPalette::Highlight));
     m_sci->setSelectionForegroundColor(palette().color(QPalette::HighlightedText));

@@ -105,6 +105,8 @@ public:
     bool maStyly() const;                 // the document keeps a style per character
     int stylZnaku(int p) const;           // the style the lexer gave the character at p
     QFont styleFont(int style) const;     // the font a style shows its characters in
+    QColor styleFore(int style) const;    // and its colours: the characters'
+    QColor styleBack(int style) const;    // and the paper behind them
     int sirkaCisel() const;               // width of the line-number margin, 0 when off
     // Line numbers in a margin as wide as the highest number.
     void nastavCislaRadek(bool on);
