@@ -24,6 +24,21 @@ inline QString DlouhaNapoveda(const QString& h)
     return h.contains(QLatin1Char('|')) ? h.section(QLatin1Char('|'), 1) : h;
 }
 
+// A caption shown as plain text (a tree node): its & marks go, "&&" stands for one '&'.
+inline QString BezZnacek(const QString& titulek)
+{
+    QString v;
+    v.reserve(titulek.size());
+    for (qsizetype i = 0; i < titulek.size(); ++i) {
+        if (titulek[i] == u'&' && ++i == titulek.size())
+            break;
+        v += titulek[i];
+    }
+    return v;
+}
+// A text shown as a caption (a path, a word, a file name): each '&' shows as itself.
+inline QString JakoTitulek(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+
 struct MenuRadek {
     int uroven;
     const char* jmeno;       // object name, "" for separators

@@ -3,6 +3,7 @@
 #include "settings/ini.h"
 #include "settings/schema.h"
 #include "hostitel/hostitel.h"
+#include "hostitel/menu_radek.h"
 #include "hostitel/prikazy.h"
 
 #include <QAction>
@@ -158,7 +159,7 @@ bool pridejUroven(QMenu* menu, const QPointer<QTreeWidget>& strom, QTreeWidgetIt
         if (!a || jeOddelovac(a))
             continue;
         QTreeWidgetItem* uzel = rodic ? new QTreeWidgetItem(rodic) : new QTreeWidgetItem(strom.data());
-        uzel->setText(0, a->text());
+        uzel->setText(0, BezZnacek(a->text()));
         uzel->setData(0, Qt::UserRole, a->data().toInt());
         QPointer<QMenu> sub = a->menu();
         QCoreApplication::processEvents();

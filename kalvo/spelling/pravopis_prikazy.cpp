@@ -6,6 +6,7 @@
 #include "settings/schema.h"
 #include "shell/editor/tmedit.h"
 #include "hostitel/hostitel.h"
+#include "hostitel/menu_radek.h"
 #include "hostitel/prikazy.h"
 #include "spelling/jazyk.h"
 #include "spelling/kontrola.h"
@@ -143,9 +144,7 @@ void KontextPsani(Hostitel& fh, QMenu& menu, const QPoint& kde)
     const QPointer<TMEdit> pm(m);
     constexpr int MaxNavrhu = 8;
     for (const QString& n : navrhy.mid(0, MaxNavrhu)) {
-        QString titulek = n;
-        titulek.replace(u'&', QStringLiteral("&&"));
-        polozka(titulek, [pm, od = od, po = po, w, n] {
+        polozka(JakoTitulek(n), [pm, od = od, po = po, w, n] {
             if (!pm || pm->textRange(od, po) != w)
                 return;
             pm->beginUndoGroup();

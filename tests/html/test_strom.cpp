@@ -277,12 +277,13 @@ void StromTest::obsah()
         cesta.resize(r.uroven - 1);
         if (QByteArray(r.titulek) == "-")
             continue;
-        cesta << QString::fromUtf8(r.titulek);
+        // A node shows the caption as the menu shows it, without its & marks.
+        cesta << QString::fromUtf8(r.titulek).remove(u'&');
         cekam << cesta.join(Sip) + QStringLiteral(" = ") + QString::number(r.tag);
     }
     const QStringList je = Vypis(t);
     QCOMPARE(je, cekam);
-    QCOMPARE(je.first(), QStringLiteral("&Nový dokument = -1"));
+    QCOMPARE(je.first(), QStringLiteral("Nový dokument = -1"));
     QVERIFY(je.contains(QStringLiteral("Vlastní = 0")));
     QVERIFY(je.contains(QStringLiteral("<BR>zalomení řádku › bez parametrů = 1")));
     QVERIFY(je.contains(QStringLiteral("kód barvy = -2")));
@@ -360,7 +361,7 @@ void StromTest::dvojklik()
 
 void StromTest::dvojklikBezDokumentu()
 {
-    // Only "&Nový dokument" works with no document open.
+    // Only "Nový dokument" works with no document open.
     TestProstredi p;
     p.bezPrazdneho();
     auto fh = okno(p);
@@ -373,7 +374,7 @@ void StromTest::dvojklikBezDokumentu()
         QCOMPARE(fh->pocetMemo(), 0);
     }
     QVERIFY(BarvaDlgSeam::Zaznamy().isEmpty());
-    Dvojklik(t, Uzel(t, QStringLiteral("&Nový dokument")));
+    Dvojklik(t, Uzel(t, QStringLiteral("Nový dokument")));
     QCOMPARE(fh->pocetMemo(), 1);
     QVERIFY(fh->DejActMemo()->text().startsWith(QLatin1String("<!DOCTYPE HTML")));
     QCOMPARE(fh->DejActMemo()->FileName, QStringLiteral("new.htm"));

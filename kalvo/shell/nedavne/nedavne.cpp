@@ -6,6 +6,7 @@
 #include "shell/dokumenty/soubory.h"
 #include "shell/dokumenty/ukladani.h"
 #include "hostitel/hostitel.h"
+#include "hostitel/menu_radek.h"
 #include "common/zpravadlg.h"
 
 #include <QAction>
@@ -18,13 +19,6 @@ constexpr int SirkaMenu = 256;
 constexpr int PolozekMP = 10;
 
 enum : int { OtevritPouzity = 100, OtevritOblibeny = 101, UlozitPouzity = 200, UlozitOblibeny = 201 };
-
-// A caption shows an '&' of a path as itself, not as an accelerator mark.
-QString titulek(const QString& t)
-{
-    QString v = t;
-    return v.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
 
 // A menu with no item to show would pop up as an empty window, and X11 then keeps that
 // window unmapped for good, even once the items are back: an empty list shows one
@@ -126,7 +120,7 @@ void HistorieDoMenu(const QString& ini, const Ini::Seznam& seznam, int sirka, QM
     for (int i = 0; i < polozky.size(); ++i) {
         const QString zaznam = HistorieCti(ini, seznam, prvni + i);
         if (!zaznam.isEmpty())
-            polozky[i]->setText(titulek(ZkratCestu(sirka, zaznam)));
+            polozky[i]->setText(JakoTitulek(ZkratCestu(sirka, zaznam)));
         polozky[i]->setVisible(!zaznam.isEmpty());
     }
 }

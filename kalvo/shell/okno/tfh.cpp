@@ -29,7 +29,8 @@
 #include <QUrl>
 
 namespace {
-QString jmenoSouboru(const QString& cesta) { return QFileInfo(cesta).fileName(); }
+// A tab would take an '&' of the name for its shortcut mark.
+QString titulekZalozky(const QString& cesta) { return JakoTitulek(QFileInfo(cesta).fileName()); }
 
 }  // namespace
 
@@ -157,7 +158,7 @@ TMEdit* TFH::NewMemo(const QString& jmeno)
     });
     connect(m, &TMEdit::soubory, this, &TFH::otevriPustene);
     connect(m, &TMEdit::kontextMenu, this, &TFH::ukazKontextMenu);
-    m_page->addTab(m, jmenoSouboru(jmeno));
+    m_page->addTab(m, titulekZalozky(jmeno));
     m_page->show();
     m_page->setCurrentWidget(m);
     m->setFocus();
@@ -259,7 +260,7 @@ void TFH::NastavTitulek(TMEdit* m)
     if (i < 0)
         return;
     const bool zmena = m->JeZmeneny();
-    const QString text = jmenoSouboru(m->FileName) + (zmena ? QStringLiteral("*") : QString());
+    const QString text = titulekZalozky(m->FileName) + (zmena ? QStringLiteral("*") : QString());
     // A new tab text lays out and repaints the whole window: typing sets the same one at every key.
     if (m_page->tabText(i) != text)
         m_page->setTabText(i, text);

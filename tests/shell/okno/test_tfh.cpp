@@ -33,6 +33,7 @@ private slots:
     void tabulkaMenu();
     void cislovaniZalozek();
     void zmenaATitulek();
+    void ampersandVeJmene();
     void poziceKurzoru();
     void navigace();
     void zamky();
@@ -118,6 +119,25 @@ void TestTFH::zmenaATitulek()
     m->PripojZmeny();
     QCOMPARE(m->DocState, 0);
     QCOMPARE(page(fh)->tabText(0), QStringLiteral("new.txt"));
+}
+
+void TestTFH::ampersandVeJmene()
+{
+    // An '&' of a file name is part of the name: no shortcut mark hides it, and its tab
+    // does not take the Alt chord of the letter after it.
+    TestProstredi p;
+    p.bezPrazdneho();
+    TFH fh;
+    fh.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fh));
+    fh.NewMemo(QStringLiteral("/tmp/Tom&Jerry.txt"));
+    TMEdit* b = fh.NewMemo(QStringLiteral("b.txt"));
+    klavesa(fh, (Qt::ALT | Qt::Key_J).toCombined());
+    QCOMPARE(fh.DejActMemo(), b);
+    QCOMPARE(b->text(), QString());
+    QCOMPARE(fh.windowTitle(), QStringLiteral("Kalvo: b.txt"));
+    fh.AktivujIndex(0);
+    QCOMPARE(fh.windowTitle(), QStringLiteral("Kalvo: /tmp/Tom&Jerry.txt"));
 }
 
 void TestTFH::poziceKurzoru()
