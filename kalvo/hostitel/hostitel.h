@@ -56,6 +56,9 @@ public:
     // dispatched like the table's at once and no editor keeps a binding of its own for it.
     virtual QAction* PridejPolozku(QMenu* menu, QAction* pred, const QString& titulek,
                                    const QKeySequence& zkratka, Akce akce) = 0;
+    // A submenu made at run time at the end of menu: its items are refreshed and dispatched
+    // as those of menu. OdeberPolozku of its menu action removes it with all it holds.
+    virtual QMenu* PridejPodmenu(QMenu* menu, const QString& titulek) = 0;
     virtual void OdeberPolozku(QAction* a) = 0;
 
     // State a subsystem keeps for the run of this window (the search, its switches):

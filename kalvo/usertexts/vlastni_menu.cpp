@@ -1,6 +1,7 @@
 #include "usertexts/vlastni_menu.h"
 
 #include "html/strom.h"
+#include "usertexts/po_obrazovkach.h"
 #include "usertexts/zaznam.h"
 #include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
@@ -11,6 +12,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QWidget>
 #include <sys/stat.h>
 
 namespace {
@@ -76,6 +78,35 @@ QAction* polozka(Hostitel& fh, QMenu* M, int seznam, int pozice, const QString& 
     return a;
 }
 
+struct Seznam {
+    int seznam;
+    QString cesta;
+    bool zkratky;
+};
+
+// The items of the rows in M, submenus with theirs. False when a record could not be read.
+bool pridejRadky(Hostitel& fh, const Seznam& s, QMenu* M, const QVector<RadekTextu>& radky, int& hotovo)
+{
+    for (const RadekTextu& r : radky) {
+        if (r.podmenu) {
+            QMenu* sub = fh.PridejPodmenu(M, TitulekSkupiny(r.od, r.po));
+            const bool ok = pridejRadky(fh, s, sub, r.radky, hotovo);
+            if (sub->isEmpty())
+                fh.OdeberPolozku(sub->menuAction());   // an empty menu would pop up as nothing
+            if (!ok)
+                return false;
+            continue;
+        }
+        int pozice = r.od;
+        TVlastniZaznam z;
+        if (!CtiZaznam(pozice, s.cesta, z))
+            return false;
+        polozka(fh, M, s.seznam, r.od, z.Popis, s.zkratky);
+        hotovo = r.od;
+    }
+    return true;
+}
+
 // Rebuilds "Vlož&it" when its file differs from the one it was built from. True when rebuilt.
 bool obnovVlozit(Hostitel& fh)
 {
@@ -91,15 +122,21 @@ bool obnovVlozit(Hostitel& fh)
     return true;
 }
 
+void povol(const QList<QAction*>& polozky, bool doc)
+{
+    for (QAction* a : polozky) {
+        a->setEnabled(doc);
+        if (QMenu* sub = a->menu())
+            povol(sub->actions(), doc);   // their shortcuts too
+    }
+}
+
 void povolVlozit(Hostitel& fh)
 {
     QMenu* M = fh.menu(QStringLiteral("MVlozit"));
     if (!M)
         return;
-    const bool doc = fh.DejActMemo() != nullptr;
-    const QList<QAction*> a = M->actions();
-    for (int i = 7; i < a.size(); ++i)
-        a[i]->setEnabled(doc);
+    povol(M->actions().mid(7), fh.DejActMemo() != nullptr);
 }
 }  // namespace
 
@@ -119,18 +156,10 @@ bool MenuDleUser(Hostitel& fh, int seznam, int A, QMenu* M, bool zkratky)
         M->removeAction(stare[i]);
         fh.OdeberPolozku(stare[i]);   // run-time items go; rows of the table stay the window's
     }
+    const MistoMenu misto = MistoNaObrazovce(*M, *fh.okno()->screen());
+    const QVector<RadekTextu> radky = RozdelTexty(N, zkratky ? Vlastni::Zkratek : 0, misto.misto, misto.kapacita);
     int hotovo = 0;
-    bool ok = true;
-    for (int i = 1; i <= N; ++i) {
-        int pozice = i;
-        TVlastniZaznam z;
-        if (!CtiZaznam(pozice, cesta, z)) {
-            ok = false;
-            break;
-        }
-        polozka(fh, M, seznam, i, z.Popis, zkratky);
-        hotovo = i;
-    }
+    const bool ok = pridejRadky(fh, {seznam, cesta, zkratky}, M, radky, hotovo);
     if (zkratky)
         for (int k = hotovo + 1; k <= Vlastni::Zkratek; ++k)
             polozka(fh, M, seznam, k, QString(), true)->setVisible(false);

@@ -24,7 +24,8 @@ QString CestaVlastnich(const Hostitel& fh, int seznam);
 // Keeps the first A + 1 items of M and puts after them one item per record of the
 // list's file: caption its description, tag -(1000 + position), running VlozVlastni.
 // With zkratky the first 19 get Ctrl+1 ... Shift+Ctrl+9; keys beyond the last record
-// stay taken by hidden items, so that they never type into the document.
+// stay taken by hidden items, so that they never type into the document. Texts that would
+// not fit on the window's screen go into submenus (po_obrazovkach.h), keeping their keys.
 // False when a record could not be read (reported); the items read so far stay.
 bool MenuDleUser(Hostitel& fh, int seznam, int A, QMenu* M, bool zkratky = false);
 

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <unordered_map>
@@ -52,6 +53,7 @@ public:
     bool Spust(const QString& jmeno) override;
     QAction* PridejPolozku(QMenu* menu, QAction* pred, const QString& titulek, const QKeySequence& zkratka,
                            Akce akce) override;
+    QMenu* PridejPodmenu(QMenu* menu, const QString& titulek) override;
     void OdeberPolozku(QAction* a) override;
 
     int DejNewCisloPage() const;
@@ -120,6 +122,7 @@ private:
     bool m_zobrazeno = false;
     Prikazy m_prikazy;
     QHash<QAction*, Akce> m_polozky;               // items made at run time
+    QSet<QMenu*> m_podmenu;                         // submenus made at run time
     QHash<QString, QAction*> m_akce;
     QHash<QString, QMenu*> m_menu;
     QHash<QAction*, QString> m_menuAkce;            // item -> its top-level menu

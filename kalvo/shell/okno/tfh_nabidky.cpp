@@ -135,8 +135,24 @@ QAction* TFH::PridejPolozku(QMenu* menu, QAction* pred, const QString& titulek, 
     return a;
 }
 
+QMenu* TFH::PridejPodmenu(QMenu* menu, const QString& titulek)
+{
+    auto* sub = new QMenu(titulek, menu);
+    menu->addMenu(sub);
+    m_podmenu.insert(sub);
+    m_cestaMenu.insert(sub, m_cestaMenu.value(menu));
+    return sub;
+}
+
 void TFH::OdeberPolozku(QAction* a)
 {
+    if (QMenu* sub = a->menu(); sub && m_podmenu.remove(sub)) {
+        for (QAction* x : sub->actions())
+            OdeberPolozku(x);
+        m_cestaMenu.remove(sub);
+        delete sub;   // its menu action with it
+        return;
+    }
     if (!m_polozky.remove(a))
         return;
     m_zkratky.Odeber(a);
