@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <sys/stat.h>
 
@@ -52,8 +53,13 @@ Podpis podpis(const QString& cesta)
 struct MenuStav {
     bool vlozitZastarale = true;   // our own dialog wrote, or nothing built yet
     Podpis vlozit;                 // the insert text file the menu was built from
+    QSize plochaVlozit;            // the screen area "Vlož&it" was split for
+    QSize plochaVlastni;           // the same for Html › "Vlastní"
     QPointer<QMenu> popup;
 };
+
+// What a menu of texts is split for: the window's screen, which the window may change.
+QSize plocha(Hostitel& fh) { return fh.okno()->screen()->availableGeometry().size(); }
 
 QKeySequence zkratka(int k)
 {
@@ -112,12 +118,13 @@ bool obnovVlozit(Hostitel& fh)
 {
     MenuStav& s = fh.stav<MenuStav>();
     const Podpis p = podpis(CestaVlastnich(fh, Vlastni::Vlozit));
-    if (!s.vlozitZastarale && p == s.vlozit)
+    if (!s.vlozitZastarale && p == s.vlozit && s.plochaVlozit == plocha(fh))
         return false;
     // Taken before the reading: a change during it is seen at the next refresh. A
     // failed read is not retried at every keystroke, only after the file changes.
     s.vlozit = p;
     s.vlozitZastarale = false;
+    s.plochaVlozit = plocha(fh);
     MenuDleUser(fh, Vlastni::Vlozit, 6, fh.menu(QStringLiteral("MVlozit")), true);
     return true;
 }
@@ -213,9 +220,11 @@ void ObnovVlozitPriStavu(Hostitel& fh)
 void MTUserClick(Hostitel& fh)
 {
     bool& obnov = fh.stav<VlastniStav>().ObnovVlastni;
-    if (!obnov)
+    QSize& pro = fh.stav<MenuStav>().plochaVlastni;
+    if (!obnov && pro == plocha(fh))
         return;
     obnov = false;
+    pro = plocha(fh);
     MenuDleUser(fh, Vlastni::Html, 0, fh.menu(QStringLiteral("MTVlastni")));
 }
 

@@ -33,12 +33,13 @@ bool MenuDleUser(Hostitel& fh, int seznam, int A, QMenu* M, bool zkratky = false
 // selection, or in its place; LF characters are dropped. One undo step.
 void VlozVlastni(Hostitel& fh, int tag, int seznam);
 
-// "Vlož&it": rebuilt when the insert text file changed since the last build, then
+// "Vlož&it": rebuilt when the insert text file or the window's screen changed since the last build, then
 // its items follow the document (the editor item stays enabled).
 void MVlozitClick(Hostitel& fh);
 // The same after each command-state refresh while a document is open.
 void ObnovVlozitPriStavu(Hostitel& fh);
-// Html › "Vlastní": rebuilt while ObnovVlastni is set, which it then clears.
+// Html › "Vlastní": rebuilt while ObnovVlastni is set, which it then clears, or when the
+// window is on a screen of another size than at the last build.
 void MTUserClick(Hostitel& fh);
 // Ctrl+Space: the HTML texts in a pop-up at the mouse pointer.
 void MHtmlVlClick(Hostitel& fh);

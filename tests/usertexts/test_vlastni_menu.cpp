@@ -6,6 +6,7 @@
 #include "usertexts/vlastni_menu.h"
 #include "html/strom.h"
 #include "vlastni_pomoc.h"
+#include "obrazovky.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,10 +22,28 @@ QKeySequence ctrl(int cislice, bool shift = false)
                                         Qt::Key(Qt::Key_0 + cislice)));
 }
 
+// The visible text items after the first `ponechat`, in order, with those of the submenus.
 QList<QAction*> vlastniPolozky(QMenu* m, int ponechat)
 {
-    QList<QAction*> v = m->actions().mid(ponechat);
-    v.removeIf([](QAction* a) { return !a->isVisible(); });
+    QList<QAction*> v;
+    for (QAction* a : m->actions().mid(ponechat)) {
+        if (!a->isVisible())
+            continue;
+        if (a->menu())
+            v << vlastniPolozky(a->menu(), 0);
+        else
+            v << a;
+    }
+    return v;
+}
+
+// The menu and every submenu in it.
+QList<QMenu*> menuASubmenu(QMenu* m)
+{
+    QList<QMenu*> v{m};
+    for (QAction* a : m->actions())
+        if (a->menu())
+            v << menuASubmenu(a->menu());
     return v;
 }
 }  // namespace
@@ -263,6 +282,90 @@ private slots:
         QVERIFY(m_fh->menu(QStringLiteral("MTVlastni"))->menuAction()->isEnabled());
     }
 
+    // However many texts, every menu that holds them fits on the window's screen, holds
+    // them in order, and says in its title which it holds; the shortcuts stay.
+    void naObrazovce_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QSize>("obrazovka");
+        QTest::addColumn<int>("textu");
+        QTest::addColumn<int>("delka");
+        const QString vl = QStringLiteral("MVlozit"), ht = QStringLiteral("MTVlastni"), po = QStringLiteral("popup");
+        QTest::newRow("Vložit, 260 texts, 1280x1024") << vl << QSize(1280, 1024) << 260 << 4;
+        QTest::newRow("Vložit, 150 of 30 characters, 1280x1024") << vl << QSize(1280, 1024) << 150 << 30;
+        QTest::newRow("Vložit, 150 of 30 characters, 1024x768") << vl << QSize(1024, 768) << 150 << 30;
+        QTest::newRow("Vložit, 30 of 30 characters, 640x480: keys in submenus too") << vl << QSize(640, 480) << 30 << 30;
+        QTest::newRow("Vložit, 500 of 30 characters, 640x480: nested") << vl << QSize(640, 480) << 500 << 30;
+        QTest::newRow("Vložit, 25 texts, 800x600") << vl << QSize(800, 600) << 25 << 30;
+        QTest::newRow("Html Vlastní, 260 of 30 characters, 1280x1024") << ht << QSize(1280, 1024) << 260 << 30;
+        QTest::newRow("Html Vlastní, 100 texts, 800x600") << ht << QSize(800, 600) << 100 << 8;
+        QTest::newRow("Ctrl+Space, 260 of 30 characters, 1280x1024") << po << QSize(1280, 1024) << 260 << 30;
+        QTest::newRow("Ctrl+Space, 60 texts, 640x480") << po << QSize(640, 480) << 60 << 30;
+    }
+    void naObrazovce()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QSize, obrazovka);
+        QFETCH(int, textu);
+        QFETCH(int, delka);
+        const bool vlozitMenu = menu == QLatin1String("MVlozit");
+        QStringList p;
+        for (int i = 1; i <= textu; ++i)
+            p << QStringLiteral("T%1 ").arg(i).leftJustified(delka, u'W', true);
+        zapisPopisy(vlozitMenu ? pu() : hu(), p);
+        okno();
+        if (!NaObrazovku(*m_fh, obrazovka))
+            QSKIP("the platform has no screens of the test's sizes");
+        const QRect plocha = m_fh->screen()->availableGeometry();
+        QMenu* m = nullptr;
+        int ponechat = 0;
+        if (vlozitMenu) {
+            m_fh->ObnovMenu(menu);
+            m = vlozit();
+            ponechat = 7;
+        } else if (menu == QLatin1String("MTVlastni")) {
+            m_fh->ObnovMenu(QStringLiteral("MHtml"));
+            m_fh->ObnovMenu(menu);
+            m = m_fh->menu(menu);
+            ponechat = 1;
+        } else {
+            klavesa(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Space)));
+            m = DejVlastniPopup(*m_fh);
+            QVERIFY(m);
+            m->close();
+        }
+        for (QMenu* x : menuASubmenu(m)) {
+            const QSize s = x->sizeHint();
+            QVERIFY2(s.width() <= plocha.width() && s.height() <= plocha.height(),
+                     qPrintable(QStringLiteral("\"%1\" is %2x%3 on %4x%5").arg(x->title()).arg(s.width())
+                                    .arg(s.height()).arg(plocha.width()).arg(plocha.height())));
+            // A submenu of texts names the first and the last it holds.
+            if (x != m) {
+                const QList<QAction*> v = vlastniPolozky(x, 0);
+                QVERIFY(!v.isEmpty());
+                QCOMPARE(x->title(), QStringLiteral("Texty %1–%2").arg(-v.first()->data().toInt() - 1000)
+                                         .arg(-v.last()->data().toInt() - 1000));
+            }
+        }
+        const QList<QAction*> v = vlastniPolozky(m, ponechat);
+        QCOMPARE(v.size(), textu);
+        for (int k = 1; k <= textu; ++k) {
+            QCOMPARE(v[k - 1]->text(), p[k - 1]);
+            QCOMPARE(v[k - 1]->data().toInt(), -(1000 + k));
+            if (vlozitMenu)
+                QCOMPARE(v[k - 1]->shortcut(), k <= 9 ? ctrl(k) : k <= 19 ? ctrl(k - 10, true) : QKeySequence());
+        }
+        if (vlozitMenu) {
+            nastavText(*m_m, QString());
+            klavesa(ctrl(9, true));
+            QCOMPARE(m_m->text(), u'<' + p[18] + u'>' + u"</"_qs + p[18] + u'>');
+        }
+        // The last one is as reachable as the first.
+        nastavText(*m_m, QString());
+        v.last()->trigger();
+        QCOMPARE(m_m->text(), u'<' + p.last() + u'>' + u"</"_qs + p.last() + u'>');
+    }
+
     void zmenaSouboruVTeZeSekunde()
     {
         zapisPopisy(pu(), {QStringLiteral("A"), QStringLiteral("B")});
@@ -295,5 +398,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVlastniMenu)
+KALVO_TEST_OBRAZOVKY(TestVlastniMenu)
 #include "test_vlastni_menu.moc"
