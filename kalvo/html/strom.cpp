@@ -23,10 +23,25 @@ const char* const Plneni = "kalvoPlneni";   // tree property: number of the fill
 
 struct StromStav {
     QPointer<QTreeWidget> strom;
+    QPointer<QWidget> mezera;   // stands for the tabs while there are none
     int sirka = VychoziSirka;   // as last set or dragged
 };
 
 QSplitter* splitter(QTreeWidget* t) { return qobject_cast<QSplitter*>(t->parentWidget()); }
+
+// Without tabs an empty space takes their place, so that the tree keeps its width at the
+// right edge; it goes when they come back or the tree is hidden.
+void obnovMezeru(QTreeWidget* t, QWidget* mezera)
+{
+    QSplitter* s = splitter(t);
+    if (!s || !mezera)
+        return;
+    bool taby = false;
+    for (int i = 0; i < s->count(); ++i)
+        if (s->widget(i) != t && s->widget(i) != mezera && !s->widget(i)->isHidden())
+            taby = true;
+    mezera->setVisible(!taby && !t->isHidden());
+}
 
 // True when something else of the splitter is shown beside the tree.
 bool maSouseda(QTreeWidget* t)
@@ -82,11 +97,15 @@ protected:
         QTreeWidget::keyPressEvent(e);
     }
 
-    // Alone in the splitter the tree fills it; when the tabs come back it takes its width again.
+    // The tabs come or go: the space in their place follows, the tree keeps its width.
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::ShowToParent && !isHidden())
-            nastavSirku(this, m_fh.stav<StromStav>().sirka);
+        const StromStav& st = m_fh.stav<StromStav>();
+        if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)) {
+            obnovMezeru(this, st.mezera);
+            if (!isHidden())
+                nastavSirku(this, st.sirka);
+        }
         return QTreeWidget::eventFilter(o, e);
     }
 
@@ -94,7 +113,7 @@ private:
     Hostitel& m_fh;
 };
 
-QTreeWidget* vytvor(Hostitel& fh)
+QTreeWidget* vytvor(Hostitel& fh, StromStav& st)
 {
     auto* t = new TreeHT1(fh);
     t->setObjectName(QStringLiteral("TreeHT1"));
@@ -111,6 +130,11 @@ QTreeWidget* vytvor(Hostitel& fh)
         for (int i = 0; i < s->count(); ++i)
             if (s->widget(i) != t)
                 s->widget(i)->installEventFilter(t);
+        st.mezera = new QWidget;
+        st.mezera->setObjectName(QStringLiteral("TreeHT1Mezera"));
+        st.mezera->hide();
+        s->insertWidget(s->indexOf(t), st.mezera);
+        s->setStretchFactor(s->indexOf(st.mezera), 1);
         QObject::connect(s, &QSplitter::splitterMoved, t, [&fh, t] {
             if (maSouseda(t))
                 fh.stav<StromStav>().sirka = t->width();
@@ -211,10 +235,11 @@ void ZmenaVisibleHTMLStrom(Hostitel& fh, bool zobrazit)
     StromStav& st = fh.stav<StromStav>();
     if (zobrazit) {
         if (!st.strom)
-            st.strom = vytvor(fh);
+            st.strom = vytvor(fh, st);
         // A damaged value still leaves a usable panel.
         st.sirka = qMax(NejmensiSirka, CtiIniCislo(fh.iniSoubor(), Ini::HTMLStrom, Ini::Width, VychoziSirka));
         st.strom->show();
+        obnovMezeru(st.strom, st.mezera);
         nastavSirku(st.strom, st.sirka);
         nastavPrikaz(fh, true);
         obnovVlastni(fh);
@@ -225,6 +250,7 @@ void ZmenaVisibleHTMLStrom(Hostitel& fh, bool zobrazit)
             st.sirka = aktualniSirka(st.strom, st.sirka);
             PisIniCislo(fh.iniSoubor(), Ini::HTMLStrom, Ini::Width, st.sirka);
             st.strom->hide();
+            obnovMezeru(st.strom, st.mezera);
         }
         nastavPrikaz(fh, false);
     }

@@ -20,6 +20,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <numeric>
+
 #include <memory>
 
 namespace {
@@ -64,6 +66,17 @@ QTreeWidgetItem* Uzel(QTreeWidget* t, const QString& cesta)
         u = dalsi;
     }
     return u;
+}
+
+// The splitter set as a drag leaves it: the tree sirka wide, the tabs the rest.
+void tahni(QSplitter* s, QTreeWidget* t, int sirka)
+{
+    QList<int> v = s->sizes();
+    const int celkem = std::accumulate(v.begin(), v.end(), 0);
+    v.fill(0);
+    v[0] = celkem - sirka;
+    v[s->indexOf(t)] = sirka;
+    s->setSizes(v);
 }
 
 // A double-click of the mouse on the node, as the user gives it.
@@ -122,6 +135,7 @@ private slots:
     void start_data();
     void start();
     void sirkaMeziBehy();
+    void sirkaBezDokumentu_data();
     void sirkaBezDokumentu();
     void obsah();
     void dvojklik_data();
@@ -207,11 +221,10 @@ void StromTest::sirkaMeziBehy()
         QTreeWidget* t = DejStrom(*fh);
         QVERIFY(t && JeStromVidet(*fh));
         auto* s = qobject_cast<QSplitter*>(t->parentWidget());
-        const int celkem = s->sizes().value(0) + s->sizes().value(1);
         // Never narrower than 100 pixels.
-        s->setSizes({celkem - 40, 40});
+        tahni(s, t, 40);
         QTRY_COMPARE(t->width(), 100);
-        s->setSizes({celkem - 160, 160});
+        tahni(s, t, 160);
         QTRY_COMPARE(t->width(), 160);
         fh->close();
     }
@@ -224,8 +237,7 @@ void StromTest::sirkaMeziBehy()
         QVERIFY(t && JeStromVidet(*fh));
         QTRY_COMPARE(t->width(), 160);
         // Hiding stores the width; Ctrl+F9 flips the command.
-        auto* s = qobject_cast<QSplitter*>(t->parentWidget());
-        s->setSizes({s->sizes().value(0) + s->sizes().value(1) - 130, 130});
+        tahni(qobject_cast<QSplitter*>(t->parentWidget()), t, 130);
         QTRY_COMPARE(t->width(), 130);
         QTest::keyClick(fh->DejActMemo()->sciWidget(), Qt::Key_F9, Qt::ControlModifier);
         QVERIFY(!JeStromVidet(*fh));
@@ -238,23 +250,46 @@ void StromTest::sirkaMeziBehy()
     QCOMPARE(CtiIniLog(p.ini(), QStringLiteral("HTMLStrom"), QStringLiteral("poslanone"), true), false);
 }
 
+void StromTest::sirkaBezDokumentu_data()
+{
+    QTest::addColumn<QSize>("velikost");
+    QTest::addColumn<int>("sirka");
+    QTest::newRow("default width, 1000x700") << QSize(1000, 700) << 190;
+    QTest::newRow("stored width, 800x600") << QSize(800, 600) << 200;
+    QTest::newRow("wide tree, small window") << QSize(500, 400) << 300;
+}
+
 void StromTest::sirkaBezDokumentu()
 {
-    // Without tabs the tree fills the window; it keeps its own width for when they return.
+    // Without tabs the tree keeps its width at the right edge, and keeps it when they return.
+    QFETCH(QSize, velikost);
+    QFETCH(int, sirka);
     TestProstredi p;
-    Zapis(p.ini(), "[Nastaveni]\nPrazdny=0\n[HTMLStrom]\nanone=1\nwidth=200\n");
-    auto fh = okno(p);
+    Zapis(p.ini(), "[Nastaveni]\nPrazdny=0\n[HTMLStrom]\nanone=1\n"
+                   + (sirka == 190 ? QByteArray() : "width=" + QByteArray::number(sirka) + "\n"));
+    auto fh = this->okno(p);
     QVERIFY(fh);
+    fh->showNormal();
+    fh->resize(velikost);
     QTreeWidget* t = DejStrom(*fh);
     QVERIFY(t && JeStromVidet(*fh));
+    const QWidget* s = t->parentWidget();
+    const auto uPraveho = [&] { return t->width() == sirka && t->geometry().right() == s->width() - 1; };
+    QTRY_VERIFY2(uPraveho(), qPrintable(QStringLiteral("tree %1 px wide at %2 in %3").arg(t->width())
+                                            .arg(t->geometry().left()).arg(s->width())));
     for (int kolo = 0; kolo < 2; ++kolo) {
         TMEdit* m = fh->NewMemo(QStringLiteral("a.htm"));
-        QTRY_COMPARE(t->width(), 200);
+        QTRY_VERIFY(uPraveho());
         fh->ZrusMemo(m);
-        QTRY_VERIFY(t->width() > 200);
+        QTRY_VERIFY(uPraveho());
+        // The window grows and shrinks without tabs: the space left of the tree follows.
+        fh->resize(velikost + QSize(100, 0));
+        QTRY_VERIFY(uPraveho());
+        fh->resize(velikost);
+        QTRY_VERIFY(uPraveho());
     }
     fh->Spust(QStringLiteral("MPHTMLTree"));
-    QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("HTMLStrom"), QStringLiteral("width"), 0), 200);
+    QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("HTMLStrom"), QStringLiteral("width"), 0), sirka);
 }
 
 void StromTest::obsah()
