@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScreen>
 
 namespace {
 constexpr int SirkaMenu = 256;
@@ -117,12 +118,35 @@ void HistorieDoMenu(const QString& ini, const Ini::Seznam& seznam, int sirka, QM
     if (polozky.size() <= 1 || prvni > polozky.size() + 1)
         return;
     sirka = qMax(sirka, 20);
+    const QWidget* okno = menu->parentWidget() ? menu->parentWidget()->window() : menu;
+    const int px = okno->screen()->availableGeometry().width() / 2;
+    menu->setToolTipsVisible(true);
     for (int i = 0; i < polozky.size(); ++i) {
         const QString zaznam = HistorieCti(ini, seznam, prvni + i);
-        if (!zaznam.isEmpty())
-            polozky[i]->setText(JakoTitulek(ZkratCestu(sirka, zaznam)));
+        if (!zaznam.isEmpty()) {
+            polozky[i]->setText(JakoTitulek(ZkratNaSirku(ZkratCestu(sirka, zaznam), menu->fontMetrics(), px)));
+            // The whole path where the caption cannot hold it; the item opens it whole.
+            polozky[i]->setToolTip(zaznam);
+            polozky[i]->setStatusTip(zaznam);
+        }
         polozky[i]->setVisible(!zaznam.isEmpty());
     }
+}
+
+QString ZkratNaSirku(const QString& cesta, const QFontMetrics& fm, int px)
+{
+    if (fm.horizontalAdvance(cesta) <= px)
+        return cesta;
+    // The name is what follows the last separator; a folder's ends with its own.
+    const qsizetype lomitko = cesta.lastIndexOf(u'/', cesta.endsWith(u'/') ? -2 : -1);
+    const QString jmeno = cesta.mid(lomitko + 1);
+    const QString slozka = cesta.left(lomitko + 1);
+    const QString tri = QStringLiteral("…");
+    const int zbyva = px - fm.horizontalAdvance(jmeno);
+    if (!slozka.isEmpty() && zbyva >= fm.horizontalAdvance(tri + u'/'))
+        return fm.elidedText(slozka, Qt::ElideMiddle, zbyva) + jmeno;
+    // A name too long by itself keeps its start and its end.
+    return tri + fm.elidedText(jmeno, Qt::ElideMiddle, qMax(0, px - fm.horizontalAdvance(tri)));
 }
 
 void RegistrujNedavne(Prikazy& p)

@@ -2,6 +2,9 @@
 // record, the menu "&Historie", and the commands on F11, F12, Ctrl+F11, Ctrl+F12
 // with their pop-up menu, answered through the message-box and file-dialog seams.
 #include "kalvotest.h"
+#include "obrazovky.h"
+#include "hostitel/menu_radek.h"
+#include "shell/nedavne/nedavne.h"
 #include "settings/historie.h"
 #include "settings/ini.h"
 #include "settings/schema.h"
@@ -238,6 +241,58 @@ private slots:
         QCOMPARE(viditelne(mh), QStringList{QStringLiteral("MH1=/a/prvni.txt")});
     }
 
+    // A long path fits on the screen: its folder part shortened in the middle, the file
+    // name whole; the tooltip and the status hint hold it whole, and it opens whole.
+    void dlouhaCesta_data()
+    {
+        QTest::addColumn<QSize>("obrazovka");
+        QTest::addColumn<int>("slozek");   // folders of 40 characters below the test's own
+        QTest::addColumn<QString>("jmeno");
+        const QString dlouhe = QString(116, u'n') + QStringLiteral(".txt");
+        QTest::newRow("160 characters of folders, 1280x1024") << QSize(1280, 1024) << 4 << "zpráva.txt";
+        QTest::newRow("160 characters of folders, 640x480") << QSize(640, 480) << 4 << "zpráva.txt";
+        QTest::newRow("over 256 characters, 1024x768") << QSize(1024, 768) << 7 << "zpráva.txt";
+        QTest::newRow("a short path stays whole, 640x480") << QSize(640, 480) << 0 << "a.txt";
+        QTest::newRow("'&' in the name, 800x600") << QSize(800, 600) << 4 << "a & b.txt";
+        QTest::newRow("a name too long by itself, 640x480") << QSize(640, 480) << 1 << dlouhe;
+    }
+    void dlouhaCesta()
+    {
+        QFETCH(QSize, obrazovka);
+        QFETCH(int, slozek);
+        QFETCH(QString, jmeno);
+        if (!NaObrazovku(*m_fh, obrazovka))
+            QSKIP("the platform has no screens of the test's sizes");
+        QString cesta = m_data->path();
+        for (int i = 0; i < slozek; ++i)
+            cesta += u'/' + QString(40, QChar(u'a' + i));
+        cesta += u'/' + jmeno;
+        pis(cesta, "obsah");
+        napln(ini(), Ini::Historie, {cesta});
+        QMenu* mh = m_fh->menu(QStringLiteral("MHistorie"));
+        QMetaObject::invokeMethod(mh, "aboutToShow");
+        QAction* a = m_fh->akce(QStringLiteral("MH1"));
+        const QString videt = BezZnacek(a->text());
+        const QRect plocha = m_fh->screen()->availableGeometry();
+        QVERIFY2(mh->fontMetrics().horizontalAdvance(videt) <= plocha.width() / 2, qPrintable(videt));
+        QVERIFY2(mh->sizeHint().width() <= plocha.width(), qPrintable(QString::number(mh->sizeHint().width())));
+        if (slozek == 0) {
+            QCOMPARE(videt, cesta);
+        } else if (jmeno.size() < 100) {
+            QVERIFY2(videt.endsWith(u'/' + jmeno) && videt.contains(u'…'), qPrintable(videt));
+            QVERIFY2(videt.startsWith(cesta.left(3)), qPrintable(videt));
+        } else {
+            QVERIFY2(videt.startsWith(QStringLiteral("…nn")) && videt.endsWith(QStringLiteral("n.txt")), qPrintable(videt));
+        }
+        QCOMPARE(a->toolTip(), cesta);
+        QCOMPARE(a->statusTip(), cesta);
+        QVERIFY(mh->toolTipsVisible());
+        QVERIFY(m_fh->Spust(QStringLiteral("MH1")));
+        QVERIFY(m_fh->DejActMemo());
+        QCOMPARE(m_fh->DejActMemo()->FileName, cesta);
+        QCOMPARE(m_fh->DejActMemo()->text(), QStringLiteral("obsah"));
+    }
+
     // An empty list pops up a menu one can see, with one disabled line: an empty pop-up
     // would stay unmapped for good. Filled later, the menu shows its entries.
     void prazdnySeznam()
@@ -367,5 +422,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NedavneTest)
+KALVO_TEST_OBRAZOVKY(NedavneTest)
 #include "test_nedavne.moc"
