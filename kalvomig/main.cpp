@@ -1,4 +1,5 @@
 // Converts the previous version's user texts in the program folder, then ends.
+#include "aplikace.h"
 #include "prevod.h"
 
 #include "common/dejadresar.h"
@@ -26,7 +27,6 @@ int main(int argc, char** argv)
         return kod;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kalvo-prevod-vlastni"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kalvo-prevod-vlastni"));
+    NastavAplikaci();
     return PrevedVlastni(DejAdresar()) ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 #!/bin/bash
 # The installed converter run from its program folder: the HTML texts converted
 # without a question, the insert texts added to an existing list after "Yes" typed
-# into the real message box, and a second run that finds nothing to do.
+# into the real message box, and a second run that finds nothing to do. Its boxes are
+# titled as the editor's are and carry the editor's icon.
 BIN=$1
+EDITOR=$2
 . "$(dirname "$0")/lib.sh"
 e2e_start
 PROG="$E2E_TMP/program"
@@ -31,6 +33,7 @@ popisy() {
 (cd / && "$PROG/kalvomig" >"$E2E_TMP/kalvo.log" 2>&1) &
 MIG=$!
 WIN=$(wait_title "^Confirm") || { kill "$MIG"; fail "the question did not appear"; }
+[ "$(net_title "$WIN")" = "Confirm" ] || fail "the question is titled \"$(net_title "$WIN")\", not \"Confirm\""
 # The HTML pass ran before the question, without one of its own.
 [ "$(popisy "$PROG/kalvo_hu.dtn")" = "H1,H2,H3" ] || fail "HTML texts: $(popisy "$PROG/kalvo_hu.dtn")"
 [ -e "$PROG/kalvo_hu.dat" ] && fail "the converted old HTML file was kept"
@@ -47,4 +50,29 @@ wait "$MIG" || fail "the converter failed: $(cat "$E2E_TMP/kalvo.log")"
 cp "$PROG/kalvo_pu.dtn" "$E2E_TMP/pu.dtn"
 timeout 20 "$PROG/kalvomig" >>"$E2E_TMP/kalvo.log" 2>&1 || fail "the second run did not end cleanly"
 cmp "$PROG/kalvo_pu.dtn" "$E2E_TMP/pu.dtn" || fail "the second run changed the insert texts"
+# A list it cannot read: the question, then the error box, titled whole and with the
+# editor's icon.
+rm -f "$PROG"/kalvo_*
+stary H1 >"$PROG/kalvo_hu.dat"
+mkdir "$PROG/kalvo_hu.dtn"
+(cd / && "$PROG/kalvomig" >>"$E2E_TMP/kalvo.log" 2>&1) &
+MIG=$!
+WIN=$(wait_title "^Confirm") || { kill "$MIG"; fail "no question before the error"; }
+xdotool windowfocus --sync "$WIN" 2>/dev/null
+xdotool key alt+y
+ERR=$(wait_title "^Error") || { kill "$MIG"; fail "no error box"; }
+[ "$(net_title "$ERR")" = "Error" ] || fail "the error box is titled \"$(net_title "$ERR")\", not \"Error\""
+ikona() { xprop -id "$1" -notype 32c _NET_WM_ICON | md5sum; }
+MIG_IKONA=$(ikona "$ERR")
+mkdir -p "$E2E_TMP/editor" && cp "$EDITOR" "$E2E_TMP/editor/kalvo"
+"$E2E_TMP/editor/kalvo" >>"$E2E_TMP/kalvo.log" 2>&1 &
+E2E_KALVO=$!
+ED=$(wait_title '^Kalvo: ') || fail "the editor did not start"
+[ "$(ikona "$ED")" = "$MIG_IKONA" ] || fail "the converter's icon differs from the editor's"
+xprop -id "$ERR" _NET_WM_ICON | grep -q 'Icon (' || fail "the error box has no icon"
+xdotool windowfocus --sync "$ERR" 2>/dev/null
+xdotool key Return
+for _ in $(seq 100); do kill -0 "$MIG" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$MIG" 2>/dev/null && { kill "$MIG"; fail "the converter did not end after the error"; }
+wait "$MIG" && fail "the converter reported success after an error"
 echo "1 passed, 0 failed"

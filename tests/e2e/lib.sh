@@ -53,6 +53,10 @@ e2e_program() {
   mkdir -p "$1" && cp "$2" "$1/kalvo"
 }
 
+# net_title ID: the title a window manager shows (_NET_WM_NAME; xdotool matches WM_NAME,
+# which Qt leaves without the application's display name).
+net_title() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+
 # wait_title REGEX: the id of a window whose title matches, or failure.
 wait_title() {
   local id

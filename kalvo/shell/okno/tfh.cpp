@@ -5,8 +5,8 @@
 #include "settings/nastaveni.h"
 #include "settings/schema.h"
 #include "common/dejadresar.h"
+#include "common/ikony.h"
 #include "shell/okno/filtr.h"
-#include "shell/okno/ikony.h"
 #include "shell/okno/parametry.h"
 #include "shell/okno/umisteni.h"
 #include "shell/dokumenty/soubory.h"
@@ -35,7 +35,7 @@ QString titulekZalozky(const QString& cesta) { return JakoTitulek(QFileInfo(cest
 }  // namespace
 
 // Resources of a static library must be registered by name, outside any namespace.
-static void nactiZdroje() { Q_INIT_RESOURCE(ikony); }
+static void nactiZdroje() { Q_INIT_RESOURCE(napoveda); }
 
 TFH::TFH(QWidget* parent, const QList<Registrace>& subsystemy) : QMainWindow(parent)
 {

@@ -2,7 +2,7 @@
 #include "shell/okno/tfh.h"
 
 #include "settings/klavesnice.h"
-#include "shell/okno/ikony.h"
+#include "common/ikony.h"
 #include "shell/okno/menu_tabulka.h"
 
 #include <QAction>

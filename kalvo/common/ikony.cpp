@@ -1,4 +1,4 @@
-#include "shell/okno/ikony.h"
+#include "common/ikony.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,4 +37,11 @@ QIcon IkonaMotivu(const char* jmena, const QString& vlastni)
     return !vlastni.isEmpty() && QFile::exists(soubor) ? QIcon(soubor) : QIcon();
 }
 
-QIcon IkonaProgramu() { return IkonaMotivu("kalvo", QStringLiteral("kalvo")); }
+// Resources of a static library must be registered by name, outside any namespace.
+static void nactiIkonu() { Q_INIT_RESOURCE(ikona); }
+
+QIcon IkonaProgramu()
+{
+    nactiIkonu();
+    return IkonaMotivu("kalvo", QStringLiteral("kalvo"));
+}
