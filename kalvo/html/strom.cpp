@@ -100,8 +100,9 @@ protected:
     // The tabs come or go: the space in their place follows, the tree keeps its width.
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        const StromStav& st = m_fh.stav<StromStav>();
-        if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)) {
+        // Only these two ask the window: a window being destroyed still sends others.
+        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) {
+            const StromStav& st = m_fh.stav<StromStav>();
             obnovMezeru(this, st.mezera);
             if (!isHidden())
                 nastavSirku(this, st.sirka);
