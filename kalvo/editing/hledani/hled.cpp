@@ -7,11 +7,11 @@
 #include "settings/klavesnice.h"
 #include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
+#include "ui_hled.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,73 +19,36 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 TFHled::TFHled(Hostitel& fh, bool sNahradou) : QDialog(fh.okno()), m_fh(fh)
 {
     setObjectName(sNahradou ? QStringLiteral("TFZam") : QStringLiteral("TFHled"));
-    setWindowTitle(QStringLiteral("Hledání"));
-
-    auto* g = new QGridLayout(this);
-    g->setContentsMargins(6, 6, 6, 6);
-    g->setSpacing(4);
-
-    Label1 = new QLabel(QStringLiteral("Hledaný text:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    pripravPole(ComboBox1);
-    Label1->setBuddy(ComboBox1);
-    g->addWidget(Label1, 0, 0);
-    g->addWidget(ComboBox1, 0, 1, 1, 2);
-    int r = 1;
+    Ui::TFHled ui;
+    ui.setupUi(this);
+    Label1 = ui.Label1;
+    ComboBox1 = ui.ComboBox1;
     if (sNahradou) {
-        Label2 = new QLabel(QStringLiteral("Zaměnit za:"), this);
-        Label2->setObjectName(QStringLiteral("Label2"));
-        ComboBox2 = new QComboBox(this);
-        ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-        pripravPole(ComboBox2);
-        Label2->setBuddy(ComboBox2);
-        g->addWidget(Label2, r, 0);
-        g->addWidget(ComboBox2, r, 1, 1, 2);
-        ++r;
+        Label2 = ui.Label2;
+        ComboBox2 = ui.ComboBox2;
+    } else {
+        delete ui.Label2;
+        delete ui.ComboBox2;
     }
-
-    ChCela = new QCheckBox(QStringLiteral("jen celá &slova"), this);
-    ChCela->setObjectName(QStringLiteral("ChCela"));
-    ChVel = new QCheckBox(QStringLiteral("rozlišovat ve&likost"), this);
-    ChVel->setObjectName(QStringLiteral("ChVel"));
-    g->addWidget(ChCela, r, 0);
-    g->addWidget(ChVel, r, 1, 1, 2);
-    ++r;
-
-    RRozsah = skupina("RRozsah", QStringLiteral("Rozsah"), QStringLiteral("&celý soubor"),
-                      QStringLiteral("&vybraný text"), m_rozsah);
-    RSmer = skupina("RSmer", QStringLiteral("Směr:"), QStringLiteral("do&předu"), QStringLiteral("do&zadu"),
-                    m_smer);
-    RPocatek = skupina("RPocatek", QStringLiteral("Počátek hledání:"), QStringLiteral("od &kurzoru"),
-                       QStringLiteral("od počá&tku/konce"), m_pocatek);
-    RSoubor = skupina("RSoubor", QStringLiteral("Soubor:"), QStringLiteral("&aktivní"), QStringLiteral("vš&echny"),
-                      m_soubor);
-    g->addWidget(RRozsah, r, 0);
-    g->addWidget(RSmer, r, 1);
-    g->addWidget(RPocatek, r + 1, 0);
-    g->addWidget(RSoubor, r + 1, 1);
-
-    BOK = new QPushButton(QStringLiteral("OK"), this);
-    BOK->setObjectName(QStringLiteral("BOK"));
-    BCancel = new QPushButton(QStringLiteral("Zruš"), this);
-    BCancel->setObjectName(QStringLiteral("BCancel"));
-    // Enter belongs to MPOK, not to a default button.
-    for (QPushButton* b : {BOK, BCancel}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    auto* tlacitka = new QVBoxLayout;
-    tlacitka->addWidget(BOK);
-    tlacitka->addWidget(BCancel);
-    tlacitka->addStretch();
-    g->addLayout(tlacitka, r, 2, 2, 1);
+    ChCela = ui.ChCela;
+    ChVel = ui.ChVel;
+    RRozsah = ui.RRozsah;
+    RSmer = ui.RSmer;
+    RPocatek = ui.RPocatek;
+    RSoubor = ui.RSoubor;
+    BOK = ui.BOK;
+    BCancel = ui.BCancel;
+    m_rozsah = skupina(RRozsah);
+    m_smer = skupina(RSmer);
+    m_pocatek = skupina(RPocatek);
+    m_soubor = skupina(RSoubor);
+    for (QComboBox* c : {ComboBox1, ComboBox2})
+        if (c)
+            pripravPole(c);
 
     PMZnak = new QMenu(this);
     PMZnak->setObjectName(QStringLiteral("PMZnak"));
@@ -98,6 +61,7 @@ TFHled::TFHled(Hostitel& fh, bool sNahradou) : QDialog(fh.okno()), m_fh(fh)
             m_poleZnaku->setEditText(QStringLiteral("\r"));
     });
 
+    // Enter belongs to MPOK, not to a default button.
     MPOK = new QMenu(this);
     MPOK->setObjectName(QStringLiteral("MPOK"));
     QAction* ok = MPOK->addAction(QStringLiteral("OK"));
@@ -125,33 +89,18 @@ TFHled::TFHled(Hostitel& fh, bool sNahradou) : QDialog(fh.okno()), m_fh(fh)
     ComboBox1->setFocus();
 }
 
-QGroupBox* TFHled::skupina(const char* jmeno, const QString& titulek, const QString& a,
-                           const QString& b, QButtonGroup*& g)
+// The box's two choices as one group, 0 and 1 in the form's order.
+QButtonGroup* TFHled::skupina(QGroupBox* box)
 {
-    auto* box = new QGroupBox(titulek, this);
-    box->setObjectName(QLatin1String(jmeno));
-    auto* l = new QVBoxLayout(box);
-    l->setContentsMargins(4, 2, 4, 2);
-    l->setSpacing(0);
-    g = new QButtonGroup(box);
+    auto* g = new QButtonGroup(box);
     int id = 0;
-    for (const QString& t : {a, b}) {
-        auto* rb = new QRadioButton(t, box);
-        rb->setObjectName(QLatin1String(jmeno) + QString::number(id));
+    for (QRadioButton* rb : box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
         g->addButton(rb, id++);
-        l->addWidget(rb);
-    }
-    g->button(0)->setChecked(true);
-    return box;
+    return g;
 }
 
 void TFHled::pripravPole(QComboBox* c)
 {
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    c->setMinimumContentsLength(8);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     QLineEdit* le = c->lineEdit();
     le->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(le, &QWidget::customContextMenuRequested, this, [this, c, le](const QPoint& p) {

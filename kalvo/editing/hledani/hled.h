@@ -46,8 +46,7 @@ protected:
     Hostitel& m_fh;
 
 private:
-    QGroupBox* skupina(const char* jmeno, const QString& titulek, const QString& a,
-                       const QString& b, QButtonGroup*& g);
+    QButtonGroup* skupina(QGroupBox* box);
     void pripravPole(QComboBox* c);
     void NastavDleM();
     void RRozsahClick();
