@@ -7,83 +7,34 @@
 #include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
+#include "ui_tfschranka.h"
 
 #include <QAction>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
-
-namespace {
-QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QString& titulek, const QString& napoveda)
-{
-    auto* b = new QPushButton(titulek, rodic);
-    b->setObjectName(QLatin1String(jmeno));
-    b->setToolTip(napoveda);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QToolButton* sipka(QWidget* rodic, const char* jmeno, Qt::ArrowType smer, const QString& napoveda)
-{
-    auto* b = new QToolButton(rodic);
-    b->setObjectName(QLatin1String(jmeno));
-    b->setArrowType(smer);
-    b->setToolTip(napoveda);
-    b->setAutoRaise(true);
-    return b;
-}
-}  // namespace
 
 TFSchranka::TFSchranka(Hostitel& fh) : QDialog(fh.okno()), m_fh(fh), m_adresar(DejAdresar())
 {
-    setObjectName(QStringLiteral("TFSchranka"));
-    setWindowTitle(QStringLiteral("Kalvo - schránka"));
+    Ui::TFSchranka ui;
+    ui.setupUi(this);
+    MSchrMEdit = ui.MSchrMEdit;
+    Panel1 = ui.Panel1;
+    SBPred = ui.SBPred;
+    SBDal = ui.SBDal;
+    ECislo = ui.ECislo;
+    BV = ui.BV;
+    BVS = ui.BVS;
+    BCancel = ui.BCancel;
 
-    MSchrMEdit = new TMEdit(this);
-    MSchrMEdit->setObjectName(QStringLiteral("MSchrMEdit"));
     const int velikost = DejFontVelikost();
     MSchrMEdit->setEditorFont(DejFontJmeno(), velikost > 0 ? qMax(1, velikost * 4 / 5) : 0);
     MSchrMEdit->setWrap(false);
     MSchrMEdit->setReadOnly(true);
-    MSchrMEdit->setFocusPolicy(Qt::StrongFocus);
     // The arrows page through the history instead of moving the caret.
     MSchrMEdit->UvolniKlavesy({Qt::Key_Left, Qt::Key_Right});
-
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(35);
-    SBPred = sipka(Panel1, "SBPred", Qt::LeftArrow, QStringLiteral("Zobrazí předchozí text ve schránce"));
-    SBDal = sipka(Panel1, "SBDal", Qt::RightArrow, QStringLiteral("Zobrazí další text ve schránce"));
-    ECislo = new QLineEdit(QStringLiteral("0"), Panel1);
-    ECislo->setObjectName(QStringLiteral("ECislo"));
-    ECislo->setReadOnly(true);
-    ECislo->setFixedWidth(28);
-    ECislo->setToolTip(QStringLiteral("Číslo textu ve schránce"));
-    BV = tlacitko(Panel1, "BV", QStringLiteral("&Vložit"), QStringLiteral("Vloží vybraný nebo celý text"));
-    BVS = tlacitko(Panel1, "BVS", QStringLiteral("Vložit+sch&ránka"),
-                   QStringLiteral("Vloží vybraný nebo celý text do souboru i do schránky"));
-    BCancel = tlacitko(Panel1, "BCancel", QStringLiteral("Zruš"), QStringLiteral("Ukončení Kalvo schránky"));
-    BV->setDefault(true);
-
-    auto* p = new QHBoxLayout(Panel1);
-    p->setContentsMargins(4, 4, 4, 4);
-    p->setSpacing(3);
-    p->addWidget(SBPred);
-    p->addWidget(SBDal);
-    p->addWidget(ECislo);
-    p->addStretch(1);
-    p->addWidget(BV);
-    p->addWidget(BVS);
-    p->addWidget(BCancel);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    l->addWidget(MSchrMEdit, 1);
-    l->addWidget(Panel1);
 
     // Never shown: it only carries the shortcuts.
     PMenu = new QMenu(this);
