@@ -1,6 +1,7 @@
 #pragma once
 // The user-text editor: one record of a list at a time, written to the file only by
 // the toolbar's actions. One dialog per list, beside the main window, not blocking it.
+#include "hostitel/zkratky.h"
 #include "usertexts/zaznam.h"
 
 #include <QDialog>
@@ -13,6 +14,9 @@ class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
 class QToolBar;
+namespace Ui {
+class TFHtmlUser;
+}
 
 class TFHtmlUser : public QDialog {
     Q_OBJECT
@@ -31,7 +35,6 @@ public:
     bool DotazPokrBezUloz();
     QPlainTextEdit* DejActREdit() const;
 
-    void PostavListy();
     void SPrvniClick();
     void SPredchClick();
     void SDalsiClick();
@@ -69,6 +72,8 @@ protected:
     void reject() override;   // Escape closes with the question, as the window's close does
 
 private:
+    void pripojListy(const Ui::TFHtmlUser& ui);
+    Zkratky postavMenu();
     void vloz(int pozice);    // the "Přidej" actions: what the controls show as a new record
     void zmeneno();
     void pismena(bool velka);
