@@ -56,23 +56,63 @@ bool muzeBytStejny(qint64 velikost, qsizetype delka)
 
 // Entry n becomes entry n + 1 and stays as entry n too, so that no moment of the
 // rotation has a gap: a hard link under a temporary name replaces n + 1 in one
-// rename. Where the file system has no hard links, a plain rename.
-void posunNahoru(const QString& adresar, int n)
+// rename. Where the file system has no hard links, a plain rename. False when
+// neither could be done.
+bool posunNahoru(const QString& adresar, int n)
 {
     const QByteArray z = jmeno(adresar, n);
     const QByteArray na = jmeno(adresar, n + 1);
     if (!existuje(z)) {
-        ::unlink(na.constData());   // the gap moves up with the entries
-        return;
+        // The gap moves up with the entries.
+        return ::unlink(na.constData()) == 0 || errno == ENOENT;
     }
     const QByteArray odkaz = jmeno(adresar, "odkaz");
     ::unlink(odkaz.constData());
     if (::link(z.constData(), odkaz.constData()) == 0) {
-        ::rename(odkaz.constData(), na.constData());
-        ::unlink(odkaz.constData());   // left when both names were already one file
-    } else {
-        ::rename(z.constData(), na.constData());
+        const bool ok = ::rename(odkaz.constData(), na.constData()) == 0;
+        ::unlink(odkaz.constData());   // left when both names were already one file, or when na stood in the way
+        return ok;
     }
+    return ::rename(z.constData(), na.constData()) == 0;
+}
+
+bool jeSlozka(const QByteArray& j)
+{
+    struct stat st;
+    return ::lstat(j.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// What no entry can be (a folder) is put aside under a name of its own, kept for
+// whoever made it.
+bool odlozStranou(const QByteArray& j)
+{
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray stranou = j + ".vadny" + (i ? QByteArray::number(i) : QByteArray());
+        if (!existuje(stranou))
+            return ::rename(j.constData(), stranou.constData()) == 0;
+    }
+    return false;
+}
+
+// Entry n, left a second name of entry n + 1 by a rotation that stopped, goes.
+void zrusDruheJmeno(const QString& adresar, int n)
+{
+    struct stat a, b;
+    const QByteArray j = jmeno(adresar, n);
+    if (::lstat(j.constData(), &a) == 0 && ::lstat(jmeno(adresar, n + 1).constData(), &b) == 0
+        && a.st_dev == b.st_dev && a.st_ino == b.st_ino)
+        ::unlink(j.constData());
+}
+
+// A step that cannot be done (a folder in the way of an entry, or one that is
+// itself an entry) sets the folder aside and is done again: the entry above would
+// otherwise stay a second name of the one above it.
+bool posun(const QString& adresar, int n)
+{
+    if (posunNahoru(adresar, n))
+        return true;
+    const QByteArray na = jmeno(adresar, n + 1);
+    return odlozStranou(jeSlozka(na) ? na : jmeno(adresar, n)) && posunNahoru(adresar, n);
 }
 }  // namespace
 
@@ -137,7 +177,12 @@ PridaniZaznamu PridejZaznam(const QString& adresar, QByteArrayView utf8)
     if (v.chybaZapisu != 0)
         return v;
     for (int n = SchrankaKapacita - 1; n >= 1; --n)
-        posunNahoru(adresar, n);
+        if (!posun(adresar, n)) {
+            v.chybaZapisu = errno;
+            zrusDruheJmeno(adresar, n + 1);
+            ::unlink(nova.constData());
+            return v;
+        }
     if (::rename(nova.constData(), jmeno(adresar, 1).constData()) != 0) {
         // The text is not in the history: said like a failed write.
         v.chybaZapisu = errno;

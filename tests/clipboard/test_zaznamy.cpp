@@ -1,10 +1,14 @@
 // The entry files of the clipboard history: names, file form, adding and rotation,
 // moving an entry to the top.
 #include "zaznamy_pomoc.h"
+#include "potomek.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QByteArray bajty(const QString& cesta)
@@ -146,6 +150,79 @@ private slots:
         QCOMPARE(p.chybaCteni, EISDIR);
         QVERIFY(p.pridano);
         QVERIFY(QFileInfo(SouborSchranky(d(), 2)).isDir());
+    }
+
+    // Something in the place of an entry that no reader takes: the new text still
+    // becomes entry 1, every older text keeps its order, no two entries are left as
+    // names of one file, and a folder is kept aside.
+    void poskozenyZaznam_data()
+    {
+        QTest::addColumn<QString>("druh");
+        QTest::addColumn<int>("kde");
+        QTest::addColumn<int>("zaznamu");
+        for (const char* druh : {"folder", "unreadable file", "FIFO", "dangling symlink"}) {
+            QTest::addRow("%s at entry 1", druh) << QString::fromLatin1(druh) << 1 << 4;
+            QTest::addRow("%s at entry 3", druh) << QString::fromLatin1(druh) << 3 << 5;
+            QTest::addRow("%s at entry 50", druh) << QString::fromLatin1(druh) << 50 << 50;
+        }
+    }
+    void poskozenyZaznam()
+    {
+        QFETCH(QString, druh);
+        QFETCH(int, kde);
+        QFETCH(int, zaznamu);
+        // The unreadable file holds a text only root can read back.
+        const bool soubor = druh == QLatin1String("unreadable file");
+        QStringList pred = Cisla(1, zaznamu);
+        if (!soubor)
+            pred[kde - 1] = QStringLiteral("-");
+        QVERIFY(NaplnHistorii(d(), pred));
+        if (soubor && ::geteuid() != 0)
+            pred[kde - 1] = QStringLiteral("-");
+        const QByteArray vadny = QFile::encodeName(SouborSchranky(d(), kde));
+        if (druh == QLatin1String("folder")) {
+            QVERIFY(::mkdir(vadny.constData(), 0700) == 0);
+            QFile uvnitr(QFile::decodeName(vadny) + QStringLiteral("/uvnitr"));
+            QVERIFY(uvnitr.open(QIODevice::WriteOnly) && uvnitr.write("data") == 4);
+        } else if (soubor) {
+            QVERIFY(::chmod(vadny.constData(), 0) == 0);
+        } else if (druh == QLatin1String("FIFO")) {
+            QVERIFY(::mkfifo(vadny.constData(), 0600) == 0);
+        } else {
+            QVERIFY(::symlink("nikde", vadny.constData()) == 0);
+        }
+        // Added as its owner (root reads any file).
+        for (const QString& s : QDir(d()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot) + QStringList{u"."_qs})
+            QVERIFY(::geteuid() != 0 || ::lchown(QFile::encodeName(d() + u'/' + s).constData(), kNikdo, kNikdo) == 0);
+        const int vysledek = vPotomkovi([&] {
+            const PridaniZaznamu p = PridejZaznam(d(), "nový");
+            return p.pridano && p.chybaZapisu == 0 ? 0 : 1;
+        }, true, 10000);
+        QCOMPARE(vysledek, 0);
+
+        QStringList po = QStringList{u"nový"_qs} + pred.mid(0, SchrankaKapacita - 1);
+        while (po.last() == QLatin1String("-"))
+            po.removeLast();
+        QCOMPARE(Historie(d()), po);
+        QSet<QPair<dev_t, ino_t>> soubory;
+        for (int n = 1; n <= SchrankaKapacita; ++n) {
+            struct stat st;
+            if (::lstat(QFile::encodeName(SouborSchranky(d(), n)).constData(), &st) != 0)
+                continue;
+            QVERIFY2(!soubory.contains({st.st_dev, st.st_ino}), qPrintable(QStringLiteral("entry %1 shares its file").arg(n)));
+            soubory.insert({st.st_dev, st.st_ino});
+        }
+        // What else is left: only the folder, under an entry's name or set aside.
+        QStringList ostatni;
+        for (const QString& s : QDir(d()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (!QRegularExpression(QStringLiteral("^kalvo_su\\.0([1-9]|[1-4][0-9]|50)$")).match(s).hasMatch())
+                ostatni << s;
+        const bool slozka = druh == QLatin1String("folder");
+        QCOMPARE(ostatni.size(), slozka ? 1 : 0);
+        if (slozka) {
+            QFile uvnitr(d() + u'/' + ostatni.first() + QStringLiteral("/uvnitr"));
+            QVERIFY2(uvnitr.open(QIODevice::ReadOnly) && uvnitr.readAll() == "data", qPrintable(ostatni.first()));
+        }
     }
 
     void naVrch_data()
