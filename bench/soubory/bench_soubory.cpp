@@ -22,6 +22,7 @@
 // The table ends with such rows for the 200 MB Windows 1250 file and, wrapped, the
 // long lines, when the program is built beside this benchmark.
 #include "common/kodovani.h"
+#include "common/obnova.h"
 #include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/ulozeni.h"
 #include "common/zapis.h"
@@ -113,6 +114,15 @@ int zapisSync(const QString& cesta, const QByteArray& b)
     ::fsync(fd);
     ::close(fd);
     return 0;
+}
+
+void zmenPrvniBajt(const QString& cesta)
+{
+    const int fd = ::open(QFile::encodeName(cesta).constData(), O_WRONLY);
+    if (fd >= 0) {
+        ::pwrite(fd, "#", 1, 0);
+        ::close(fd);
+    }
 }
 
 // The floor of an open: the file read, and its bytes through a 256-entry table of
@@ -226,7 +236,27 @@ int jedenSoubor(const QString& cesta, int kod, const QString& popis)
         ZapisBezpecne(ulozeny, [&](const ZapisKusu& z) { return PrevedUlozeniPoKusech(n.text, kod, KonceCrLf, z); });
         spickaPoKusech = qMax(spickaPoKusech, s.navic());
     });
-    const bool stejne = prectiCele(ulozeny) == bajty;
+    bool stejne = prectiCele(ulozeny) == bajty;
+    // The same save over a file with a second hard link: written in place over its
+    // own inode, its old contents in the journal first. As the editor does it, the
+    // pass before (which looks for characters the page lacks) finds the new bytes'
+    // digest that the journal needs.
+    const QTemporaryDir stav(cesta + QStringLiteral(".stav-XXXXXX"));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stav.path()));
+    const QString odkaz = ulozeny + QStringLiteral(".odkaz");
+    ::link(QFile::encodeName(ulozeny).constData(), QFile::encodeName(odkaz).constData());
+    long spickaNaMiste = 0;
+    const double naMiste = medianSekund(3, [&] {
+        zmenPrvniBajt(odkaz);   // so that the bytes compared after show the save
+        const Spicka s;
+        OtiskObsahu otisk;
+        PrevedUlozeniPoKusech(n.text, kod, KonceCrLf, otisk.Zapis());
+        ZapisBezpecne(ulozeny, [&](const ZapisKusu& z) { return PrevedUlozeniPoKusech(n.text, kod, KonceCrLf, z); },
+                      false, false, &otisk);
+        spickaNaMiste = qMax(spickaNaMiste, s.navic());
+    });
+    stejne = stejne && prectiCele(odkaz) == bajty;
+    QFile::remove(odkaz);
     QFile::remove(ulozeny);
     const double cele = medianSekund(3, [&] {
         const Spicka s;
@@ -241,11 +271,12 @@ int jedenSoubor(const QString& cesta, int kod, const QString& popis)
                 " | pass %6.3f s %6.0f MiB/s | iconv %6.3f s %5.0f MiB/s"
                 " | pass/iconv %4.1fx | memcpy %6.0f MiB/s, pass at %4.1f%% of it"
                 " | save in pieces %6.3f s, extra peak %ld MiB, %s; whole text first %6.3f s, extra peak %ld MiB"
+                " | save in place (hard link, with the pass before) %6.3f s, extra peak %ld MiB"
                 " | save floor: iconv %6.3f s + write+fsync %6.3f s = %6.3f s, save at %4.2fx"
                 " | peak RSS open %ld MiB, all %ld MiB\n",
                 qPrintable(nazev), qPrintable(popis), mb, nacteni, podlaha, nacteni / podlaha, prevod, mb / prevod, ic,
                 mb / ic, ic / prevod, mb / kopie, 100.0 * kopie / prevod, poKusech, spickaPoKusech,
-                stejne ? "same bytes" : "BYTES DIFFER", cele, spickaCele, pu.prevod, pu.zapis, pu.prevod + pu.zapis,
+                stejne ? "same bytes" : "BYTES DIFFER", cele, spickaCele, naMiste, spickaNaMiste, pu.prevod, pu.zapis, pu.prevod + pu.zapis,
                 poKusech / (pu.prevod + pu.zapis), peakNacteni, peakMiB());
     std::fflush(stdout);
     return stejne ? 0 : 1;

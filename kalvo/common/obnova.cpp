@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QScopeGuard>
 #include <QList>
 #include <algorithm>
 #include <cerrno>
@@ -26,15 +27,9 @@ constexpr qsizetype NejvetsiHlavicka = 16384;
 constexpr qsizetype DelkaStavu = 20 + 1 + 20 + 1 + 9 + 1 + 20 + 1 + 9;
 constexpr QByteArrayView Odlozeny = ".odlozena";
 
-// A checksum against damage of the journal or a torn write, not against forgery.
-QByteArray otisk(QByteArrayView bajty)
-{
-    return QCryptographicHash::hash(bajty, QCryptographicHash::Sha1).toHex();
-}
-
 QByteArray nazevDeniku(const QByteArray& cil)
 {
-    return otisk(cil) + ".zaloha";
+    return QCryptographicHash::hash(cil, QCryptographicHash::Sha1).toHex() + ".zaloha";
 }
 
 QByteArray stavSouboru(const struct stat& st)
@@ -116,6 +111,14 @@ bool rozeber(QByteArrayView zacatek, qint64 velikostSouboru, Denik& d)
     return velikostSouboru == d.zacatek + d.staryVel;
 }
 
+// The header of the journal behind fd, whose file has velikost bytes.
+bool ctiHlavicku(int fd, qint64 velikost, Denik& d)
+{
+    QByteArray zacatek;
+    d = Denik();
+    return PrectiRozsah(fd, 0, NejvetsiHlavicka, zacatek) == 0 && rozeber(zacatek, velikost, d);
+}
+
 // The journal of the file at cesta in the first folder that has one, its header
 // checked against the file's name. fd stays open for reading the old contents.
 bool najdi(const QString& cesta, QByteArray& cil, QByteArray& soubor, Denik& d, int& fd)
@@ -132,10 +135,7 @@ bool najdi(const QString& cesta, QByteArray& cil, QByteArray& soubor, Denik& d, 
         struct stat sj;
         if (OtevriCteni(soubor, fd, &sj, true) != 0)
             continue;
-        QByteArray zacatek(NejvetsiHlavicka, Qt::Uninitialized);
-        const ssize_t n = ::pread(fd, zacatek.data(), size_t(zacatek.size()), 0);
-        d = Denik();
-        if (n > 0 && rozeber(QByteArrayView(zacatek).first(n), sj.st_size, d) && d.cil == cil)
+        if (ctiHlavicku(fd, sj.st_size, d) && d.cil == cil)
             return true;
         ::close(fd);
         fd = -1;
@@ -175,19 +175,29 @@ void vratMode(int fd, const Denik& d)
         ::fchmod(fd, d.mode);
 }
 
-// The journal with its old contents, checked whole.
-bool nactiDenik(const QString& cesta, QByteArray& cil, QByteArray& soubor, Denik& d, QByteArray& stary)
+// The digest of bytes [od, od + n) of the file behind fd, read a piece at a time.
+bool otiskRozsahu(int fd, qint64 od, qint64 n, const QByteArray& ocekavany)
 {
-    int fd = -1;
+    OtiskObsahu o;
+    return PrectiPoKusech(fd, od, n, o.Zapis()) == 0 && o.hex() == ocekavany;
+}
+
+// The journal with its old contents checked whole; fd stays open on it.
+bool nactiDenik(const QString& cesta, QByteArray& cil, QByteArray& soubor, Denik& d, int& fd)
+{
     if (!najdi(cesta, cil, soubor, d, fd))
         return false;
-    QByteArray obsah;
-    const int chyba = PrectiVse(fd, obsah);
+    if (otiskRozsahu(fd, d.zacatek, d.staryVel, d.staryOtisk))
+        return true;
     ::close(fd);
-    if (chyba)
-        return false;
-    stary = obsah.mid(d.zacatek);
-    return stary.size() == d.staryVel && otisk(stary) == d.staryOtisk;
+    fd = -1;
+    return false;
+}
+
+// The journal's old contents into the file behind f, from the start.
+int prepisZDeniku(int j, const Denik& d, int f, const PoZapisu& po)
+{
+    return Prepis(f, [&](const ZapisKusu& zapis) { return PrectiPoKusech(j, d.zacatek, d.staryVel, zapis); }, po);
 }
 
 }  // namespace
@@ -220,41 +230,66 @@ QList<QByteArray> SlozkyObnovy()
     return v;
 }
 
-int ZalozDenik(const QByteArray& cil, const struct stat& st, QByteArrayView stary, QByteArrayView novy,
-               QByteArray& denik)
+int OtiskObsahu::Pridej(QByteArrayView kus)
 {
+    m_sha1.addData(kus);
+    m_velikost += kus.size();
+    return 0;
+}
+
+int ZalozDenik(const QByteArray& cil, const struct stat& st, int fd, const OtiskObsahu& novy, QByteArray& denik)
+{
+    struct stat ted;
+    if (::fstat(fd, &ted) != 0)
+        return errno;
     Denik d;
     d.cil = cil;
     d.ino = quint64(st.st_ino);
     d.mode = st.st_mode & 07777;
-    d.staryVel = stary.size();
-    d.staryOtisk = otisk(stary);
-    d.novyVel = novy.size();
-    d.novyOtisk = otisk(novy);
+    d.staryVel = ted.st_size;
+    d.staryOtisk = QByteArray(40, '0');   // the header's length is known before the old contents are read
+    d.novyVel = novy.velikost();
+    d.novyOtisk = novy.hex();
     d.stav = stavSouboru(st);
-    const QByteArray h = hlavicka(d);
-    // A folder that cannot take it (read-only, full, someone else's) passes it on.
+    const qsizetype zacatek = hlavicka(d).size();
+    // A folder that cannot take it (read-only, full, someone else's) passes it on;
+    // the file itself failing to be read ends the save.
     for (const QByteArray& slozka : SlozkyObnovy()) {
         if (pripravSlozku(slozka) != 0)
             continue;
         denik = slozka + '/' + nazevDeniku(cil);
         UklidDocasne(denik);
         QByteArray docasny;
-        const int fd = NovyDocasny(denik, 0600, docasny);
-        if (fd < 0)
+        const int j = NovyDocasny(denik, 0600, docasny);
+        if (j < 0)
             continue;
-        int chyba = ZapisVse(fd, h);
+        OtiskObsahu stary;
+        off_t od = off_t(zacatek);
+        int zapis = 0;
+        const int cteni = PrectiPoKusech(fd, 0, d.staryVel, [&](QByteArrayView kus) {
+            stary.Pridej(kus);
+            zapis = ZapisVse(j, kus, od);
+            od += off_t(kus.size());
+            return zapis;
+        });
+        int chyba = cteni;
+        if (!chyba) {
+            d.staryOtisk = stary.hex();
+            chyba = ZapisVse(j, hlavicka(d));
+        }
         if (!chyba)
-            chyba = ZapisVse(fd, stary, off_t(h.size()));
-        if (!chyba)
-            chyba = Synchronizuj(fd);
-        if (::close(fd) != 0 && !chyba)
+            chyba = Synchronizuj(j);
+        if (::close(j) != 0 && !chyba)
             chyba = errno;
         // The final name marks the journal complete.
         if (!chyba && ::rename(docasny.constData(), denik.constData()) != 0)
             chyba = errno;
         if (chyba) {
             ::unlink(docasny.constData());
+            if (cteni && cteni != zapis) {
+                denik.clear();
+                return cteni;
+            }
             continue;
         }
         SynchronizujSlozku(denik);
@@ -262,6 +297,18 @@ int ZalozDenik(const QByteArray& cil, const struct stat& st, QByteArrayView star
     }
     denik.clear();
     return ChybiMistoDeniku;
+}
+
+int VratZDeniku(const QByteArray& denik, int fd, const PoZapisu& po)
+{
+    int j = -1;
+    struct stat sj;
+    if (const int chyba = OtevriCteni(denik, j, &sj, true))
+        return chyba;
+    Denik d;
+    const int chyba = ctiHlavicku(j, sj.st_size, d) ? prepisZDeniku(j, d, fd, po) : EINVAL;
+    ::close(j);
+    return chyba;
 }
 
 void ZaznamenejStav(const QByteArray& denik, int fd)
@@ -291,23 +338,18 @@ void ZrusStaryDenik(const QByteArray& cil)
 StavUlozeni NedokonceneUlozeni(const QString& cesta)
 {
     uklidStare();
-    QByteArray cil, soubor, stary;
+    QByteArray cil, soubor;
     Denik d;
-    if (!nactiDenik(cesta, cil, soubor, d, stary))
+    int j = -1;
+    if (!nactiDenik(cesta, cil, soubor, d, j))
         return BezDeniku;
-    stary.clear();
+    ::close(j);
     int f = -1;
     struct stat st;
     if (OtevriCteni(cil, f, &st) != 0)
         return BezDeniku;
-    QByteArray obsah;
-    const int chyba = PrectiVse(f, obsah);
-    if (chyba) {
-        ::close(f);
-        return BezDeniku;
-    }
-    const QByteArray o = otisk(obsah);
-    const bool hotovo = (obsah.size() == d.staryVel && o == d.staryOtisk) || (obsah.size() == d.novyVel && o == d.novyOtisk);
+    const bool hotovo = (st.st_size == d.staryVel && otiskRozsahu(f, 0, d.staryVel, d.staryOtisk))
+                        || (st.st_size == d.novyVel && otiskRozsahu(f, 0, d.novyVel, d.novyOtisk));
     if (hotovo) {
         vratMode(f, d);
         ZrusDenik(soubor);
@@ -334,10 +376,12 @@ void OdlozDenik(const QString& cesta)
 
 int ObnovUlozeni(const QString& cesta)
 {
-    QByteArray cil, soubor, stary;
+    QByteArray cil, soubor;
     Denik d;
-    if (!nactiDenik(cesta, cil, soubor, d, stary))
+    int j = -1;
+    if (!nactiDenik(cesta, cil, soubor, d, j))
         return ENOENT;
+    const auto zavri = qScopeGuard([&] { ::close(j); });
     int chyba = 0;
     int f = ::open(cil.constData(), O_RDWR | O_CLOEXEC);
     struct stat st;
@@ -353,7 +397,7 @@ int ObnovUlozeni(const QString& cesta)
     if (f < 0)
         return errno;
     // Recorded as it goes, so that a restore cut off in turn is offered again.
-    chyba = Prepis(f, stary, [&] {
+    chyba = prepisZDeniku(j, d, f, [&] {
         if (d.stav.size() == DelkaStavu)
             ZaznamenejStav(soubor, f);
     });

@@ -7,11 +7,28 @@
 // complete. After each write of the save the journal records the file's size and
 // times, so that the opening side can tell a file as the cut-off save left it from
 // one another program changed since. It is removed once the new contents are synced.
+#include "common/posix_io.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QList>
 #include <QString>
 #include <sys/stat.h>
+
+// The size and digest of contents given a piece at a time, as a journal records
+// them (a checksum against damage or a torn write, not against forgery).
+class OtiskObsahu {
+public:
+    int Pridej(QByteArrayView kus);   // always 0, so that it serves as a ZapisKusu
+    ZapisKusu Zapis() { return [this](QByteArrayView kus) { return Pridej(kus); }; }
+    qint64 velikost() const { return m_velikost; }
+    QByteArray hex() const { return m_sha1.result().toHex(); }
+
+private:
+    QCryptographicHash m_sha1{QCryptographicHash::Sha1};
+    qint64 m_velikost = 0;
+};
 
 // The user's state folder of the editor: $XDG_STATE_HOME/kalvo, by default
 // ~/.local/state/kalvo.
@@ -29,9 +46,11 @@ constexpr int ChybiMistoDeniku = -2;
 constexpr int StariDenikuDni = 30;
 
 // The writer's side. cil is the file's resolved path, st its state before the
-// save. ZalozDenik writes the journal (creating its folder); 0, ChybiMistoDeniku or errno.
-int ZalozDenik(const QByteArray& cil, const struct stat& st, QByteArrayView stary, QByteArrayView novy,
-               QByteArray& denik);
+// save. ZalozDenik copies the old contents from fd (open on cil) into the journal a
+// piece at a time (creating its folder); 0, ChybiMistoDeniku or errno.
+int ZalozDenik(const QByteArray& cil, const struct stat& st, int fd, const OtiskObsahu& novy, QByteArray& denik);
+// Writes the journal's old contents back into fd, reporting each write to po; 0 or errno.
+int VratZDeniku(const QByteArray& denik, int fd, const PoZapisu& po);
 // Records the state of the file behind fd, after a write into it, in the journal.
 void ZaznamenejStav(const QByteArray& denik, int fd);
 void ZrusDenik(const QByteArray& denik);

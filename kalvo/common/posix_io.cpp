@@ -168,16 +168,41 @@ int Synchronizuj(int fd)
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-int Prepis(int fd, QByteArrayView bajty, const PoZapisu& po)
+int PrectiPoKusech(int fd, qint64 od, qint64 n, const ZapisKusu& prijmi)
 {
-    int chyba = ZapisVse(fd, bajty, 0, po);
-    if (!chyba && ::ftruncate(fd, off_t(bajty.size())) != 0)
+    QByteArray kus;
+    for (qint64 hotovo = 0; hotovo < n;) {
+        if (const int chyba = PrectiRozsah(fd, od + hotovo, qMin(n - hotovo, KusCteni), kus))
+            return chyba;
+        if (kus.isEmpty())
+            return ENODATA;
+        if (const int chyba = prijmi(kus))
+            return chyba;
+        hotovo += kus.size();
+    }
+    return 0;
+}
+
+int Prepis(int fd, const ZdrojZapisu& zdroj, const PoZapisu& po)
+{
+    off_t od = 0;
+    int chyba = zdroj([&](QByteArrayView kus) {
+        const int c = ZapisVse(fd, kus, od, po);
+        od += off_t(kus.size());
+        return c;
+    });
+    if (!chyba && ::ftruncate(fd, od) != 0)
         chyba = errno;
     if (!chyba && po)
         po();
     if (!chyba)
         chyba = Synchronizuj(fd);
     return chyba;
+}
+
+int Prepis(int fd, QByteArrayView bajty, const PoZapisu& po)
+{
+    return Prepis(fd, [bajty](const ZapisKusu& zapis) { return zapis(bajty); }, po);
 }
 
 void SynchronizujSlozku(const QByteArray& cesta)

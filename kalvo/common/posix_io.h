@@ -28,13 +28,25 @@ using PoZapisu = std::function<void()>;
 // Anyone may have made it first: use it through VytvorSoukromouSlozku.
 QByteArray SlozkaDocasnaUzivatele();
 
+// New contents given piece by piece: a source calls the writer with each piece in
+// order and returns 0, or the first non-zero the writer returned (which stops it),
+// or its own errno. It may be run more than once and gives the same bytes each time.
+using ZapisKusu = std::function<int(QByteArrayView kus)>;
+using ZdrojZapisu = std::function<int(const ZapisKusu& zapis)>;
+constexpr qint64 KusCteni = qint64(8) << 20;   // bytes read at a time where a file is passed on
+
 // Writes all of d at offset od; 0 or errno.
 int ZapisVse(int fd, QByteArrayView d, off_t od = 0, const PoZapisu& po = {});
 // Reads the whole file behind fd (by its size now); 0 or errno.
 int PrectiVse(int fd, QByteArray& obsah);
 // Reads bytes [od, od + n), fewer at the file's end; 0 or errno.
 int PrectiRozsah(int fd, qint64 od, qint64 n, QByteArray& obsah);
-// Overwrites the file with bajty from its start, cuts it there and syncs it.
+// Gives bytes [od, od + n) to prijmi a piece of KusCteni at a time; 0, the errno,
+// ENODATA when the file ends before, or the first non-zero prijmi returned.
+int PrectiPoKusech(int fd, qint64 od, qint64 n, const ZapisKusu& prijmi);
+// Overwrites the file with the source's bytes from its start, cuts it there and
+// syncs it.
+int Prepis(int fd, const ZdrojZapisu& zdroj, const PoZapisu& po = {});
 int Prepis(int fd, QByteArrayView bajty, const PoZapisu& po = {});
 int Synchronizuj(int fd);
 // Syncs the folder holding cesta, so that a rename or unlink in it is durable.

@@ -125,18 +125,20 @@ int zapisPrejmenovanim(const QByteArray& cil, const ZdrojZapisu& zdroj, const st
 
 // The file itself is overwritten (without truncating first, so the old blocks stay
 // allocated for a restore) after its old contents are in the journal; on a failed
-// write the old contents go back. Owner, group, links and attributes stay as they are.
-// bezDeniku: the user chose to write without a journal, there being no place for one.
+// write the old contents go back from there. Owner, group, links and attributes stay
+// as they are. Neither the old nor the new contents are held whole, but without a
+// journal (bezDeniku: the user chose to write without one, there being no place for
+// one) the old contents are kept in memory for going back.
 int zapisNaMiste(const QByteArray& cil, const ZdrojZapisu& zdroj, const struct stat& st, bool presOchranu,
-                 bool bezDeniku)
+                 bool bezDeniku, const OtiskObsahu* novy)
 {
     // The journal records the new contents' size and digest before the file is touched.
-    QByteArray bajty;
-    if (const int chyba = zdroj([&](QByteArrayView kus) {
-            bajty.append(kus);
-            return 0;
-        }))
-        return chyba;
+    OtiskObsahu spocteny;
+    if (!bezDeniku && !novy) {
+        if (const int chyba = zdroj(spocteny.Zapis()))
+            return chyba;
+        novy = &spocteny;
+    }
     bool odemceno = false;
     int fd = ::open(cil.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0 && errno == EACCES && presOchranu && ::chmod(cil.constData(), (st.st_mode & 07777) | S_IWUSR) == 0) {
@@ -155,9 +157,7 @@ int zapisNaMiste(const QByteArray& cil, const ZdrojZapisu& zdroj, const struct s
     }
     QByteArray stary;
     QByteArray denik;
-    int chyba = PrectiVse(fd, stary);
-    if (!chyba && !bezDeniku)
-        chyba = ZalozDenik(cil, st, stary, bajty, denik);
+    int chyba = bezDeniku ? PrectiVse(fd, stary) : ZalozDenik(cil, st, fd, *novy, denik);
     if (chyba) {
         ::close(fd);
         zamkni();
@@ -168,8 +168,8 @@ int zapisNaMiste(const QByteArray& cil, const ZdrojZapisu& zdroj, const struct s
         if (!denik.isEmpty())
             ZaznamenejStav(denik, fd);
     };
-    chyba = Prepis(fd, bajty, zaznamenej);
-    const bool cely = !chyba || Prepis(fd, stary, zaznamenej) == 0;
+    chyba = Prepis(fd, zdroj, zaznamenej);
+    const bool cely = !chyba || (denik.isEmpty() ? Prepis(fd, stary) : VratZDeniku(denik, fd, zaznamenej)) == 0;
     ::close(fd);
     zamkni();
     // The journal goes only once the file holds either the new or the old text.
@@ -178,12 +178,34 @@ int zapisNaMiste(const QByteArray& cil, const ZdrojZapisu& zdroj, const struct s
     return chyba;
 }
 
+// Hard links would be split and another user's file would become ours; a folder
+// that cannot be written takes no renamed copy.
+bool naMiste(const QByteArray& cil, const struct stat& st)
+{
+    if (st.st_nlink > 1 || (::geteuid() != 0 && st.st_uid != ::geteuid()))
+        return true;
+    const qsizetype lomitko = cil.lastIndexOf('/');
+    const QByteArray slozka = lomitko > 0 ? cil.left(lomitko) : QByteArray("/");
+    return ::access(slozka.constData(), W_OK | X_OK) != 0 && errno == EACCES;
+}
+
+// The regular file a path names, its links resolved.
+bool skutecnySoubor(const QString& cesta, QByteArray& cil, struct stat& st)
+{
+    char skutecna[PATH_MAX];
+    if (!::realpath(QFile::encodeName(cesta).constData(), skutecna) || ::stat(skutecna, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    cil = skutecna;
+    return true;
+}
+
 ZdrojZapisu zBajtu(QByteArrayView bajty)
 {
     return [bajty](const ZapisKusu& pis) { return pis(bajty); };
 }
 
-int zapis(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu, bool bezDeniku, mode_t novy)
+int zapis(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu, bool bezDeniku, mode_t novy,
+          const OtiskObsahu* otisk = nullptr)
 {
     QByteArray cil = QFile::encodeName(cesta);
     if (cil.isEmpty())
@@ -210,11 +232,9 @@ int zapis(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu, bool
     if (!presOchranu && ::access(cil.constData(), W_OK) != 0)
         return errno;
     UklidDocasne(cil);
-    // Hard links would be split and another user's file would become ours.
-    const bool naMiste = st.st_nlink > 1 || (::geteuid() != 0 && st.st_uid != ::geteuid());
-    int chyba = naMiste ? NaMiste : zapisPrejmenovanim(cil, zdroj, &st, novy);
+    int chyba = naMiste(cil, st) ? NaMiste : zapisPrejmenovanim(cil, zdroj, &st, novy);
     if (chyba == NaMiste)
-        return zapisNaMiste(cil, zdroj, st, presOchranu, bezDeniku);
+        return zapisNaMiste(cil, zdroj, st, presOchranu, bezDeniku, otisk);
     if (!chyba)
         ZrusStaryDenik(cil);
     return chyba;
@@ -227,9 +247,17 @@ int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu, 
     return zapis(cesta, zBajtu(bajty), presOchranu, bezDeniku, 0666);
 }
 
-int ZapisBezpecne(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu, bool bezDeniku)
+int ZapisBezpecne(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu, bool bezDeniku,
+                  const OtiskObsahu* novy)
 {
-    return zapis(cesta, zdroj, presOchranu, bezDeniku, 0666);
+    return zapis(cesta, zdroj, presOchranu, bezDeniku, 0666, novy);
+}
+
+bool ZapisujeNaMiste(const QString& cesta)
+{
+    QByteArray cil;
+    struct stat st;
+    return skutecnySoubor(cesta, cil, st) && naMiste(cil, st);
 }
 
 int ZapisSoukrome(const QString& cesta, QByteArrayView bajty)
@@ -239,8 +267,8 @@ int ZapisSoukrome(const QString& cesta, QByteArrayView bajty)
 
 void UklidPoPadu(const QString& cesta)
 {
-    char skutecna[PATH_MAX];
+    QByteArray cil;
     struct stat st;
-    if (::realpath(QFile::encodeName(cesta).constData(), skutecna) && ::stat(skutecna, &st) == 0 && S_ISREG(st.st_mode))
-        UklidDocasne(skutecna);
+    if (skutecnySoubor(cesta, cil, st))
+        UklidDocasne(cil);
 }

@@ -1,14 +1,11 @@
 #pragma once
 // Safe writing: new bytes replace a file without ever destroying the old one first.
+#include "common/posix_io.h"
+
 #include <QByteArrayView>
 #include <QString>
-#include <functional>
 
-// New contents given piece by piece: a source calls the writer with each piece in
-// order and returns 0, or the first non-zero the writer returned (which stops it),
-// or its own errno. It may be run more than once and gives the same bytes each time.
-using ZapisKusu = std::function<int(QByteArrayView kus)>;
-using ZdrojZapisu = std::function<int(const ZapisKusu& zapis)>;
+class OtiskObsahu;
 
 // Writes bytes as the file at cesta. The new contents go to a temporary file beside
 // it, are synced and renamed over the old one, keeping its mode, owner, group and
@@ -24,9 +21,16 @@ using ZdrojZapisu = std::function<int(const ZapisKusu& zapis)>;
 // finds no folder for its journal: nothing is written, and only bezDeniku writes the
 // file in place without one.
 int ZapisBezpecne(const QString& cesta, QByteArrayView bajty, bool presOchranu = false, bool bezDeniku = false);
-// The same from a source, so that a big text is converted and written a piece at a
-// time instead of held whole (a save in place, which is rare, still gathers it).
-int ZapisBezpecne(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu = false, bool bezDeniku = false);
+// The same from a source (ZdrojZapisu in posix_io.h), so that a big text is converted
+// and written a piece at a time instead of held whole. A save in place needs the new
+// bytes' size and digest for its journal before it writes: novy gives them, found
+// while the caller passed over the bytes anyway; without it the source runs once
+// more to find them.
+int ZapisBezpecne(const QString& cesta, const ZdrojZapisu& zdroj, bool presOchranu = false, bool bezDeniku = false,
+                  const OtiskObsahu* novy = nullptr);
+// Whether a save of cesta as it is now goes in place (hard links, another user's
+// file, a folder that cannot be written), so that its caller knows to find novy.
+bool ZapisujeNaMiste(const QString& cesta);
 // The same for what the editor keeps for the user (settings, histories, records): a
 // file it creates is 0600; an existing one keeps its mode.
 int ZapisSoukrome(const QString& cesta, QByteArrayView bajty);

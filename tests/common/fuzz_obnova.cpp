@@ -61,7 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Zapis(soubor, "x");
         struct stat st;
         QByteArray d;
-        OVER(::stat(soubor.constData(), &st) == 0 && ZalozDenik(soubor, st, "x", "y", d) == 0);
+        OtiskObsahu y;
+        y.Pridej("y");
+        QFile x(QFile::decodeName(soubor));
+        OVER(x.open(QIODevice::ReadOnly) && ::stat(soubor.constData(), &st) == 0
+             && ZalozDenik(soubor, st, x.handle(), y, d) == 0);
         return d;
     }();
 

@@ -241,7 +241,11 @@ private slots:
             QVERIFY(zapis(f, "stary"));
             struct stat st {};
             QVERIFY(::stat(c(f).constData(), &st) == 0);
-            QCOMPARE(ZalozDenik(c(QFileInfo(f).canonicalFilePath()), st, "stary", "novy", denik), 0);
+            OtiskObsahu novy;
+            novy.Pridej("novy");
+            QFile stary(f);
+            QVERIFY(stary.open(QIODevice::ReadOnly));
+            QCOMPARE(ZalozDenik(c(QFileInfo(f).canonicalFilePath()), st, stary.handle(), novy, denik), 0);
         } else if (co == u"document"_s) {
             QCOMPARE(ZapisBezpecne(d.filePath(u"dokument.txt"_s), "text"), 0);
         }

@@ -37,10 +37,14 @@ QStringList polozky(const QString& slozka)
     return QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// Starts the helper's save and waits until its buffer is ready.
-bool spust(QProcess& p, const QString& soubor)
+// Starts the helper's save and waits until its buffer is ready; kus > 0 gives the
+// new bytes in pieces of that many.
+bool spust(QProcess& p, const QString& soubor, int kus)
 {
-    p.start(QStringLiteral(KALVO_ZAPIS_POMOCNIK), {soubor, QString::number(VelikostNova), QStringLiteral("n")});
+    QStringList argumenty{soubor, QString::number(VelikostNova), QStringLiteral("n")};
+    if (kus > 0)
+        argumenty << QStringLiteral("0") << QString::number(kus);
+    p.start(QStringLiteral(KALVO_ZAPIS_POMOCNIK), argumenty);
     return p.waitForStarted() && p.waitForReadyRead(10000);
 }
 
@@ -61,12 +65,15 @@ private slots:
     void pady_data()
     {
         QTest::addColumn<bool>("odkazy");
-        QTest::newRow("plain file") << false;
-        QTest::newRow("hard link") << true;
+        QTest::addColumn<int>("kus");
+        QTest::newRow("plain file") << false << 0;
+        QTest::newRow("hard link") << true << 0;
+        QTest::newRow("hard link, in pieces") << true << (3 << 20) + 5;
     }
     void pady()
     {
         QFETCH(bool, odkazy);
+        QFETCH(int, kus);
         QTemporaryDir d;
         const QString f = d.filePath(QStringLiteral("soubor.txt"));
         const QString jiny = d.filePath(QStringLiteral("jiny.txt"));
@@ -82,7 +89,7 @@ private slots:
         qint64 trvani = 1000;
         for (int i = 0; i < 3; ++i) {
             QVERIFY(zapis(f, stary));
-            QVERIFY(spust(p, f));
+            QVERIFY(spust(p, f, kus));
             QElapsedTimer t;
             t.start();
             QVERIFY(p.waitForFinished(60000));
@@ -96,7 +103,7 @@ private slots:
         int stare = 0, nova = 0, ohlasena = 0;
         for (int i = 0; i < Pokusu; ++i) {
             QVERIFY(zapis(f, stary));
-            QVERIFY(spust(p, f));
+            QVERIFY(spust(p, f, kus));
             QThread::usleep(rng.bounded(quint64(trvani) * 11 / 10));
             p.kill();
             QVERIFY(p.waitForFinished(60000));   // reaped: its process id is free again
@@ -121,7 +128,7 @@ private slots:
               ohlasena);
 
         // A whole save clears what the killed ones left.
-        QVERIFY(spust(p, f));
+        QVERIFY(spust(p, f, kus));
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         QVERIFY(precti(f) == nove);

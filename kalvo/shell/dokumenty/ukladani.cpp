@@ -75,10 +75,14 @@ bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
     if (!LzePrepsat(fh, m, jmeno))
         return false;
     // The text is converted twice, a piece at a time, and never copied: first to find
-    // what the code page lacks, then into the file.
+    // what the code page lacks (and for a save in place, the new bytes' digest that
+    // its journal needs before it writes), then into the file.
     const int konce = m->KonceRadku;
     QString chybi;
-    PrevedUlozeniPoKusech(m->utf8View(), kodStr, konce, [](QByteArrayView) { return 0; }, &chybi);
+    OtiskObsahu otisk;
+    const bool naMiste = ZapisujeNaMiste(jmeno);
+    PrevedUlozeniPoKusech(m->utf8View(), kodStr, konce, [&](QByteArrayView kus) { return naMiste ? otisk.Pridej(kus) : 0; },
+                          &chybi);
     if (!chybi.isEmpty()) {
         const KodovaStranka* ks = KodovaStrankaCislo(kodStr);
         const QString nazev = ks ? QString::fromUtf8(ks->nazev).simplified() : QString();
@@ -92,7 +96,8 @@ bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
     const auto zdroj = [&](const ZapisKusu& zapis) {
         return PrevedUlozeniPoKusech(m->utf8View(), kodStr, konce, zapis);
     };
-    int chyba = ZapisBezpecne(jmeno, zdroj, presOchranu);
+    const OtiskObsahu* novy = naMiste ? &otisk : nullptr;
+    int chyba = ZapisBezpecne(jmeno, zdroj, presOchranu, false, novy);
     if (chyba == ChybiMistoDeniku) {
         // Written in place, the file has nowhere to keep its old contents meanwhile.
         ZpravaVolba ne;
@@ -106,7 +111,7 @@ bool UlozSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr)
                                            "poškodilo. Uložit přesto bez zálohy?"),
                       TlAno | TlNe, ne) != TlAno)
             return false;
-        chyba = ZapisBezpecne(jmeno, zdroj, presOchranu, true);
+        chyba = ZapisBezpecne(jmeno, zdroj, presOchranu, true, novy);
     }
     if (chyba != 0) {
         ZpravaDlg(Druh::Chyba, ChybaIO(chyba, jmeno), TlOK);

@@ -782,20 +782,28 @@ private slots:
     }
 
     // A source of several pieces is written whole, as a renamed copy and in place; a
-    // source that fails leaves the old file as it was and nothing beside it.
+    // source that fails leaves the old file as it was and nothing beside it. In place
+    // without the new bytes' digest the source runs once more to find it.
     void zapisZeZdroje_data()
     {
         QTest::addColumn<bool>("odkazy");
+        QTest::addColumn<bool>("sOtiskem");
         QTest::addColumn<int>("chyba");
-        QTest::newRow("renamed copy") << false << 0;
-        QTest::newRow("in place, journal") << true << 0;
-        QTest::newRow("renamed copy, source fails") << false << ENOMEM;
-        QTest::newRow("in place, source fails") << true << ENOMEM;
+        QTest::addColumn<int>("behu");
+        QTest::newRow("renamed copy") << false << false << 0 << 1;
+        QTest::newRow("in place, journal") << true << false << 0 << 2;
+        QTest::newRow("in place, digest given") << true << true << 0 << 1;
+        QTest::newRow("renamed copy, source fails") << false << false << ENOMEM << 1;
+        QTest::newRow("in place, source fails") << true << false << ENOMEM << 1;
+        // Fails in the middle of overwriting the file: the journal puts it back.
+        QTest::newRow("in place, digest given, source fails") << true << true << ENOMEM << 1;
     }
     void zapisZeZdroje()
     {
         QFETCH(bool, odkazy);
+        QFETCH(bool, sOtiskem);
         QFETCH(int, chyba);
+        QFETCH(int, behu);
         QTemporaryDir d;
         const QString f = d.filePath(QStringLiteral("soubor.txt"));
         QVERIFY(zapis(f, "old\r\n"));
@@ -803,9 +811,11 @@ private slots:
             QVERIFY(::link(QFile::encodeName(f).constData(), QFile::encodeName(d.filePath(QStringLiteral("jiny.txt"))).constData()) == 0);
         const QStringList predtim = polozky(d.path());
         const QList<QByteArray> kusy = {"Prv", "", QByteArray(100000, 'x'), "ní\r\n", "konec"};
-        int behu = 0;
+        OtiskObsahu otisk;
+        otisk.Pridej(kusy.join());
+        int behuZdroje = 0;
         const int r = ZapisBezpecne(f, [&](const ZapisKusu& zapisKusu) {
-            ++behu;
+            ++behuZdroje;
             for (const QByteArray& k : kusy) {
                 if (chyba && &k == &kusy[3])
                     return chyba;
@@ -813,12 +823,67 @@ private slots:
                     return c;
             }
             return 0;
-        });
+        }, false, false, sOtiskem ? &otisk : nullptr);
         QCOMPARE(r, chyba);
         QCOMPARE(precti(f), chyba ? QByteArray("old\r\n") : kusy.join());
         QCOMPARE(polozky(d.path()), predtim);
         QCOMPARE(denik(), QStringList());
-        QCOMPARE(behu, 1);
+        QCOMPARE(behuZdroje, behu);
+    }
+
+    // A big text saved in place a piece at a time as the editor saves it (the digest
+    // from the pass before): the file is byte-exact and keeps its inode and links.
+    // Killed while the file is being overwritten, the journal (its old contents
+    // copied over more than one piece) gives back the old bytes exactly.
+    void naMistePoKusech_data()
+    {
+        QTest::addColumn<bool>("prerusit");
+        QTest::newRow("whole save") << false;
+        QTest::newRow("killed while writing") << true;
+    }
+    void naMistePoKusech()
+    {
+        QFETCH(bool, prerusit);
+        QTemporaryDir d;
+        const QString f = d.filePath(QStringLiteral("soubor.txt"));
+        const QString jiny = d.filePath(QStringLiteral("jiny.txt"));
+        QByteArray stary(KusCteni + (1 << 20) + 7, Qt::Uninitialized);
+        for (qsizetype i = 0; i < stary.size(); ++i)
+            stary[i] = char('a' + (i * 7 + i / 4099) % 26);
+        QVERIFY(zapis(f, stary));
+        QVERIFY(::link(QFile::encodeName(f).constData(), QFile::encodeName(jiny).constData()) == 0);
+        const QStringList predtim = polozky(d.path());
+        const ino_t inode = stav(f).st_ino;
+        QByteArray utf8;
+        for (int i = 0; utf8.size() < 24 << 20; ++i)
+            utf8 += QStringLiteral("%1. Příliš žluťoučký kůň úpěl ďábelské ódy.\r").arg(i).toUtf8();
+        const QByteArray nove = PrevedUlozeni(utf8, KodWin1250).bajty;
+        QVERIFY(nove.size() > stary.size() + (1 << 20));
+        const auto zdroj = [&](const ZapisKusu& z) {
+            return PrevedUlozeniPoKusech(utf8, KodWin1250, KonceCrLf, z, nullptr, 1 << 20);
+        };
+        QVERIFY(ZapisujeNaMiste(f));
+        OtiskObsahu otisk;
+        QCOMPARE(zdroj(otisk.Zapis()), 0);
+        if (prerusit) {
+            // The limit lets the journal through and cuts the file off past the old length.
+            QCOMPARE(sePadem(rlim_t(stary.size() + (1 << 20)), [&] { return ZapisBezpecne(f, zdroj, false, false, &otisk); }),
+                     SIGXFSZ);
+            const QByteArray polovicni = precti(f);
+            QCOMPARE(polovicni.size(), stary.size() + (1 << 20));
+            QVERIFY(polovicni == nove.left(polovicni.size()));
+            QCOMPARE(int(NedokonceneUlozeni(f)), int(Preruseno));
+            QCOMPARE(ObnovUlozeni(f), 0);
+        } else {
+            QCOMPARE(ZapisBezpecne(f, zdroj, false, false, &otisk), 0);
+        }
+        const QByteArray ocekavany = prerusit ? stary : nove;
+        QVERIFY(precti(f) == ocekavany);
+        QVERIFY(precti(jiny) == ocekavany);
+        QCOMPARE(int(stav(f).st_nlink), 2);
+        QCOMPARE(stav(f).st_ino, inode);
+        QCOMPARE(polozky(d.path()), predtim);
+        QCOMPARE(denik(), QStringList());
     }
 
     // A save in place whose state folder cannot be written keeps its journal in a
@@ -902,7 +967,11 @@ private slots:
             const QString f = d.filePath(QStringLiteral("s%1.txt").arg(i));
             QVERIFY(zapis(f, "stary"));
             struct stat st = stav(f);
-            QCOMPARE(ZalozDenik(QFile::encodeName(QFileInfo(f).canonicalFilePath()), st, "stary", "novy", cesty[i]), 0);
+            OtiskObsahu novy;
+            novy.Pridej("novy");
+            QFile stary(f);
+            QVERIFY(stary.open(QIODevice::ReadOnly));
+            QCOMPARE(ZalozDenik(QFile::encodeName(QFileInfo(f).canonicalFilePath()), st, stary.handle(), novy, cesty[i]), 0);
             QVERIFY(zapis(f, "jiny"));
         }
         OdlozDenik(d.filePath(QStringLiteral("s1.txt")));
