@@ -7,6 +7,7 @@
 #include "settings/schema.h"
 #include "common/dejadresar.h"
 #include "common/kodovani.h"
+#include "common/obnova.h"
 #include "hostitel/dialogy.h"
 #include "hostitel/soubor_dlg.h"
 #include "shell/dokumenty/soubory.h"
@@ -251,6 +252,38 @@ private slots:
         QVERIFY(Uloz(*fh));
         QCOMPARE(cti(cesta(QStringLiteral("o.txt"))), u.bajty + " ok");
         QVERIFY(texty().isEmpty());
+    }
+
+    // A hard-linked document longer than a piece of the save is written in place over
+    // its own inode: both names hold exactly the new bytes and no journal is left.
+    void ulozeniNaMiste()
+    {
+        QByteArray stary;
+        while (stary.size() <= 2 * KusPriUlozeni)
+            stary += CeskyW + " " + QByteArray::number(stary.size()) + "\r\n";
+        pis(cesta(QStringLiteral("p.txt")), stary);
+        const QByteArray p = QFile::encodeName(cesta(QStringLiteral("p.txt")));
+        QCOMPARE(::link(p.constData(), QFile::encodeName(cesta(QStringLiteral("q.txt"))).constData()), 0);
+        struct stat pred;
+        QCOMPARE(::stat(p.constData(), &pred), 0);
+        const QStringList soubory = QDir(data->path()).entryList(QDir::Files | QDir::Hidden);
+        TMEdit* m = otevri(QStringLiteral("p.txt"));
+        QVERIFY(m);
+        QCOMPARE(m->LoadCodePage, int(KodWin1250));
+        m->setSel(0, 0);
+        m->replaceSel(Cesky + u"\r"_qs);
+        pripis(m, Cesky);
+        QVERIFY(Uloz(*fh));
+        QVERIFY(texty().isEmpty());
+        const QByteArray nove = CeskyW + "\r\n" + stary + CeskyW;
+        QVERIFY(cti(cesta(QStringLiteral("p.txt"))) == nove);
+        QVERIFY(cti(cesta(QStringLiteral("q.txt"))) == nove);
+        struct stat po;
+        QCOMPARE(::stat(p.constData(), &po), 0);
+        QCOMPARE(po.st_ino, pred.st_ino);
+        QCOMPARE(int(po.st_nlink), 2);
+        QCOMPARE(QDir(data->path()).entryList(QDir::Files | QDir::Hidden), soubory);
+        QCOMPARE(QDir(QFile::decodeName(SlozkaObnovy())).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // "Ulož jako..": the offered name and filters, and the name the file gets.
