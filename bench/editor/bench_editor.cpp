@@ -4,10 +4,11 @@
 // jump to its end (the page coloured up to there) and keys typed at the end.
 // First 10 MiB in lines of 100 KiB opened from disk with wrapping on: time to the first
 // paint and to idle, the caret keys and typing at the end of a long line (every key to
-// screen, the worst key too) and the CPU used while nothing happens.
+// screen, the worst key too) and the CPU used while nothing happens; the same with wrapping
+// off, where typing at the end scrolls the view sideways.
 // Then keys typed into the big text in the window with and without recovery writes.
-// Run: QT_QPA_PLATFORM=offscreen build/bench/editor/bench_editor [MiB] [--obnova]
-// (--obnova: only the recovery rows)
+// Run: QT_QPA_PLATFORM=offscreen build/bench/editor/bench_editor [MiB] [--obnova | --dlouhe]
+// (--obnova: only the recovery rows; --dlouhe: only the long lines)
 #include "common/dejadresar.h"
 #include "common/zapis.h"
 #include "shell/neulozene/neulozene.h"
@@ -16,6 +17,8 @@
 #include "hostitel/hostitel.h"
 #include "shell/okno/tfh.h"
 #include "usertexts/zaznam.h"
+
+#include <Qsci/qsciscintillabase.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -83,7 +86,7 @@ Souhrn souhrn(std::vector<double> v)
     return {v[v.size() / 2], v.back()};
 }
 
-void dlouheRadky(QApplication& app)
+void dlouheRadky(QApplication& app, bool zalomeni, bool kontrola = true)
 {
     // 100 lines of 100 KiB of Czech words, as minified pages or one-line data files come.
     QByteArray radek;
@@ -100,7 +103,9 @@ void dlouheRadky(QApplication& app)
     NastavAdresar(adresar.path());
     QFile ini(adresar.filePath(QStringLiteral("kalvo.ini")));
     QFile soubor(adresar.filePath(QStringLiteral("dlouhe.txt")));
-    if (!ini.open(QIODevice::WriteOnly) || ini.write("[Nastaveni]\r\nZalomeni=1\r\n") < 0 || !soubor.open(QIODevice::WriteOnly))
+    const QByteArray nastaveni = QByteArray("[Nastaveni]\r\nZalomeni=") + (zalomeni ? "1" : "0")
+                                 + "\r\n[Pravopis]\r\nPriPsani=" + (kontrola ? "1" : "0") + "\r\n";
+    if (!ini.open(QIODevice::WriteOnly) || ini.write(nastaveni) < 0 || !soubor.open(QIODevice::WriteOnly))
         return;
     for (int i = 0; i < 100; ++i)
         soubor.write(radek + "\r\n");
@@ -117,7 +122,9 @@ void dlouheRadky(QApplication& app)
     app.processEvents();
     const double zobrazeno = e.nsecsElapsed() / 1e6;
     const double klid = dokudPracuje(e);
-    std::printf("10 MiB in 100 lines of 100 KiB, wrapped: opened and shown %6.0f ms, idle at %6.0f ms\n", zobrazeno, klid);
+    std::printf("10 MiB in 100 lines of 100 KiB, %s, spell check while typing %s: opened and shown %6.0f ms, "
+                "idle at %6.0f ms\n",
+                zalomeni ? "wrapped" : "not wrapped", kontrola ? "on" : "off", zobrazeno, klid);
     TMEdit* d = fh.DejActMemo();
     QWidget* w = d->sciWidget();
 
@@ -131,21 +138,59 @@ void dlouheRadky(QApplication& app)
         }
         return souhrn(v);
     };
+    // Two keys by turns, each timed apart: the second undoes what the first did.
+    auto stridave = [&](int a, int b, Qt::KeyboardModifiers mod, int kolik) {
+        std::vector<double> v[2];
+        for (int i = 0; i < 2 * kolik; ++i) {
+            e.restart();
+            klavesa(w, i % 2 ? b : a, mod);
+            app.processEvents();
+            v[i % 2].push_back(e.nsecsElapsed() / 1e6);
+        }
+        return std::pair{souhrn(v[0]), souhrn(v[1])};
+    };
+    auto tiskni = [](const char* popis, const Souhrn& s) {
+        std::printf("  %-23s median %6.1f ms, worst %6.1f ms\n", popis, s.median, s.nejhorsi);
+    };
     // The caret keys inside line 50, then typing at its end.
     d->setSel(d->lineStart(50), 0);
     app.processEvents();
-    const Souhrn end = cas([&](int i) { klavesa(w, i % 2 ? Qt::Key_Home : Qt::Key_End); }, 10);
-    const Souhrn ctrlEnd = cas([&](int i) { klavesa(w, i % 2 ? Qt::Key_Home : Qt::Key_End, Qt::ControlModifier); }, 6);
-    d->setSel(d->lineStart(50), 0);
-    const Souhrn pgDn = cas([&](int) { klavesa(w, Qt::Key_PageDown); }, 10);
+    const auto [end, home] = stridave(Qt::Key_End, Qt::Key_Home, Qt::NoModifier, 10);
+    const auto [ctrlEnd, ctrlHome] = stridave(Qt::Key_End, Qt::Key_Home, Qt::ControlModifier, 3);
+    // Page Down and back from the middle of line 20, where the view shows no line start.
+    d->setSel(d->lineStart(20) + d->lineLength(20) / 2, 0);
+    app.processEvents();
+    const auto [pgDn, pgUp] = stridave(Qt::Key_PageDown, Qt::Key_PageUp, Qt::NoModifier, 10);
     d->setSel(d->lineStart(50) + d->lineLength(50), 0);
     app.processEvents();
     dokudPracuje(e, 300);
-    const Souhrn psani = cas([&](int) { klavesa(w, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")); }, 30);
-    std::printf("  End/Home in a long line: median %6.1f ms, worst %6.1f ms\n", end.median, end.nejhorsi);
-    std::printf("  Ctrl+End/Ctrl+Home:      median %6.1f ms, worst %6.1f ms\n", ctrlEnd.median, ctrlEnd.nejhorsi);
-    std::printf("  Page Down:               median %6.1f ms, worst %6.1f ms\n", pgDn.median, pgDn.nejhorsi);
-    std::printf("  typed key at line end:   median %6.1f ms, worst %6.1f ms\n", psani.median, psani.nejhorsi);
+    // Without wrapping the view scrolls sideways as the line grows: those keys apart too.
+    const QString slovo = QStringLiteral("pokus ");
+    auto* sci = static_cast<QsciScintillaBase*>(w);
+    std::vector<double> bokem;
+    const Souhrn psani = cas(
+        [&](int i) {
+            const long x = sci->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET);
+            QElapsedTimer k;
+            k.start();
+            const QChar c = slovo[i % slovo.size()];
+            klavesa(w, c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c));
+            app.processEvents();
+            if (sci->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET) != x)
+                bokem.push_back(k.nsecsElapsed() / 1e6);
+        },
+        zalomeni ? 30 : 120);
+    tiskni("End in a long line:", end);
+    tiskni("Home in a long line:", home);
+    tiskni("Ctrl+End:", ctrlEnd);
+    tiskni("Ctrl+Home:", ctrlHome);
+    tiskni("Page Down:", pgDn);
+    tiskni("Page Up:", pgUp);
+    tiskni("typed key at line end:", psani);
+    if (!bokem.empty()) {
+        const Souhrn b = souhrn(bokem);
+        std::printf("  of them %zu scrolled sideways: median %6.1f ms, worst %6.1f ms\n", bokem.size(), b.median, b.nejhorsi);
+    }
     dokudPracuje(e, 300);
     const double cpu = cpuMs();
     e.restart();
@@ -153,6 +198,14 @@ void dlouheRadky(QApplication& app)
     std::printf("  CPU while idle for 3 s with the caret blinking: %.0f ms\n", cpuMs() - cpu);
     d->DocState = 0;
     NastavAdresar(QString());
+}
+
+// Wrapped with the spell check on (as the peers' table has it), not wrapped without and with it.
+void vsechnyDlouheRadky(QApplication& app)
+{
+    dlouheRadky(app, true);
+    dlouheRadky(app, false, false);
+    dlouheRadky(app, false);
 }
 
 // 1000 keys typed 20 ms apart at the end of a big modified document in the window,
@@ -214,6 +267,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const bool jenObnova = argc > 1 && std::strcmp(argv[argc - 1], "--obnova") == 0;
+    if (argc > 1 && std::strcmp(argv[argc - 1], "--dlouhe") == 0) {
+        vsechnyDlouheRadky(app);
+        return 0;
+    }
     const int mib = argc > (jenObnova ? 2 : 1) ? std::max(1, atoi(argv[1])) : 50;
     QByteArray t;
     t.reserve(qsizetype(mib) << 20);
@@ -225,7 +282,7 @@ int main(int argc, char** argv)
         sObnovou(app, t, adresar.path());
         return 0;
     }
-    dlouheRadky(app);
+    vsechnyDlouheRadky(app);
     TMEdit m;
     m.resize(800, 600);
     m.show();

@@ -257,10 +257,7 @@ TMEdit::TMEdit(QWidget* parent)
     // page keeps its undo history. A loaded plain text gets a document without (setUtf8).
     nastavDokument();
     m_sci->setAutoIndent(false);
-    m_sci->setWrapMode(QsciScintilla::WrapNone);
-    // The lines on screen keep their layout: caret moves, blinks and repaints of a long
-    // line do not measure it again.
-    SCI(QsciScintillaBase::SCI_SETLAYOUTCACHE, QsciScintillaBase::SC_CACHE_PAGE);
+    zalamuj(false);
     SCI(QsciScintillaBase::SCI_SETPOSITIONCACHE, PolozekMeziPameti);
     connect(m_sci, &QsciScintillaBase::SCN_STYLENEEDED, this, &TMEdit::obarviSlova);
     SCI(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
@@ -407,7 +404,7 @@ void TMEdit::ZacniNacteni()
     // With wrapping on, Scintilla lays out the whole new text at once while it inserts
     // it; without, only what is shown, and the rest wraps in idle time.
     if (m_wrap)
-        m_sci->setWrapMode(QsciScintilla::WrapNone);
+        zalamuj(false);
 }
 
 void TMEdit::PripojNacteni(QByteArrayView kus, qint64 odhad)
@@ -445,7 +442,7 @@ void TMEdit::DokonciNacteni(bool uspech)
         SCI(QsciScintillaBase::SCI_GOTOPOS, 0L);
     }
     if (m_wrap)
-        m_sci->setWrapMode(QsciScintilla::WrapWord);
+        zalamuj(true);
     obnovOkrajCisel();
 }
 
@@ -470,10 +467,10 @@ void TMEdit::pripojText(const QByteArray& u)
     // With wrapping on, Scintilla lays out the whole new text at once while it inserts
     // it; without, only what is shown, and the rest wraps in idle time.
     if (m_wrap)
-        m_sci->setWrapMode(QsciScintilla::WrapNone);
+        zalamuj(false);
     SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(u.size()), u.constData());
     if (m_wrap)
-        m_sci->setWrapMode(QsciScintilla::WrapWord);
+        zalamuj(true);
 }
 
 void TMEdit::stylyJakoText()
@@ -734,7 +731,17 @@ void TMEdit::setSavePoint() { SCI(QsciScintillaBase::SCI_SETSAVEPOINT); }
 void TMEdit::setWrap(bool on)
 {
     m_wrap = on;
+    zalamuj(on);
+}
+
+void TMEdit::zalamuj(bool on)
+{
     m_sci->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    // QScintilla sets the layout cache with the wrap mode: without wrapping the caret's line
+    // alone, so every caret move, sideways scroll or repaint measures each long line on
+    // screen again; with wrapping every line ever laid out (the whole text once wrapped,
+    // several times its size). The lines on screen keep their layout.
+    SCI(QsciScintillaBase::SCI_SETLAYOUTCACHE, QsciScintillaBase::SC_CACHE_PAGE);
 }
 
 bool TMEdit::wrap() const { return m_wrap; }

@@ -187,6 +187,7 @@ private:
     void prenesDoDokumentu(bool styly);   // the text moves into a new document of that kind
     void nastavDokument();                // what Scintilla keeps per document
     void obnovOkrajCisel();
+    void zalamuj(bool on);                // the wrap mode with the layout cache that suits it
     KalvoSci* m_sci;
     mutable MapaPozic m_mapa;             // character positions of the document's bytes
     QsciLexer* m_lexer = nullptr;

@@ -31,6 +31,7 @@ private slots:
     void hledaniNaHraniciOken_data();
     void hledaniNaHraniciOken();
     void dlouhyRadekVypadaStejne();
+    void dlouheRadkyBezZalomeni();
     void hackyVelkychPismen();
     void tabulatorVProhlizeci();
 };
@@ -310,6 +311,61 @@ void TestTMEdit::dlouhyRadekVypadaStejne()
     QCOMPARE(m.stylZnaku(7), 0);
     QTest::qWait(50);
     QCOMPARE(m.grab().toImage(), slova);
+}
+
+void TestTMEdit::dlouheRadkyBezZalomeni()
+{
+    // Without wrapping, the long lines on screen keep their layout after a load and after
+    // wrapping went on and off; End, typing and Home keep the caret in view, and the view
+    // scrolls as far as the end of the longest line.
+    TMEdit m;
+    m.resize(400, 300);
+    m.setWrap(true);
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QByteArray radek;
+    while (radek.size() < 20000)
+        radek += "Příliš žluťoučký kůň úpěl ďábelské ódy, ";
+    QByteArray t;
+    for (int i = 0; i < 12; ++i)
+        t += radek + (i == 5 ? "a ještě delší konec" : "") + "\r";
+    m.setUtf8(t);
+    m.setWrap(false);
+    auto* sci = static_cast<QsciScintillaBase*>(m.sciWidget());
+    using B = QsciScintillaBase;
+    QCOMPARE(sci->SendScintilla(B::SCI_GETLAYOUTCACHE), long(B::SC_CACHE_PAGE));
+    m.setUtf8(t);
+    QCOMPARE(sci->SendScintilla(B::SCI_GETLAYOUTCACHE), long(B::SC_CACHE_PAGE));
+    QTest::qWait(20);
+    const int sirka = sci->viewport()->width();
+    auto caretVidet = [&] {
+        const long p = sci->SendScintilla(B::SCI_GETCURRENTPOS);
+        const long x = sci->SendScintilla(B::SCI_POINTXFROMPOSITION, 0UL, p);
+        return x >= 0 && x < sirka;
+    };
+    m.setSel(m.lineStart(5), 0);
+    sci->setFocus();
+    QTest::keyClick(sci, Qt::Key_End);
+    QTest::qWait(20);
+    QCOMPARE(m.selStart(), m.lineStart(5) + m.lineLength(5));
+    QVERIFY(caretVidet());
+    for (const char c : QByteArray("pokus pokus pokus pokus pokus pokus pokus pokus")) {
+        if (c)
+            QTest::keyClick(sci, c);
+        QVERIFY(caretVidet());
+    }
+    QTest::qWait(20);
+    QVERIFY(m.line(5).endsWith(QStringLiteral("konecpokus pokus pokus pokus pokus pokus pokus pokus")));
+    // The scroll range holds the longest line with the caret at its end.
+    const long konec = sci->SendScintilla(B::SCI_POINTXFROMPOSITION, 0UL, sci->SendScintilla(B::SCI_GETCURRENTPOS));
+    const long posun = sci->SendScintilla(B::SCI_GETXOFFSET);
+    QVERIFY(posun > 0);
+    QVERIFY2(sci->SendScintilla(B::SCI_GETSCROLLWIDTH) >= posun + konec,
+             qPrintable(QStringLiteral("%1 < %2").arg(sci->SendScintilla(B::SCI_GETSCROLLWIDTH)).arg(posun + konec)));
+    QTest::keyClick(sci, Qt::Key_Home);
+    QTest::qWait(20);
+    QCOMPARE(sci->SendScintilla(B::SCI_GETXOFFSET), 0L);
+    QVERIFY(caretVidet());
 }
 
 void TestTMEdit::hackyVelkychPismen()
