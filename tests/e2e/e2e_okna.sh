@@ -1,7 +1,7 @@
 #!/bin/bash
 # Under a window manager: a stored window larger than the screen, the history menu after
-# it was opened empty, the save dialog after "Uložit soubor?", a long message box and the
-# spelling dialog over a word on the last visible line.
+# it was opened empty, 260 insert texts in "Vložit", the save dialog after "Uložit soubor?",
+# a long message box and the spelling dialog over a word on the last visible line.
 BIN=$1
 . "$(dirname "$0")/lib.sh"
 E2E_SCREEN=1280x1024x24
@@ -11,6 +11,12 @@ PROG="$E2E_TMP/program"
 e2e_program "$PROG" "$BIN"
 printf '[Okno]\nState=2\nLeft=0\nTop=0\nWidth=1282\nHeight=1049\n' >"$PROG/kalvo.ini"
 printf 'jedna\r\n' >"$E2E_TMP/a.txt"
+# zaznam POPIS PRED: one insert text record, ASCII only.
+zaznam() {
+  printf '\x00'"\\x$(printf %02x ${#1})"'%s' "$1"; head -c $((30 - ${#1})) /dev/zero
+  printf "\\x$(printf %02x ${#2})"'%s' "$2"; head -c $((20112 - 33 - ${#2})) /dev/zero
+}
+for i in $(seq 260); do zaznam "$(printf 'T%-29s' "$i" | tr ' ' W)" "<T$i>"; done >"$PROG/kalvo_pu.dtn"
 for i in $(seq 300); do printf 'pes\r\n'; done >"$E2E_TMP/b.txt"
 printf 'pess\r\n' >>"$E2E_TMP/b.txt"
 
@@ -43,6 +49,28 @@ xdotool key alt+h; sleep 0.7
 menu_videt || fail "Historie shows nothing after it was opened empty"
 xdotool key Return
 wait_title '^Kalvo: .*/a\.txt$' >/dev/null || fail "the history entry did not open"
+
+# 260 insert texts: every menu that holds them is whole on the screen, and the last text is
+# reached from the keyboard through its submenu.
+menu_na_obrazovce() {
+  local id x y w h n=0
+  for id in $(xdotool search --onlyvisible --pid "$E2E_KALVO" 2>/dev/null); do
+    [ "$id" = "$WIN" ] && continue
+    read -r x y w h < <(frame "$id")
+    [ $((w * h)) -gt 400 ] || continue
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ] ||
+      fail "a menu of $w x $h at $x,$y is not whole on the screen"
+    n=$((n + 1))
+  done
+  [ "$n" -ge "$1" ] || fail "$n menus show, $1 expected"
+}
+xdotool key alt+i; sleep 0.7
+menu_na_obrazovce 1
+xdotool key Up; sleep 0.3; xdotool key Right; sleep 0.7
+menu_na_obrazovce 2
+xdotool key Up Return; sleep 0.5
+xdotool key ctrl+s; sleep 0.5
+grep -q '<T260>' "$E2E_TMP/a.txt" || fail "the last insert text did not reach the document: $(head -c 80 "$E2E_TMP/a.txt")"
 
 # "Uložit jako" after "Uložit soubor?" belongs to the main window and stands over it.
 xdotool key ctrl+n; sleep 0.3; xdotool type --delay 20 "text"; xdotool key ctrl+F4
