@@ -72,6 +72,21 @@ xdotool key Up Return; sleep 0.5
 xdotool key ctrl+s; sleep 0.5
 grep -q '<T260>' "$E2E_TMP/a.txt" || fail "the last insert text did not reach the document: $(head -c 80 "$E2E_TMP/a.txt")"
 
+# A long path in Historie: the menu stays well within the screen's width.
+xdotool key ctrl+F4; sleep 0.5
+DLOUHA_CESTA="$E2E_TMP/$(printf 'slozka%.0s' $(seq 40))/$(printf 'dalsi%.0s' $(seq 30))/konec.txt"
+sed -i "/^\[Historie\]/,/^\[/ s|^1=.*|1=$DLOUHA_CESTA|" "$PROG/kalvo.ini"
+grep -q "^1=$DLOUHA_CESTA\$" "$PROG/kalvo.ini" || fail "no history entry to show"
+xdotool key alt+h; sleep 0.7
+for id in $(xdotool search --onlyvisible --pid "$E2E_KALVO" 2>/dev/null); do
+  [ "$id" = "$WIN" ] && continue
+  read -r X Y W H < <(frame "$id")
+  [ $((W * H)) -gt 400 ] || continue
+  [ "$X" -ge 0 ] && [ $((X + W)) -le 1280 ] && [ "$W" -le 800 ] ||
+    fail "Historie with a long path is $W px wide at $X on the 1280 px screen"
+done
+xdotool key Escape Escape; sleep 0.3
+
 # "Uložit jako" after "Uložit soubor?" belongs to the main window and stands over it.
 xdotool key ctrl+n; sleep 0.3; xdotool type --delay 20 "text"; xdotool key ctrl+F4
 wait_title '^Confirm$' >/dev/null || fail "no 'Uložit soubor?'"
