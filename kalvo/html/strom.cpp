@@ -21,12 +21,6 @@ constexpr int VychoziSirka = 190;
 constexpr int NejmensiSirka = 100;
 const char* const Plneni = "kalvoPlneni";   // tree property: number of the fill under way
 
-struct StromStav {
-    QPointer<QTreeWidget> strom;
-    QPointer<QWidget> mezera;   // stands for the tabs while there are none
-    int sirka = VychoziSirka;   // as last set or dragged
-};
-
 QSplitter* splitter(QTreeWidget* t) { return qobject_cast<QSplitter*>(t->parentWidget()); }
 
 // Without tabs an empty space takes their place, so that the tree keeps its width at the
@@ -87,6 +81,11 @@ class TreeHT1 : public QTreeWidget {
 public:
     explicit TreeHT1(Hostitel& fh) : m_fh(fh) {}
 
+    // Kept here, not in the window's state: the filter below still sees the tabs go
+    // while the window is destroyed.
+    int sirka = VychoziSirka;   // as last set or dragged
+    QPointer<QWidget> mezera;   // stands for the tabs while there are none
+
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
@@ -100,12 +99,11 @@ protected:
     // The tabs come or go: the space in their place follows, the tree keeps its width.
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        // Only these two ask the window: a window being destroyed still sends others.
-        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) {
-            const StromStav& st = m_fh.stav<StromStav>();
-            obnovMezeru(this, st.mezera);
+        // Nothing of the window's: it still sends the tabs' hiding while it is destroyed.
+        if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) && splitter(this)) {
+            obnovMezeru(this, mezera);
             if (!isHidden())
-                nastavSirku(this, st.sirka);
+                nastavSirku(this, sirka);
         }
         return QTreeWidget::eventFilter(o, e);
     }
@@ -114,7 +112,11 @@ private:
     Hostitel& m_fh;
 };
 
-QTreeWidget* vytvor(Hostitel& fh, StromStav& st)
+struct StromStav {
+    QPointer<TreeHT1> strom;
+};
+
+TreeHT1* vytvor(Hostitel& fh)
 {
     auto* t = new TreeHT1(fh);
     t->setObjectName(QStringLiteral("TreeHT1"));
@@ -131,14 +133,14 @@ QTreeWidget* vytvor(Hostitel& fh, StromStav& st)
         for (int i = 0; i < s->count(); ++i)
             if (s->widget(i) != t)
                 s->widget(i)->installEventFilter(t);
-        st.mezera = new QWidget;
-        st.mezera->setObjectName(QStringLiteral("TreeHT1Mezera"));
-        st.mezera->hide();
-        s->insertWidget(s->indexOf(t), st.mezera);
-        s->setStretchFactor(s->indexOf(st.mezera), 1);
+        t->mezera = new QWidget;
+        t->mezera->setObjectName(QStringLiteral("TreeHT1Mezera"));
+        t->mezera->hide();
+        s->insertWidget(s->indexOf(t), t->mezera);
+        s->setStretchFactor(s->indexOf(t->mezera), 1);
         QObject::connect(s, &QSplitter::splitterMoved, t, [&fh, t] {
             if (maSouseda(t))
-                fh.stav<StromStav>().sirka = t->width();
+                t->sirka = t->width();
         });
     }
     return t;
@@ -236,22 +238,22 @@ void ZmenaVisibleHTMLStrom(Hostitel& fh, bool zobrazit)
     StromStav& st = fh.stav<StromStav>();
     if (zobrazit) {
         if (!st.strom)
-            st.strom = vytvor(fh, st);
+            st.strom = vytvor(fh);
         // A damaged value still leaves a usable panel.
-        st.sirka = qMax(NejmensiSirka, CtiIniCislo(fh.iniSoubor(), Ini::HTMLStrom, Ini::Width, VychoziSirka));
+        st.strom->sirka = qMax(NejmensiSirka, CtiIniCislo(fh.iniSoubor(), Ini::HTMLStrom, Ini::Width, VychoziSirka));
         st.strom->show();
-        obnovMezeru(st.strom, st.mezera);
-        nastavSirku(st.strom, st.sirka);
+        obnovMezeru(st.strom, st.strom->mezera);
+        nastavSirku(st.strom, st.strom->sirka);
         nastavPrikaz(fh, true);
         obnovVlastni(fh);
         if (st.strom)
             napln(fh, st.strom);
     } else {
         if (JeStromVidet(fh)) {
-            st.sirka = aktualniSirka(st.strom, st.sirka);
-            PisIniCislo(fh.iniSoubor(), Ini::HTMLStrom, Ini::Width, st.sirka);
+            st.strom->sirka = aktualniSirka(st.strom, st.strom->sirka);
+            PisIniCislo(fh.iniSoubor(), Ini::HTMLStrom, Ini::Width, st.strom->sirka);
             st.strom->hide();
-            obnovMezeru(st.strom, st.mezera);
+            obnovMezeru(st.strom, st.strom->mezera);
         }
         nastavPrikaz(fh, false);
     }
@@ -316,7 +318,7 @@ void RegistrujStrom(Prikazy& p)
         const StromStav& st = fh.stav<StromStav>();
         IniDavka ini(fh.iniSoubor());
         const bool videt = JeStromVidet(fh);
-        const int sirka = videt ? aktualniSirka(st.strom, st.sirka)
+        const int sirka = videt ? aktualniSirka(st.strom, st.strom->sirka)
                                 : ini.ctiCislo(Ini::HTMLStrom, Ini::Width, VychoziSirka);
         ini.pisCislo(Ini::HTMLStrom, Ini::Width, sirka);
         ini.pisLog(Ini::HTMLStrom, Ini::Poslanone, videt);
