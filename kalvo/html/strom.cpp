@@ -138,7 +138,7 @@ TreeHT1* vytvor(Hostitel& fh)
         t->mezera->hide();
         s->insertWidget(s->indexOf(t), t->mezera);
         s->setStretchFactor(s->indexOf(t->mezera), 1);
-        QObject::connect(s, &QSplitter::splitterMoved, t, [&fh, t] {
+        QObject::connect(s, &QSplitter::splitterMoved, t, [t] {
             if (maSouseda(t))
                 t->sirka = t->width();
         });
