@@ -24,7 +24,7 @@ const QStringList verejne = {QStringLiteral("clipboard/schranka.h"), QStringLite
 // Code-page logic: the tables, loading and saving passes, safe writing and its journal.
 bool jeKodovaLogika(const QString& soubor)
 {
-    static const QRegularExpression re(QStringLiteral("^(common/(kodovani|zapis|obnova|posix_io|po_kusech)|shell/dokumenty/(nacteni|rozpoznani|bigramy_cs|ulozeni))\\.(h|cpp|inc)$"));
+    static const QRegularExpression re(QStringLiteral("^(common/(kodovani|zapis|obnova|posix_io|po_kusech|predani)|shell/dokumenty/(nacteni|rozpoznani|bigramy_cs|ulozeni))\\.(h|cpp|inc)$"));
     return re.match(soubor).hasMatch();
 }
 

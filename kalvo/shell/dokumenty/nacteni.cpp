@@ -2,6 +2,7 @@
 
 #include "common/kodovani.h"
 #include "common/po_kusech.h"
+#include "common/predani.h"
 #include "common/posix_io.h"
 #include "shell/dokumenty/rozpoznani.h"
 
@@ -140,6 +141,19 @@ char predchozi(QByteArrayView bajty, qsizetype od, char pred)
     return od > 0 ? bajty[od - 1] : pred;
 }
 
+// The most UTF-8 bytes a byte of an 8-bit page becomes.
+constexpr qsizetype MaxBajtuZnaku = 3;
+
+// Makes t n bytes long (what it holds is then undefined), in its own room when that
+// is big enough: a piece's buffer serves the next.
+void naDelku(QByteArray& t, qsizetype n)
+{
+    if (t.capacity() >= n)
+        t.resize(n);
+    else
+        t = QByteArray(n, Qt::Uninitialized);
+}
+
 // Big texts are converted in pieces on several threads: each piece is counted,
 // then written straight to its place in the one output buffer.
 void prevedVse(const Dekoder& d, QByteArrayView bajty, char pred, Nacteni& v)
@@ -147,6 +161,12 @@ void prevedVse(const Dekoder& d, QByteArrayView bajty, char pred, Nacteni& v)
     const auto* const soubor = reinterpret_cast<const std::uint8_t*>(bajty.data());
     const qsizetype n = bajty.size();
     const int vlaken = PocetKusu(n);
+    if (vlaken == 1) {
+        // One pass into room for the longest text the bytes can give.
+        naDelku(v.text, MaxBajtuZnaku * n);
+        v.text.resize(prevedBajty<true>(d, pred, soubor, soubor + n, v.text.data(), v.text.size(), v.zmeneno));
+        return;
+    }
     std::vector<qsizetype> od(vlaken + 1), delka(vlaken);
     std::vector<qint64> zmeneno(vlaken);
     for (int i = 0; i <= vlaken; ++i)
@@ -162,7 +182,7 @@ void prevedVse(const Dekoder& d, QByteArrayView bajty, char pred, Nacteni& v)
         kam[i] = celkem;
         celkem += delka[i];
     }
-    v.text = QByteArray(celkem, Qt::Uninitialized);
+    naDelku(v.text, celkem);
     char* const vystup = v.text.data();
     PoKusech(vlaken, [&](int i) {
         prevedBajty<true>(d, predchozi(bajty, od[i], pred), soubor + od[i], soubor + od[i + 1], vystup + kam[i],
@@ -211,7 +231,7 @@ void prevedUtf8(QByteArrayView bajty, char pred, Nacteni& v, bool overeno)
             od[i] = n * i / kusu;
         // The text is never longer than the bytes: each piece is written at its
         // own place, then the pieces are moved together.
-        v.text = QByteArray(n, Qt::Uninitialized);
+        naDelku(v.text, n);
         char* const t = v.text.data();
         PoKusech(kusu, [&](int i) {
             delka[i] = zlomyUtf8(predchozi(bajty, od[i], pred), soubor + od[i], soubor + od[i + 1], t + od[i],
@@ -394,16 +414,45 @@ void pridejPocty(Nacteni& v, const Nacteni& cast)
     v.nuly = v.nuly || cast.text.contains('\0');
 }
 
+// A converted piece on its way to the receiver, with how many of the file's bytes
+// are read by then.
+struct HotovyKus {
+    QByteArray text;
+    qint64 precteno = 0;
+};
+// Gives a piece on; it then holds a buffer to convert the next into. False once the
+// receiver takes no more.
+using DejKus = std::function<bool(HotovyKus&)>;
+
+// Gives what cast holds converted so far to dej, unless that is nothing; hotovy
+// then holds the room for the next piece. False once the receiver takes no more.
+bool odevzdej(const DejKus& dej, Nacteni& cast, qint64 precteno, HotovyKus& hotovy)
+{
+    hotovy.text = std::move(cast.text);
+    hotovy.precteno = precteno;
+    return hotovy.text.isEmpty() || dej(hotovy);
+}
+
+// An empty text in the room of the piece given before.
+Nacteni doMista(HotovyKus& hotovy)
+{
+    Nacteni cast;
+    cast.text = std::move(hotovy.text);
+    cast.text.resize(0);
+    return cast;
+}
+
 // UTF-16 read in pieces: the unit cut at a piece's end, and a high surrogate
 // there, wait for the next piece. A piece that reaches the size the file had
 // when opened is taken as the last, so that an odd end comes with bytes read.
-int ctiUtf16PoKusech(int fd, int kod, qsizetype kus, qint64 velikost, const KusNacteni& prijmi, Nacteni& v)
+int ctiUtf16PoKusech(int fd, int kod, qsizetype kus, qint64 velikost, const DejKus& dej, Nacteni& v)
 {
     QByteArray buf(kus + 1, Qt::Uninitialized);
     auto* const b = reinterpret_cast<std::uint8_t*>(buf.data());
     qsizetype zbytek = 0;
     char16_t pred = 0;
     qint64 od = 0;
+    HotovyKus hotovy;
     for (bool prvni = true;; prvni = false) {
         const qsizetype n = precti(fd, od, buf.data() + zbytek, kus);
         if (n < 0)
@@ -414,13 +463,13 @@ int ctiUtf16PoKusech(int fd, int kod, qsizetype kus, qint64 velikost, const KusN
         qsizetype zac = 0;
         if (prvni && QByteArrayView(buf.constData(), celkem).startsWith(ZnackaStranky(kod)))
             zac = 2;
-        Nacteni cast;
+        Nacteni cast = doMista(hotovy);
         zac += prevedUtf16(b + zac, celkem - zac, kod, posledni, pred, cast);
         pridejPocty(v, cast);
         zbytek = celkem - zac;
         std::memmove(b, b + zac, size_t(zbytek));
-        if (!cast.text.isEmpty())
-            prijmi(cast.text, od);
+        if (!odevzdej(dej, cast, od, hotovy))
+            return ECANCELED;
         if (posledni)
             return 0;
     }
@@ -429,7 +478,7 @@ int ctiUtf16PoKusech(int fd, int kod, qsizetype kus, qint64 velikost, const KusN
 // The file read in pieces: a piece lies in the buffer after room for the end of the
 // previous one (an unfinished UTF-8 sequence, up to 3 bytes) and the byte before
 // that, so that a CR LF or a character cut at a border reads as in the whole file.
-int ctiPoKusech(int fd, int kod, bool overeno, qsizetype kus, const KusNacteni& prijmi, Nacteni& v)
+int ctiPoKusech(int fd, int kod, bool overeno, qsizetype kus, const DejKus& dej, Nacteni& v)
 {
     constexpr qsizetype Pred = 4;
     QByteArray buf(Pred + kus, Qt::Uninitialized);
@@ -437,6 +486,7 @@ int ctiPoKusech(int fd, int kod, bool overeno, qsizetype kus, const KusNacteni& 
     qsizetype zbytek = 0;   // bytes held back at b + Pred - zbytek
     b[Pred - 1] = ' ';
     qint64 od = 0;
+    HotovyKus hotovy;
     for (bool prvni = true;; prvni = false) {
         const qsizetype n = precti(fd, od, b + Pred, kus);
         if (n < 0)
@@ -451,7 +501,7 @@ int ctiPoKusech(int fd, int kod, bool overeno, qsizetype kus, const KusNacteni& 
         }
         const qsizetype konec = Pred + n;
         const qsizetype drzet = JeUtf8(kod) && !posledni ? NedokoncenyUtf8(QByteArrayView(b + zac, konec - zac)) : 0;
-        Nacteni cast;
+        Nacteni cast = doMista(hotovy);
         preved(QByteArrayView(b + zac, konec - zac - drzet), kod, pred, overeno, cast);
         pridejPocty(v, cast);
         const char posledniBajt = konec - drzet > zac ? b[konec - drzet - 1] : pred;
@@ -459,12 +509,62 @@ int ctiPoKusech(int fd, int kod, bool overeno, qsizetype kus, const KusNacteni& 
         std::memmove(b + Pred - drzet, b + konec - drzet, size_t(drzet));
         zbytek = drzet;
         b[Pred - zbytek - 1] = posledniBajt;
-        if (!cast.text.isEmpty())
-            prijmi(cast.text, od);
+        if (!odevzdej(dej, cast, od, hotovy))
+            return ECANCELED;
         if (posledni)
             return 0;
     }
 }
+
+// How many pieces recognition reads at a time.
+constexpr qsizetype KusuRozpoznani = 16;
+
+// Recognises the page when kod asks for it and reads the file at fd through it.
+int ctiSoubor(int fd, int kod, qsizetype kus, qint64 velikost, const DejKus& dej, Nacteni& v)
+{
+    bool overeno = false;
+    if (kod == KodRozpoznat) {
+        // Recognition reads ahead only as far as its answer needs: an 8-bit
+        // text is told by its first piece, UTF-8 only by the whole file. Its
+        // pieces are bigger: each is held only for a moment, and a big one is
+        // checked on several threads.
+        RozpoznaniSouboru r;
+        const qsizetype cteni = kus * KusuRozpoznani;
+        QByteArray b(cteni, Qt::Uninitialized);
+        bool cely = false;
+        for (qint64 od = 0; !r.hotovo();) {
+            const qsizetype n = precti(fd, od, b.data(), cteni);
+            if (n < 0)
+                return int(-n);
+            r.Pridej(QByteArrayView(b.constData(), n));
+            od += n;
+            if (n < cteni) {
+                cely = true;
+                break;
+            }
+        }
+        kod = r.kod();
+        // Valid only as far as recognition read (a mark ends it at once).
+        overeno = cely && r.platneUtf8();
+    }
+    if (!KodovaStrankaCislo(kod))
+        kod = KodWin1250;
+    if (JeUtf8(kod)) {
+        char zacatek[3];
+        const qsizetype n = precti(fd, 0, zacatek, 3);
+        if (n < 0)
+            return int(-n);
+        kod = sZnackou(kod, QByteArrayView(zacatek, n));
+    }
+    v.kod = kod;
+    const int chyba = JeUtf16(kod) ? ctiUtf16PoKusech(fd, kod, kus, velikost, dej, v)
+                                   : ctiPoKusech(fd, kod, overeno, kus, dej, v);
+    dokonci(v);
+    return chyba;
+}
+
+// Converted pieces waiting for the receiver while the next is converted.
+constexpr std::size_t Cekajicich = 2;
 
 } // namespace
 
@@ -501,45 +601,17 @@ int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi,
     vysledek = Nacteni();
     int chyba = 0;
     try {
-        bool overeno = false;
-        if (kod == KodRozpoznat) {
-            // Recognition reads ahead only as far as its answer needs: an 8-bit
-            // text is told by its first piece, UTF-8 only by the whole file.
-            RozpoznaniSouboru r;
-            QByteArray b(kus, Qt::Uninitialized);
-            bool cely = false;
-            for (qint64 od = 0; !r.hotovo();) {
-                const qsizetype n = precti(fd, od, b.data(), kus);
-                if (n < 0) {
-                    chyba = int(-n);
-                    break;
-                }
-                r.Pridej(QByteArrayView(b.constData(), n));
-                od += n;
-                if (n < kus) {
-                    cely = true;
-                    break;
-                }
-            }
-            kod = r.kod();
-            // Valid only as far as recognition read (a mark ends it at once).
-            overeno = cely && r.platneUtf8();
-        }
-        if (!KodovaStrankaCislo(kod))
-            kod = KodWin1250;
-        if (JeUtf8(kod) && !chyba) {
-            char zacatek[3];
-            const qsizetype n = precti(fd, 0, zacatek, 3);
-            if (n < 0)
-                chyba = int(-n);
-            else
-                kod = sZnackou(kod, QByteArrayView(zacatek, n));
-        }
-        vysledek.kod = kod;
-        if (!chyba)
-            chyba = JeUtf16(kod) ? ctiUtf16PoKusech(fd, kod, kus, velikost, prijmi, vysledek)
-                                 : ctiPoKusech(fd, kod, overeno, kus, prijmi, vysledek);
-        dokonci(vysledek);
+        const auto cti = [&](const DejKus& dej) { return ctiSoubor(fd, kod, kus, velikost, dej, vysledek); };
+        const auto vezmi = [&](HotovyKus& k) { prijmi(k.text, k.precteno); };
+        // A file of several pieces is read and converted on a thread of its own,
+        // while the pieces before are taken here.
+        if (velikost > kus)
+            chyba = VyrobVeVlakne<HotovyKus>(Cekajicich, cti, vezmi);
+        else
+            chyba = cti([&](HotovyKus& k) {
+                vezmi(k);
+                return true;
+            });
     } catch (const std::bad_alloc&) {
         chyba = ENOMEM;
     }

@@ -36,13 +36,17 @@ Nacteni PrevedNacteni(QByteArrayView bajty, int kod);
 
 // Receives a converted piece and how many of the file's bytes are read by then.
 using KusNacteni = std::function<void(QByteArrayView kus, qint64 precteno)>;
-constexpr qsizetype KusSouboru = qsizetype(16) << 20;   // bytes read at a time
+// Bytes read at a time: a few pieces are held while the text is taken, so they are
+// small, which keeps the memory a big file needs close to its text.
+constexpr qsizetype KusSouboru = qsizetype(1) << 20;
 
 // Reads the file at cesta in pieces of kus bytes, so that neither the whole file
 // nor its whole text is ever held, and gives the converted pieces in order to
 // prijmi: together they are PrevedNacteni's text of the whole file. vysledek gets
-// the rest, its text stays empty. Returns 0, or the errno of the failed open or
-// read (a directory gives EISDIR); some pieces may have been given by then.
+// the rest, its text stays empty. A file of several pieces is read and converted
+// on a thread of its own while prijmi takes the pieces before on the calling one.
+// Returns 0, or the errno of the failed open or read (a directory gives EISDIR);
+// some pieces may have been given by then.
 int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi, Nacteni& vysledek,
                         qsizetype kus = KusSouboru);
 

@@ -258,6 +258,75 @@ private slots:
         }
     }
 
+    // Files of several pieces of the default size, read on a thread while the pieces
+    // are taken: each piece's room serves the next, so stretches of plain letters
+    // against stretches of multi-byte characters, and what lies on the joins, must
+    // still give the text of the whole.
+    void velkySouborPoKusech_data()
+    {
+        QTest::addColumn<int>("kod");
+        for (int kod : {KodWin1250, KodKamenicky, KodUtf8, KodUtf16LE, KodRozpoznat})
+            QTest::addRow("%d", kod) << kod;
+    }
+
+    void velkySouborPoKusech()
+    {
+        QFETCH(int, kod);
+        const bool osmibitovy = kod == KodWin1250 || kod == KodKamenicky;
+        const QList<QByteArray> husty = osmibitovy ? QList<QByteArray>{"\x80", "\xE8", "\x9A", "\r", "\n"}
+                                                   : QList<QByteArray>{"\xE2\x82\xAC", "\xC4\x8D", "\xF0\x9F\x98\x80", "\r", "\n"};
+        const QList<QByteArray> ridky = {"a", "b", " ", "\r", "\n", "\r\n"};
+        QRandomGenerator rng(11);
+        QByteArray obsah;
+        while (obsah.size() < (qsizetype(7) << 19)) {
+            const QList<QByteArray>& abeceda = rng.bounded(2) ? husty : ridky;
+            for (int i = 0, n = int(rng.bounded(1 << 17)); i < n; ++i)
+                obsah += abeceda[int(rng.bounded(int(abeceda.size())))];
+        }
+        if (kod == KodUtf16LE) {
+            const QString u = QString::fromUtf8(obsah);
+            obsah = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(u.utf16()), u.size() * 2);
+        }
+        QTemporaryDir d;
+        QFile f(d.filePath(QStringLiteral("velky.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        f.close();
+        const Nacteni cele = PrevedNacteni(obsah, kod);
+        Nacteni n;
+        QByteArray text;
+        int kusu = 0;
+        QCOMPARE(NactiSouborPoKusech(f.fileName(), kod, [&](QByteArrayView k, qint64) {
+            text.append(k);
+            ++kusu;
+        }, n), 0);
+        QVERIFY(kusu > 3);
+        QVERIFY(text == cele.text);
+        QCOMPARE(n.kod, cele.kod);
+        QCOMPARE(n.zmeneno, cele.zmeneno);
+        QCOMPARE(n.neplatne, cele.neplatne);
+        QCOMPARE(n.crlf, cele.crlf);
+        QCOMPARE(n.lf, cele.lf);
+        QCOMPARE(n.cr, cele.cr);
+    }
+
+    // A receiver that fails ends the reading: its error comes back, nothing hangs.
+    void prijemceSelze()
+    {
+        QTemporaryDir d;
+        QFile f(d.filePath(QStringLiteral("velky.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("P\xF8\xEDli\x9A \r\n").repeated(1 << 20));
+        f.close();
+        Nacteni n;
+        int kusu = 0;
+        QCOMPARE(NactiSouborPoKusech(f.fileName(), KodWin1250, [&](QByteArrayView, qint64) {
+            if (++kusu == 2)
+                throw std::bad_alloc();
+        }, n), ENOMEM);
+        QCOMPARE(kusu, 2);
+    }
+
     void soubor()
     {
         QTemporaryDir d;
