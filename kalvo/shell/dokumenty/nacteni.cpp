@@ -419,6 +419,7 @@ void pridejPocty(Nacteni& v, const Nacteni& cast)
 struct HotovyKus {
     QByteArray text;
     qint64 precteno = 0;
+    bool znovu = false;   // no text: the pieces before are void
 };
 // Gives a piece on; it then holds a buffer to convert the next into. False once the
 // receiver takes no more.
@@ -430,6 +431,7 @@ bool odevzdej(const DejKus& dej, Nacteni& cast, qint64 precteno, HotovyKus& hoto
 {
     hotovy.text = std::move(cast.text);
     hotovy.precteno = precteno;
+    hotovy.znovu = false;
     return hotovy.text.isEmpty() || dej(hotovy);
 }
 
@@ -475,10 +477,15 @@ int ctiUtf16PoKusech(int fd, int kod, qsizetype kus, qint64 velikost, const DejK
     }
 }
 
+// Sees each piece's bytes as read, with how far the file is read by then and whether
+// it has ended; false stops the reading before the piece is converted.
+using NahledKusu = std::function<bool(QByteArrayView bajty, qint64 precteno, bool posledni)>;
+
 // The file read in pieces: a piece lies in the buffer after room for the end of the
 // previous one (an unfinished UTF-8 sequence, up to 3 bytes) and the byte before
 // that, so that a CR LF or a character cut at a border reads as in the whole file.
-int ctiPoKusech(int fd, int kod, bool overeno, qsizetype kus, const DejKus& dej, Nacteni& v)
+int ctiPoKusech(int fd, int kod, bool overeno, qsizetype kus, const DejKus& dej, Nacteni& v,
+                const NahledKusu& nahled = {})
 {
     constexpr qsizetype Pred = 4;
     QByteArray buf(Pred + kus, Qt::Uninitialized);
@@ -493,6 +500,8 @@ int ctiPoKusech(int fd, int kod, bool overeno, qsizetype kus, const DejKus& dej,
             return int(-n);
         od += n;
         const bool posledni = n < kus;
+        if (nahled && !nahled(QByteArrayView(b + Pred, n), od, posledni))
+            return 0;
         qsizetype zac = Pred - zbytek;
         char pred = b[zac - 1];
         if (prvni && kod == KodUtf8Bom) {
@@ -519,20 +528,24 @@ int ctiPoKusech(int fd, int kod, bool overeno, qsizetype kus, const DejKus& dej,
 // How many pieces recognition reads at a time.
 constexpr qsizetype KusuRozpoznani = 16;
 
-// Recognises the page when kod asks for it and reads the file at fd through it.
-int ctiSoubor(int fd, int kod, qsizetype kus, qint64 velikost, const DejKus& dej, Nacteni& v)
+// Reads a file whose page is to be recognised. Recognition reads ahead only as far
+// as its answer needs: an 8-bit text is told by its first piece, UTF-8 only by the
+// whole file. While all read is well-formed UTF-8 it cannot tell yet, and the pieces
+// are given as UTF-8 meanwhile, so that a UTF-8 file is read once. kod gets the page
+// found; dano is set when the pieces given are its text (UTF-8, or plain ASCII that
+// every page reads alike). Otherwise a piece with znovu set has gone after any given,
+// and overeno tells whether the whole file is well-formed UTF-8.
+int ctiRozpoznane(int fd, qsizetype kus, const DejKus& dej, Nacteni& v, int& kod, bool& overeno, bool& dano)
 {
-    bool overeno = false;
-    if (kod == KodRozpoznat) {
-        // Recognition reads ahead only as far as its answer needs: an 8-bit
-        // text is told by its first piece, UTF-8 only by the whole file. Its
-        // pieces are bigger: each is held only for a moment, and a big one is
-        // checked on several threads.
-        RozpoznaniSouboru r;
+    RozpoznaniSouboru r;
+    bool cely = false, zastaveno = false, nejakyDan = false;
+    int chybaRozpoznani = 0;
+    // Past the UTF-8, recognition reads bigger pieces: each is held only for a moment,
+    // and a big one is checked on several threads.
+    const auto rozpoznejOd = [&](qint64 od) {
         const qsizetype cteni = kus * KusuRozpoznani;
         QByteArray b(cteni, Qt::Uninitialized);
-        bool cely = false;
-        for (qint64 od = 0; !r.hotovo();) {
+        while (!r.hotovo()) {
             const qsizetype n = precti(fd, od, b.data(), cteni);
             if (n < 0)
                 return int(-n);
@@ -543,9 +556,49 @@ int ctiSoubor(int fd, int kod, qsizetype kus, qint64 velikost, const DejKus& dej
                 break;
             }
         }
-        kod = r.kod();
-        // Valid only as far as recognition read (a mark ends it at once).
-        overeno = cely && r.platneUtf8();
+        return 0;
+    };
+    const auto dejUtf8 = [&](HotovyKus& k) {
+        nejakyDan = true;
+        return dej(k);
+    };
+    const int chyba = ctiPoKusech(fd, KodUtf8, true, kus, dejUtf8, v, [&](QByteArrayView bajty, qint64 od, bool posledni) {
+        r.Pridej(bajty);
+        cely = posledni;
+        if (r.platneZatim() && !r.hotovo())
+            return true;
+        zastaveno = true;
+        chybaRozpoznani = cely ? 0 : rozpoznejOd(od);
+        return false;
+    });
+    if (chyba || chybaRozpoznani)
+        return chyba ? chyba : chybaRozpoznani;
+    kod = r.kod();
+    overeno = cely && r.platneUtf8();
+    dano = !zastaveno && (JeUtf8(kod) || r.jenAscii());
+    if (dano && !JeUtf8(kod))
+        v.crlf = v.lf = v.cr = 0;   // 8-bit pages count no line breaks
+    if (dano)
+        return 0;
+    v = Nacteni();
+    HotovyKus znovu;
+    znovu.znovu = true;
+    return nejakyDan && !dej(znovu) ? ECANCELED : 0;
+}
+
+// Recognises the page when kod asks for it and reads the file at fd through it.
+int ctiSoubor(int fd, int kod, qsizetype kus, qint64 velikost, const DejKus& dej, Nacteni& v)
+{
+    bool overeno = false;
+    if (kod == KodRozpoznat) {
+        bool dano = false;
+        if (const int chyba = ctiRozpoznane(fd, kus, dej, v, kod, overeno, dano))
+            return chyba;
+        if (dano) {
+            v.kod = kod;
+            dokonci(v);
+            return 0;
+        }
     }
     if (!KodovaStrankaCislo(kod))
         kod = KodWin1250;
@@ -591,7 +644,8 @@ Nacteni PrevedNacteni(QByteArrayView bajty, int kod)
     return v;
 }
 
-int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi, Nacteni& vysledek, qsizetype kus)
+int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi, const ZnovuNacteni& znovu,
+                        Nacteni& vysledek, qsizetype kus)
 {
     kus = qMax<qsizetype>(kus, 4);   // the byte-order mark lies in the first piece
     qint64 velikost = 0;
@@ -601,8 +655,15 @@ int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi,
     vysledek = Nacteni();
     int chyba = 0;
     try {
-        const auto cti = [&](const DejKus& dej) { return ctiSoubor(fd, kod, kus, velikost, dej, vysledek); };
-        const auto vezmi = [&](HotovyKus& k) { prijmi(k.text, k.precteno); };
+        const auto cti = [&](const DejKus& dej) {
+            return ctiSoubor(fd, kod, kus, velikost, dej, vysledek);
+        };
+        const auto vezmi = [&](HotovyKus& k) {
+            if (k.znovu)
+                znovu();
+            else
+                prijmi(k.text, k.precteno);
+        };
         // A file of several pieces is read and converted on a thread of its own,
         // while the pieces before are taken here.
         if (velikost > kus)
@@ -622,7 +683,8 @@ int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi,
 int NactiSouborText(const QString& cesta, int kod, Nacteni& vysledek)
 {
     QByteArray text;
-    const int chyba = NactiSouborPoKusech(cesta, kod, [&](QByteArrayView kus, qint64) { text.append(kus); }, vysledek);
+    const int chyba = NactiSouborPoKusech(
+        cesta, kod, [&](QByteArrayView kus, qint64) { text.append(kus); }, [&] { text.clear(); }, vysledek);
     vysledek.text = text;
     return chyba;
 }

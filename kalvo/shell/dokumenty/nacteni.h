@@ -40,15 +40,21 @@ using KusNacteni = std::function<void(QByteArrayView kus, qint64 precteno)>;
 // small, which keeps the memory a big file needs close to its text.
 constexpr qsizetype KusSouboru = qsizetype(1) << 20;
 
+// Told that the pieces given so far are void and the text comes again from its start.
+using ZnovuNacteni = std::function<void()>;
+
 // Reads the file at cesta in pieces of kus bytes, so that neither the whole file
 // nor its whole text is ever held, and gives the converted pieces in order to
 // prijmi: together they are PrevedNacteni's text of the whole file. vysledek gets
 // the rest, its text stays empty. A file of several pieces is read and converted
 // on a thread of its own while prijmi takes the pieces before on the calling one.
+// A page to recognise is read as UTF-8 while all read so far is, so that a UTF-8
+// file is read once; when the file turns out another page, znovu is called and its
+// text comes again.
 // Returns 0, or the errno of the failed open or read (a directory gives EISDIR);
 // some pieces may have been given by then.
-int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi, Nacteni& vysledek,
-                        qsizetype kus = KusSouboru);
+int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi, const ZnovuNacteni& znovu,
+                        Nacteni& vysledek, qsizetype kus = KusSouboru);
 
 // The same into vysledek.text; on an error vysledek holds nothing useful.
 int NactiSouborText(const QString& cesta, int kod, Nacteni& vysledek);

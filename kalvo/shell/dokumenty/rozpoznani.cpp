@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -260,12 +261,12 @@ qsizetype platnyKus(const std::uint8_t* p, const std::uint8_t* const e)
     qsizetype sekvenci = 0;
     while (p < e) {
         if (e - p >= 8) {
-            quint64 w;
-            std::memcpy(&w, p, 8);
-            if (!(w & 0x8080808080808080ULL)) {
+            const quint64 vysoke = qFromLittleEndian<quint64>(p) & 0x8080808080808080ULL;
+            if (!vysoke) {
                 p += 8;
                 continue;
             }
+            p += __builtin_ctzll(vysoke) >> 3;   // straight to the first byte >= 0x80
         }
         const std::uint8_t b = *p;
         if (b < 0x80) {

@@ -37,6 +37,10 @@ public:
     int kod() const;
     // After the last piece: the whole file was well-formed UTF-8.
     bool platneUtf8() const { return m_platne && m_zbytek.isEmpty(); }
+    // The pieces so far are well-formed UTF-8, but for a sequence the last one cut.
+    bool platneZatim() const { return m_platne; }
+    // No byte >= 0x80 so far: every page reads the bytes alike.
+    bool jenAscii() const { return m_prvni < 0; }
 
 private:
     // After the block: gathers the words with bytes >= 0x80 until a reading leads

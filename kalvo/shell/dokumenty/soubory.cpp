@@ -195,6 +195,13 @@ bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsiz
             prevedeno += text.size();
             m->PripojNacteni(text, precteno > 0 ? qint64(double(velikost) * double(prevedeno) / double(precteno)) : 0);
         },
+        [&] {
+            // Read as UTF-8 first, the file is another page: its text starts again.
+            if (zacato)
+                m->DokonciNacteni(false);
+            zacato = false;
+            prevedeno = 0;
+        },
         n, kus);
     if (chyba != 0) {
         // The editor keeps its text: what was read goes.

@@ -79,8 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         posledni = precteno;
         text.append(k);
     };
+    int znovu = 0;
+    const auto odZacatku = [&] {
+        text.clear();
+        posledni = 0;
+        ++znovu;
+    };
     Nacteni poKusech;
-    OVER(NactiSouborPoKusech(cesta, kod, prijmi, poKusech, kus) == 0);
+    OVER(NactiSouborPoKusech(cesta, kod, prijmi, odZacatku, poKusech, kus) == 0);
+    OVER(znovu <= 1 && (znovu == 0 || kod == KodRozpoznat));
     OVER(text == cele.text);
     OVER(poKusech.kod == cele.kod && poKusech.nuly == cele.nuly);
     OVER(poKusech.zmeneno == cele.zmeneno && poKusech.neplatne == cele.neplatne);

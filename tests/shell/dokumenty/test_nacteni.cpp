@@ -238,16 +238,29 @@ private slots:
         f.write(obsah);
         f.close();
         const Nacteni cele = PrevedNacteni(obsah, kod);
+        const QByteArrayView pul = QByteArrayView(obsah).first(obsah.size() / 2);
+        const bool pozdeNeplatne = kod == KodRozpoznat && !JeUtf8(cele.kod) && PrvniVysokyBajt(obsah) >= 0
+                                   && JePlatneUtf8(pul.first(pul.size() - NedokoncenyUtf8(pul)));
         for (qsizetype kus : {4, 5, 6, 7, 11, 64, 1 << 20}) {
             Nacteni n;
             QByteArray text;
             qint64 precteno = 0;
+            int znovu = 0;
             QCOMPARE(NactiSouborPoKusech(f.fileName(), kod, [&](QByteArrayView k, qint64 p) {
                 text.append(k);
                 QVERIFY(p > precteno && p <= obsah.size());
                 precteno = p;
+            }, [&] {
+                text.clear();
+                precteno = 0;
+                ++znovu;
             }, n, kus), 0);
             QCOMPARE(text, cele.text);
+            // Read as UTF-8 while recognition cannot tell: a file that is UTF-8 is read
+            // once, one whose bytes are UTF-8 only at first comes again once.
+            if (kus <= obsah.size() / 4)
+                QCOMPARE(znovu, pozdeNeplatne ? 1 : 0);
+            QVERIFY(znovu <= 1);
             QCOMPARE(n.kod, cele.kod);
             QCOMPARE(n.zmeneno, cele.zmeneno);
             QCOMPARE(n.neplatne, cele.neplatne);
@@ -299,7 +312,7 @@ private slots:
         QCOMPARE(NactiSouborPoKusech(f.fileName(), kod, [&](QByteArrayView k, qint64) {
             text.append(k);
             ++kusu;
-        }, n), 0);
+        }, [&] { text.clear(); }, n), 0);
         QVERIFY(kusu > 3);
         QVERIFY(text == cele.text);
         QCOMPARE(n.kod, cele.kod);
@@ -323,7 +336,7 @@ private slots:
         QCOMPARE(NactiSouborPoKusech(f.fileName(), KodWin1250, [&](QByteArrayView, qint64) {
             if (++kusu == 2)
                 throw std::bad_alloc();
-        }, n), ENOMEM);
+        }, {}, n), ENOMEM);
         QCOMPARE(kusu, 2);
     }
 

@@ -10,6 +10,7 @@
 #include "common/obnova.h"
 #include "hostitel/dialogy.h"
 #include "hostitel/soubor_dlg.h"
+#include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/dokumenty/ukladani.h"
 #include "shell/dokumenty/ulozeni.h"
@@ -175,6 +176,24 @@ private slots:
         QCOMPARE(fh->pocetMemo(), 1);
         QCOMPARE(ZpravaSeam::Zaznamy().size(), 2);
         QCOMPARE(ZpravaSeam::Zaznamy().at(1).druh, Druh::Varovani);
+    }
+
+    // A file that is well-formed UTF-8 for its first pieces only is read as UTF-8 at
+    // first and then again from its start: the editor holds the other page's text
+    // alone, as one read of the whole gives it, and nothing of the load can be undone.
+    void utf8JenNaZacatku()
+    {
+        const QByteArray soubor = QByteArray("P\xC5\x99\xC3\xADli\xC5\xA1 \r\n").repeated(1 << 18) + CeskyW + "\r\n";
+        const Nacteni cele = PrevedNacteni(soubor, KodRozpoznat);
+        QVERIFY(!JeUtf8(cele.kod));
+        pis(cesta(QStringLiteral("a.txt")), soubor);
+        TMEdit* m = otevri(QStringLiteral("a.txt"));
+        QVERIFY(m);
+        QCOMPARE(fh->pocetMemo(), 1);
+        QCOMPARE(m->LoadCodePage, cele.kod);
+        QVERIFY(m->utf8() == cele.text);
+        QVERIFY(!m->canUndo());
+        QCOMPARE(m->DocState, 0);
     }
 
     // Open and save again: recognition, the text shown, and the bytes written.
