@@ -4,6 +4,7 @@
 #include "hostitel/dialogy.h"
 #include "settings/nastaveni.h"
 #include "common/dejadresar.h"
+#include "common/ikony.h"
 #include "hostitel/hostitel.h"
 #include "shell/editor/tmedit.h"
 #include "common/zpravadlg.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 TFSchranka::TFSchranka(Hostitel& fh) : QDialog(fh.okno()), m_fh(fh), m_adresar(DejAdresar())
@@ -28,6 +30,13 @@ TFSchranka::TFSchranka(Hostitel& fh) : QDialog(fh.okno()), m_fh(fh), m_adresar(D
     BV = ui.BV;
     BVS = ui.BVS;
     BCancel = ui.BCancel;
+    // Bordered buttons with the theme's arrows, reached by Tab like the others.
+    const struct { QToolButton* b; const char* ikona; QStyle::StandardPixmap nahrada; } sipky[] = {
+        {SBPred, "go-previous", QStyle::SP_ArrowLeft}, {SBDal, "go-next", QStyle::SP_ArrowRight}};
+    for (const auto& s : sipky) {
+        const QIcon i = IkonaMotivu(s.ikona);
+        s.b->setIcon(i.isNull() ? style()->standardIcon(s.nahrada) : i);
+    }
 
     const int velikost = DejFontVelikost();
     MSchrMEdit->setEditorFont(DejFontJmeno(), velikost > 0 ? qMax(1, velikost * 4 / 5) : 0);

@@ -278,6 +278,42 @@ private slots:
         QCOMPARE(m_fh->focusWidget(), m_m->sciWidget());
     }
 
+    // The paging buttons are bordered buttons with the theme's arrows and a tooltip, which
+    // the keyboard reaches and Space presses; from entry 2 they show 1 and 3.
+    void sipky_data()
+    {
+        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<QString>("ikona");
+        QTest::addColumn<int>("potom");
+        QTest::newRow("previous") << "SBPred" << "go-previous" << 1;
+        QTest::newRow("next") << "SBDal" << "go-next" << 3;
+    }
+    void sipky()
+    {
+        QFETCH(QString, jmeno);
+        QFETCH(QString, ikona);
+        QFETCH(int, potom);
+        QVERIFY(NaplnHistorii(d(), {QStringLiteral("jedna"), QStringLiteral("dva"), QStringLiteral("tři")}));
+        vDialogu([&](TFSchranka& s) {
+            auto* b = s.findChild<QToolButton*>(jmeno);
+            QVERIFY(b);
+            QCOMPARE(b->arrowType(), Qt::NoArrow);
+            QVERIFY(!b->autoRaise());
+            QVERIFY(!b->icon().isNull());
+            QCOMPARE(b->icon().name(), ikona);
+            QVERIFY(!b->toolTip().isEmpty());
+            QVERIFY(!b->accessibleName().isEmpty());
+            QVERIFY(b->focusPolicy() & Qt::TabFocus);
+            QTest::keyClick(s.focusWidget(), Qt::Key_Right);
+            QCOMPARE(s.cislo(), 2);
+            b->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(b, Qt::Key_Space);
+            QCOMPARE(s.cislo(), potom);
+            QCOMPARE(s.ECislo->text(), QString::number(potom));
+            s.BCancel->click();
+        });
+    }
+
     // Enter in the viewer, where the focus is, presses "&Vložit" like the button does.
     void enterVlozi()
     {
