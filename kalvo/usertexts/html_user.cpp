@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -109,6 +111,11 @@ TFHtmlUser::TFHtmlUser(Hostitel& fh) : QDialog(fh.okno()), m_fh(fh)
     Zalozky = ui.Zalozky;
     RPred = ui.RPred;
     RZa = ui.RZa;
+    Stav = ui.Stav;
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nyni) {
+        if (nyni && isAncestorOf(nyni))
+            ukazNapovedu();
+    });
     EPopis->setMaxLength(Zaznam::PopisZnaku);
     pripojListy(ui);
 
@@ -311,6 +318,24 @@ void TFHtmlUser::kopiruj(bool vyjmout)
 }
 
 void TFHtmlUser::vlozSchranku() { static_cast<VlastniEdit*>(DejActREdit())->Vloz(QApplication::clipboard()->text()); }
+
+bool TFHtmlUser::event(QEvent* e)
+{
+    // Hints of the fields and buttons the mouse enters and leaves (empty on leaving).
+    if (e->type() == QEvent::StatusTip) {
+        ukazNapovedu(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QDialog::event(e);
+}
+
+void TFHtmlUser::ukazNapovedu(const QString& tip)
+{
+    QString t = tip;
+    for (QWidget* w = focusWidget(); t.isEmpty() && w && w != this; w = w->parentWidget())
+        t = w->statusTip();
+    Stav->showMessage(t);
+}
 
 void TFHtmlUser::closeEvent(QCloseEvent* e)
 {

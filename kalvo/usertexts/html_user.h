@@ -12,6 +12,7 @@ class QCheckBox;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QStatusBar;
 class QTabWidget;
 class QToolBar;
 namespace Ui {
@@ -56,6 +57,7 @@ public:
     QTabWidget* Zalozky;
     QPlainTextEdit* RPred;
     QPlainTextEdit* RZa;
+    QStatusBar* Stav;   // the hint of the field under the mouse, else of the focused one
     QMenu* PMenu;
     QAction* MZpet;
     QAction* MZnova;
@@ -68,6 +70,7 @@ public:
     QAction* MOznacitVse;
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;   // Escape closes with the question, as the window's close does
 
@@ -79,6 +82,7 @@ private:
     void pismena(bool velka);
     void kopiruj(bool vyjmout);
     void vlozSchranku();
+    void ukazNapovedu(const QString& tip = QString());
 
     Hostitel& m_fh;
     int m_seznam;

@@ -16,6 +16,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -363,6 +366,51 @@ private slots:
         QTest::keyClick(r, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString());
         QCOMPARE(Zpravy().size(), 1);
+    }
+
+    // The dialog's status line shows the hint of the focused field, over the hint of what
+    // the mouse is on while it is there.
+    void napovedaPole_data()
+    {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<int>("zalozka");
+        QTest::addColumn<QString>("napoveda");
+        QTest::newRow("description") << "EPopis" << 0 << "Zadej popis HTML kódu";
+        QTest::newRow("overwrite") << "CBPrepsat" << 0 << "Vybraný text bude přepsán zadaným HTML kódem";
+        QTest::newRow("before")
+            << "RPred" << 0 << "Zadej HTML kód, který bude vložen před označený text - limit 10000 znaků";
+        QTest::newRow("after") << "RZa" << 1 << "Zadej HTML kód, který bude vložen za označený text - limit 10000 znaků";
+        QTest::newRow("tab bar, nothing to say") << "qt_tabwidget_tabbar" << 0 << "";
+    }
+    void napovedaPole()
+    {
+        QFETCH(QString, pole);
+        QFETCH(int, zalozka);
+        QFETCH(QString, napoveda);
+        TFHtmlUser* d = otevri();
+        QVERIFY(d);
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        auto* stav = d->findChild<QStatusBar*>(QStringLiteral("Stav"));
+        QVERIFY(stav);
+        QVERIFY(stav->isVisible());
+        d->RPred->setFocus();
+        QTRY_COMPARE(stav->currentMessage(), d->RPred->statusTip());
+        d->Zalozky->setCurrentIndex(zalozka);
+        auto* w = d->findChild<QWidget*>(pole);
+        QVERIFY(w);
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->hasFocus());
+        QCOMPARE(stav->currentMessage(), napoveda);
+        // The mouse on a toolbar button, then off it again.
+        QWidget* tlacitko = d->Akce->widgetForAction(d->findChild<QAction*>(QStringLiteral("SAPrepis")));
+        QVERIFY(tlacitko);
+        QStatusTipEvent na(tlacitko->statusTip());
+        QApplication::sendEvent(tlacitko, &na);
+        QCOMPARE(stav->currentMessage(), QStringLiteral("Uloží změny v položce"));
+        QStatusTipEvent pryc{QString()};
+        QApplication::sendEvent(tlacitko, &pryc);
+        QCOMPARE(stav->currentMessage(), napoveda);
     }
 };
 
