@@ -6,6 +6,7 @@
 #include "settings/nastaveni.h"
 #include "hostitel/hostitel.h"
 #include "shell/okno/umisteni.h"
+#include "common/okna.h"
 #include "common/zpravadlg.h"
 #include "usertexts/vlastni_edit.h"
 #include "ui_html_user.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -352,6 +355,34 @@ void TFHtmlUser::closeEvent(QCloseEvent* e)
 
 void TFHtmlUser::reject() { close(); }
 
+namespace {
+// A dialog just shown where the other list's dialog already is (both start centred over
+// the window, or were stored alike) moves a title bar down and right, or up and left
+// at the screen's corner, so that both can be seen.
+void odsun(TFHtmlUser& d, Hostitel& fh)
+{
+    for (TFHtmlUser* jiny : fh.okno()->findChildren<TFHtmlUser*>(Qt::FindDirectChildrenOnly)) {
+        if (jiny == &d || jiny->objectName().isEmpty() || !jiny->isVisible() || jiny->isMaximized() ||
+            d.isMaximized())
+            continue;
+        const QRect jeho = jiny->frameGeometry();
+        const int krok = qMax(jiny->geometry().top() - jeho.top(), 20) + 10;
+        const auto kryje = [&](const QRect& r) {
+            return qAbs(r.left() - jeho.left()) < krok && qAbs(r.top() - jeho.top()) < krok;
+        };
+        const QRect muj = d.frameGeometry();
+        if (!kryje(muj))
+            continue;
+        QScreen* obrazovka = d.screen() ? d.screen() : QGuiApplication::primaryScreen();
+        const QRect plocha = obrazovka->availableGeometry();
+        QRect novy = NaPlose(QRect(jeho.topLeft() + QPoint(krok, krok), muj.size()), plocha);
+        if (kryje(novy))
+            novy = NaPlose(QRect(jeho.topLeft() - QPoint(krok, krok), muj.size()), plocha);
+        d.move(novy.topLeft());
+    }
+}
+}  // namespace
+
 void OtevriVlastni(Hostitel& fh, int seznam)
 {
     const QString jmeno = seznam == Vlastni::Vlozit ? QStringLiteral("FPasteUser") : QStringLiteral("FHtmlUser");
@@ -366,6 +397,7 @@ void OtevriVlastni(Hostitel& fh, int seznam)
     fh.stav<VlastniRezim>().RezimVlastni = seznam;
     auto* d = new TFHtmlUser(fh);
     d->show();
+    odsun(*d, fh);
 }
 
 bool ZavriVlastni(Hostitel& fh)

@@ -13,13 +13,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QToolBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QtTest>
 
 namespace {
@@ -366,6 +368,53 @@ private slots:
         QTest::keyClick(r, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString());
         QCOMPARE(Zpravy().size(), 1);
+    }
+
+    // The second list's dialog does not open on top of the first: where both would stand
+    // at one place it moves a title bar away, within the screen; elsewhere it stays.
+    void druhyVedle_data()
+    {
+        QTest::addColumn<QRect>("html");      // stored places; none: centred over the window
+        QTest::addColumn<QRect>("vlozit");
+        QTest::addColumn<bool>("odsunut");
+        const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect roh(plocha.right() + 1 - 472, plocha.bottom() + 1 - 333, 472, 333);
+        QTest::newRow("nothing stored") << QRect() << QRect() << true;
+        QTest::newRow("stored alike") << QRect(60, 40, 472, 333) << QRect(60, 40, 472, 333) << true;
+        QTest::newRow("stored close") << QRect(60, 40, 472, 333) << QRect(70, 45, 400, 300) << true;
+        QTest::newRow("stored apart") << QRect(10, 10, 300, 200) << QRect(320, 250, 300, 200) << false;
+        QTest::newRow("at the screen's corner") << roh << roh << true;
+    }
+    void druhyVedle()
+    {
+        QFETCH(QRect, html);
+        QFETCH(QRect, vlozit);
+        QFETCH(bool, odsunut);
+        IniDavka ini(m_prost->ini());
+        for (const auto& [sekce, r] : {std::pair{QStringLiteral("HTMLUser"), html}, std::pair{QStringLiteral("PASTEUser"), vlozit}}) {
+            if (r.isNull())
+                continue;
+            ini.pisCislo(sekce, Ini::State, 2);
+            ini.pisCislo(sekce, Ini::Left, r.x());
+            ini.pisCislo(sekce, Ini::Top, r.y());
+            ini.pisCislo(sekce, Ini::OknoWidth, r.width());
+            ini.pisCislo(sekce, Ini::OknoHeight, r.height());
+        }
+        ini.Uloz();
+        TFHtmlUser* h = otevri();
+        TFHtmlUser* v = otevri("MIUser");
+        QVERIFY(h && v);
+        const QRect prvni = h->frameGeometry();
+        const QRect druhy = v->frameGeometry();
+        if (odsunut) {
+            QVERIFY2(qAbs(druhy.left() - prvni.left()) >= 20 && qAbs(druhy.top() - prvni.top()) >= 20,
+                     qPrintable(QStringLiteral("%1,%2 over %3,%4").arg(druhy.left()).arg(druhy.top()).arg(prvni.left()).arg(prvni.top())));
+            QVERIFY(v->screen()->availableGeometry().contains(druhy));
+        } else {
+            QCOMPARE(v->pos(), vlozit.topLeft());
+        }
+        QCOMPARE(h->frameGeometry(), prvni);   // the first stays where it was
+        QCOMPARE(druhy.size(), v->frameGeometry().size());
     }
 
     // The dialog's status line shows the hint of the focused field, over the hint of what
