@@ -179,7 +179,7 @@ void dlouheRadky(QApplication& app, bool zalomeni, bool kontrola = true)
             if (sci->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET) != x)
                 bokem.push_back(k.nsecsElapsed() / 1e6);
         },
-        zalomeni ? 30 : 120);
+        zalomeni ? 30 : 300);
     tiskni("End in a long line:", end);
     tiskni("Home in a long line:", home);
     tiskni("Ctrl+End:", ctrlEnd);

@@ -14,7 +14,8 @@
 # with a fixed open encoding in its geany.conf, FeatherPad with a Czech locale
 # (it picks the legacy code page from the locale). Long lines: Kalvo wraps
 # (--zalomeni); the peers keep their defaults: Geany does not wrap, KWrite and
-# FeatherPad wrap. KWrite splits lines over 10 000 characters and opens such a
+# FeatherPad wrap; one more row has the lines not wrapped, for Kalvo and Geany
+# (both defaults). KWrite splits lines over 10 000 characters and opens such a
 # file read-only, so its limit is raised for the table; one more row times it at
 # the default. Typing: bench_klavesa sizes the window to 1200 x 800, presses
 # Ctrl+End and times each key until the window changes; median / 90th percentile /
@@ -50,7 +51,7 @@ spust() {
     local prog=$1 radek=$2 soubor=$3 volby=() prikaz=()
     case $radek in
         prazdne) volby+=(--klid 3) ;;
-        50 | dlouhe) volby+=(--klid 3 --klavesy "$KLAVESY") ;;
+        50 | dlouhe | nezalomene) volby+=(--klid 3 --klavesy "$KLAVESY") ;;
     esac
     case $prog in
         kalvo) prikaz=("$KALVO"); [ "$radek" = dlouhe ] && volby+=(--zalomeni) ;;
@@ -87,6 +88,10 @@ bez_fp=()
 for p in "${programy[@]}"; do [ "$p" = featherpad ] || bez_fp+=("$p"); done
 radek 200 "$tmp/text200.txt" "${bez_fp[@]}"
 radek dlouhe "$tmp/radky.txt" "${programy[@]}"
+# The same lines not wrapped, as most long-line files are read: Kalvo's default and Geany's.
+nezal=()
+for p in "${programy[@]}"; do case $p in kalvo | geany) nezal+=("$p") ;; esac; done
+radek nezalomene "$tmp/radky.txt" "${nezal[@]}"
 [[ " ${programy[*]} " == *" kwrite "* ]] && radek limit "$tmp/radky.txt" kwrite
 
 median() {
@@ -169,6 +174,8 @@ tabulka_radek '10 MB in 100 lines of 100 KB (Kalvo, KWrite, FeatherPad wrap; Gea
 [ -f "$vysl/limit.kwrite" ] && tabulka_radek '… KWrite at its default 10 000-char line limit (lines split, read-only)' limit cas
 tabulka_radek 'typing at the end of the 50 MB file, per key: median / p90 / worst' 50 klavesy
 tabulka_radek 'typing at the end of a 100 KB line, per key: median / p90 / worst' dlouhe klavesy
+tabulka_radek 'the same lines not wrapped (Kalvo, Geany)' nezalomene cas
+tabulka_radek 'typing at the end of a 100 KB line not wrapped (every key scrolling sideways counted), per key' nezalomene klavesy
 # A floor row: the value under the first program, nothing under the others.
 podlaha_radek() {   # caption value
     printf '| %s |' "$1"
@@ -182,6 +189,7 @@ podlaha_radek 'floor: sed s/mostem/MOSTEM/g over the 50 MB file (358 426 lines o
 tabulka_radek 'CPU in 3 s idle, empty window' prazdne cpu
 tabulka_radek 'CPU in 3 s idle after the 50 MB file' 50 cpu
 tabulka_radek 'CPU in 3 s idle after the long lines' dlouhe cpu
+tabulka_radek 'CPU in 3 s idle after the long lines not wrapped' nezalomene cpu
 echo
 echo "Launch until the window is mapped and the program idle; 3 interleaved runs, medians; $(nproc) cores," \
      "$(free -g | awk '/^Mem:/ { print $2 }') GiB. Windows-1250 Czech text, CR LF: KWrite --encoding windows-1250," \

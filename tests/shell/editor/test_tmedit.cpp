@@ -316,8 +316,9 @@ void TestTMEdit::dlouhyRadekVypadaStejne()
 void TestTMEdit::dlouheRadkyBezZalomeni()
 {
     // Without wrapping, the long lines on screen keep their layout after a load and after
-    // wrapping went on and off; End, typing and Home keep the caret in view, and the view
-    // scrolls as far as the end of the longest line.
+    // wrapping went on and off; End, typing and Home keep the caret in view, typing scrolls
+    // sideways by a good part of the view, and the view scrolls as far as the end of the
+    // longest line.
     TMEdit m;
     m.resize(400, 300);
     m.setWrap(true);
@@ -349,11 +350,20 @@ void TestTMEdit::dlouheRadkyBezZalomeni()
     QTest::qWait(20);
     QCOMPARE(m.selStart(), m.lineStart(5) + m.lineLength(5));
     QVERIFY(caretVidet());
+    // A sideways scroll while typing leaves room to type on, so the next keys do not scroll.
+    int posunu = 0;
     for (const char c : QByteArray("pokus pokus pokus pokus pokus pokus pokus pokus")) {
+        const long pred = sci->SendScintilla(B::SCI_GETXOFFSET);
         if (c)
             QTest::keyClick(sci, c);
         QVERIFY(caretVidet());
+        if (sci->SendScintilla(B::SCI_GETXOFFSET) != pred) {
+            ++posunu;
+            const long x = sci->SendScintilla(B::SCI_POINTXFROMPOSITION, 0UL, sci->SendScintilla(B::SCI_GETCURRENTPOS));
+            QVERIFY2(x <= sirka * 3 / 4, qPrintable(QStringLiteral("%1 of %2").arg(x).arg(sirka)));
+        }
     }
+    QVERIFY(posunu > 0);
     QTest::qWait(20);
     QVERIFY(m.line(5).endsWith(QStringLiteral("konecpokus pokus pokus pokus pokus pokus pokus pokus")));
     // The scroll range holds the longest line with the caret at its end.
