@@ -304,6 +304,9 @@ int KontrolaPriPsani::dalsiNezkontrolovane(ZdrojTextu& z, int od)
 
 void KontrolaPriPsani::zkontroluj(ZdrojTextu& z, int od, int po)
 {
+    // What is judged already is not read again.
+    if (m_zkontrolovano.obsahuje(od) && m_zkontrolovano.konec(od) >= po)
+        return;
     od = z.zacatekSlova(od);
     po = z.konecSlova(po);
     const PsaniOkna::Pravidla& pr = m_okno->pravidla();

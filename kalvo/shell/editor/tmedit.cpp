@@ -288,6 +288,7 @@ TMEdit::TMEdit(QWidget* parent)
             emit zmena();
         ohlasPoZmene();
         zaznamenejZmenu(pozice, delka, typ & QsciScintillaBase::SC_MOD_BEFOREINSERT);
+        zapomenRezy(pozice, delka, typ & QsciScintillaBase::SC_MOD_BEFOREINSERT);
         // Last, so that whoever asked above still saw the text as it is.
         if (typ & QsciScintillaBase::SC_MOD_BEFOREINSERT)
             m_mapa.PredVlozenim(pozice, delka);

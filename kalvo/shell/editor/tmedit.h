@@ -14,7 +14,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <array>
 #include <optional>
+#include <unordered_map>
 
 class KalvoSci;
 class QsciLexer;
@@ -180,6 +182,7 @@ private:
     void ohlasPoZmene();
     void zaznamenejZmenu(long pozice, long delka, bool vlozeni);
     void nastavIndikator(int indicator, int from, int to, int hodnota);
+    void zapomenRezy(long pozice, long delka, bool vlozeni);   // before an edit
     void pripojText(const QByteArray& u);   // appended without laying all of it out
     void obarviSlova(int po);             // styles of a text without lexer up to the line of po
     void stylyJakoText();                 // every style of the text looks as the default
@@ -220,4 +223,18 @@ private:
         bool dlouhy = false;              // a line of DlouhyRadek bytes or more was seen
     };
     Nacitani m_nacitani;
+    // Where the view cut each long line when last asked, wrapping off: Scintilla answers
+    // only after comparing every character of the line with its layout. A cut holds while
+    // the view and its line stay as they were.
+    struct Rez {
+        long delka = 0;                   // the line's bytes then
+        long od = 0;                      // the cut, in bytes from the line's start
+        long po = 0;
+    };
+    struct Rezy {
+        std::array<long, 9> pohled{};     // what every cut depends on: offset, width, font, ...
+        QByteArray pismo;
+        std::unordered_map<long, Rez> radky;
+    };
+    mutable Rezy m_rezy;
 };

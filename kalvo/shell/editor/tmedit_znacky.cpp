@@ -68,7 +68,8 @@ int TMEdit::indicatorEnd(int indicator, int pos) const
 QVector<QPair<int, int>> TMEdit::visibleRanges() const
 {
     // Asking for the character at a point lays its line out, a few milliseconds for a
-    // screenful: a line is taken whole, and only a long one is asked where the view cuts it.
+    // screenful: a line is taken whole, and only a long one is asked where the view cuts
+    // it, again only when it or the view has changed since.
     constexpr long DlouhyRadek = 2000;   // bytes
     auto* s = sci(this);
     QVector<QPair<int, int>> r;
@@ -76,9 +77,28 @@ QVector<QPair<int, int>> TMEdit::visibleRanges() const
     const long vyska = s->SendScintilla(Sci::SCI_TEXTHEIGHT, 0UL);
     if (vyska <= 0 || v->width() <= 0 || v->height() <= 0)
         return r;
+    const bool zalomeno = s->SendScintilla(Sci::SCI_GETWRAPMODE) != Sci::SC_WRAP_NONE;
     const long prvni = s->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
     const long radku = v->height() / vyska + 1;
     const long poslednu = s->SendScintilla(Sci::SCI_GETLINECOUNT) - 1;
+    if (!zalomeno) {
+        const std::array<long, 9> pohled{s->SendScintilla(Sci::SCI_GETDOCPOINTER),
+                                         s->SendScintilla(Sci::SCI_GETXOFFSET),
+                                         long(v->width()),
+                                         vyska,
+                                         poslednu,
+                                         s->SendScintilla(Sci::SCI_GETZOOM),
+                                         s->SendScintilla(Sci::SCI_GETTABWIDTH),
+                                         s->SendScintilla(Sci::SCI_GETMARGINWIDTHN, 0UL),
+                                         s->SendScintilla(Sci::SCI_STYLEGETSIZEFRACTIONAL, long(Sci::STYLE_DEFAULT))};
+        QByteArray pismo(256, '\0');
+        s->SendScintilla(Sci::SCI_STYLEGETFONT, static_cast<unsigned long>(Sci::STYLE_DEFAULT), pismo.data());
+        if (pohled != m_rezy.pohled || pismo != m_rezy.pismo) {
+            m_rezy.pohled = pohled;
+            m_rezy.pismo = pismo;
+            m_rezy.radky.clear();
+        }
+    }
     auto pridej = [&](int od, int po) {
         if (!r.isEmpty() && od <= r.last().second + 1)
             r.last().second = qMax(r.last().second, po);
@@ -95,13 +115,36 @@ QVector<QPair<int, int>> TMEdit::visibleRanges() const
             pridej(znak(a), znak(b));
             continue;
         }
+        if (!zalomeno) {
+            const auto it = m_rezy.radky.find(radek);
+            if (it != m_rezy.radky.end() && it->second.delka == b - a) {
+                pridej(znak(a + it->second.od), qMin(length(), znak(a + it->second.po) + 1));
+                continue;
+            }
+        }
         const long y = i * vyska + vyska / 2;
         const long x0 = s->SendScintilla(Sci::SCI_POSITIONFROMPOINT, 0UL, y);
         const long x1 = s->SendScintilla(Sci::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(v->width()), y);
         // The character cut by the right edge counts as shown.
         pridej(znak(qMin(x0, x1)), qMin(length(), znak(qMax(x0, x1)) + 1));
+        if (!zalomeno)
+            m_rezy.radky[radek] = Rez{b - a, qMin(x0, x1) - a, qMax(x0, x1) - a};
     }
     return r;
+}
+
+void TMEdit::zapomenRezy(long pozice, long delka, bool vlozeni)
+{
+    if (m_rezy.radky.empty())
+        return;
+    // Lines that come or go move the lines after them: a deletion over a line break
+    // forgets every cut, an inserted one changes the line count the cuts were made at.
+    auto* s = sci(this);
+    const long radek = s->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pozice));
+    if (!vlozeni && s->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pozice + delka)) != radek)
+        m_rezy.radky.clear();
+    else
+        m_rezy.radky.erase(radek);
 }
 
 int TMEdit::positionAt(const QPoint& globalPos) const
