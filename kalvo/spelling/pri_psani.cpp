@@ -40,6 +40,8 @@ void PsaniOkna::Nastav(const Pravidla& p, const std::shared_ptr<TSpellChecker>& 
             m_verdikty.clear();
             vsem([](KontrolaPriPsani& k) { k.PrekontrolujChybne(); });
         });
+        connect(m_sc.get(), &TSpellChecker::pripraveno, this,
+                [this] { vsem([](KontrolaPriPsani& k) { k.Naplanuj(); }); });
         m_verdikty.clear();
     }
     if (p.jazyk != m_pravidla.jazyk)
@@ -50,14 +52,19 @@ void PsaniOkna::Nastav(const Pravidla& p, const std::shared_ptr<TSpellChecker>& 
         vsem([](KontrolaPriPsani& k) { k.Vypni(); });
         return;
     }
+    // Opened beside the window's start, so that the first document finds it open.
+    m_sc->PripravVPozadi(p.jazyk);
     vsem([](KontrolaPriPsani& k) { k.Znovu(); });
 }
 
 bool PsaniOkna::Pripravit()
 {
     if (!m_bezSlovniku) {
-        // Opening a dictionary takes a while: done at the first check, not while the
-        // window is being built.
+        // Opening a dictionary takes a while: never in the way of the window or a key.
+        if (!m_sc->Pripraven(m_pravidla.jazyk)) {
+            m_sc->PripravVPozadi(m_pravidla.jazyk);
+            return false;
+        }
         m_bezSlovniku = m_sc->GetSpeller(m_pravidla.jazyk).nedostupny();
         if (*m_bezSlovniku) {
             vsem([](KontrolaPriPsani& k) { k.Vypni(); });
@@ -123,13 +130,13 @@ KontrolaPriPsani::KontrolaPriPsani(TMEdit& m, std::shared_ptr<PsaniOkna> okno)
     connect(&m_casovac, &QTimer::timeout, this, &KontrolaPriPsani::prace);
     connect(&m, &TMEdit::poZmene, this, &KontrolaPriPsani::poZmene);
     connect(&m, &TMEdit::predSmazanim, this, &KontrolaPriPsani::predSmazanim);
-    connect(&m, &TMEdit::udalost, this, &KontrolaPriPsani::naplanuj);
+    connect(&m, &TMEdit::udalost, this, &KontrolaPriPsani::Naplanuj);
     connect(&m, &TMEdit::pohled, this, [this] {
         m_pohled = true;
-        naplanuj();
+        Naplanuj();
     });
     m_okno->Pripoj(this);
-    naplanuj();
+    Naplanuj();
 }
 
 void KontrolaPriPsani::Znovu()
@@ -138,7 +145,7 @@ void KontrolaPriPsani::Znovu()
     m_znacky.Vymaz();
     m_dalsi = 0;
     m_pohled = true;
-    naplanuj();
+    Naplanuj();
 }
 
 void KontrolaPriPsani::Vypni()
@@ -164,7 +171,7 @@ void KontrolaPriPsani::PrekontrolujChybne()
         m_zkontrolovano.Odeber(p, k);
         p = k;
     }
-    naplanuj();
+    Naplanuj();
 }
 
 void KontrolaPriPsani::OdeberChybu(const QString& w)
@@ -186,7 +193,7 @@ std::optional<std::pair<int, int>> KontrolaPriPsani::chybaU(int p) const
     return std::nullopt;
 }
 
-void KontrolaPriPsani::naplanuj()
+void KontrolaPriPsani::Naplanuj()
 {
     if (m_okno->aktivni() && !m_casovac.isActive())
         m_casovac.start();
@@ -219,7 +226,7 @@ void KontrolaPriPsani::poZmene()
         m_dalsi = 0;
         m_smazanaZnacka = false;
         m_pohled = true;
-        naplanuj();
+        Naplanuj();
         return;
     }
     ZdrojTextu z = Zdroj(m_m);
@@ -247,7 +254,7 @@ void KontrolaPriPsani::poZmene()
     else
         m_psane.reset();
     m_pohled = true;
-    naplanuj();
+    Naplanuj();
 }
 
 void KontrolaPriPsani::prace()

@@ -45,8 +45,10 @@ public:
     void Nastav(const Pravidla& p, const std::shared_ptr<TSpellChecker>& sc);
     // Checking is on and the language has a dictionary (or it is not known yet).
     bool aktivni() const { return m_pravidla.zapnuto && m_bezSlovniku != true; }
-    // Opens the dictionary when first needed; false, with a hint, when there is none.
+    // The dictionary is open: false while it is being opened (the documents go on when
+    // it is) and, with a hint, when there is none.
     bool Pripravit();
+    bool cekaNaSlovnik() const { return m_pravidla.zapnuto && !m_bezSlovniku; }
 
     // Whether w is rejected; throws ESpellError (then checking stops, with a hint).
     bool Chybne(const QString& w);
@@ -79,15 +81,16 @@ public:
     void Vypni();                         // every mark removed
     void PrekontrolujChybne();            // the underlined words are judged again
     void OdeberChybu(const QString& w);   // w is no longer underlined anywhere
+    void Naplanuj();                      // the check goes on in idle time
     // The underlined word at or just before the position p, as [od, po), if any.
     std::optional<std::pair<int, int>> chybaU(int p) const;
-    bool hotovo() const { return !m_casovac.isActive(); }   // nothing left to judge now
+    // Nothing left to judge now.
+    bool hotovo() const { return !m_casovac.isActive() && !m_okno->cekaNaSlovnik(); }
     bool zkontrolovano(int p) const { return m_zkontrolovano.obsahuje(p); }
 
 private:
     void poZmene();
     void predSmazanim(int od, int po);
-    void naplanuj();
     void prace();
     void zkontroluj(ZdrojTextu& z, int od, int po);
     void vyznac(int od, int po, const QVector<QPair<int, int>>& chyby);

@@ -49,18 +49,66 @@ TSpellChecker::TSpellChecker(QObject* parent, std::unique_ptr<PravopisStroj> str
     setObjectName(QStringLiteral("SpellChecker"));
 }
 
+TSpellChecker::~TSpellChecker()
+{
+    if (m_vlakno.joinable())
+        m_vlakno.join();
+}
+
 TSpeller& TSpellChecker::GetSpeller(int jazyk)
 {
+    prevezmi();
     const auto it = m_spellery.find(jazyk);
     if (it != m_spellery.end())
         return *it->second;
+    auto& s = m_spellery[jazyk];
+    s = otevri(jazyk);
+    return *s;
+}
+
+std::unique_ptr<TSpeller> TSpellChecker::otevri(int jazyk)
+{
     QString znacka = ZnackaJazyka(jazyk);
     if (!m_stroj->MaSlovnik(znacka))
         znacka = ZnackaJazyka(VychoziVarianta(jazyk));
     std::unique_ptr<StrojSlovnik> slovnik;
     if (m_stroj->MaSlovnik(znacka))
         slovnik = m_stroj->Otevri(znacka);
-    auto& s = m_spellery[jazyk];
-    s = std::make_unique<TSpeller>(jazyk, znacka, std::move(slovnik));
-    return *s;
+    return std::make_unique<TSpeller>(jazyk, znacka, std::move(slovnik));
+}
+
+void TSpellChecker::PripravVPozadi(int jazyk)
+{
+    if (m_vlakno.joinable() || m_spellery.count(jazyk))
+        return;
+    m_jazykVlakna = jazyk;
+    m_hotovo = false;
+    m_vlakno = std::thread([this, jazyk] {
+        m_otevreny = otevri(jazyk);
+        m_hotovo = true;
+        // Destroying the checker waits for this thread, so the call finds it alive.
+        QMetaObject::invokeMethod(
+            this,
+            [this, jazyk] {
+                prevezmi();
+                emit pripraveno(jazyk);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool TSpellChecker::Pripraven(int jazyk)
+{
+    if (m_vlakno.joinable() && !m_hotovo)
+        return false;
+    prevezmi();
+    return m_spellery.count(jazyk) > 0;
+}
+
+void TSpellChecker::prevezmi()
+{
+    if (!m_vlakno.joinable())
+        return;
+    m_vlakno.join();
+    m_spellery[m_jazykVlakna] = std::move(m_otevreny);
 }
