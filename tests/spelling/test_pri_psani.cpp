@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QtTest>
+#include <future>
 
 namespace {
 KontrolaPriPsani* Kontrola(TMEdit* m) { return m->findChild<KontrolaPriPsani*>(QString(), Qt::FindDirectChildrenOnly); }
@@ -85,6 +86,22 @@ void Pis(TMEdit* m, const QString& text)
     }
 }
 
+// The real engine, whose dictionaries open only once the test lets them (or 10 s passed).
+class ZavrenyStroj : public PravopisStroj {
+public:
+    explicit ZavrenyStroj(std::shared_future<void> pusteno) : m_pusteno(std::move(pusteno)) {}
+    bool MaSlovnik(const QString& znacka) override { return m_stroj->MaSlovnik(znacka); }
+    std::unique_ptr<StrojSlovnik> Otevri(const QString& znacka) override
+    {
+        m_pusteno.wait_for(std::chrono::seconds(10));
+        return m_stroj->Otevri(znacka);
+    }
+
+private:
+    std::shared_future<void> m_pusteno;
+    std::unique_ptr<PravopisStroj> m_stroj = EnchantStroj();
+};
+
 QString Napoveda(TFH& fh)
 {
     QString t;
@@ -122,7 +139,9 @@ private slots:
     void vypnuti();
     void zmenaNastaveni();
     void bezSlovniku();
+    void slovnikSeOtevira();
     void velkyDokument();
+    void posunBokem();
 };
 
 void TestPriPsani::slova()
@@ -373,6 +392,32 @@ void TestPriPsani::bezSlovniku()
     QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
 }
 
+void TestPriPsani::slovnikSeOtevira()
+{
+    // While the dictionary is being opened nothing waits for it: typing goes on, nothing is
+    // underlined; once it is open, what was shown and typed meanwhile is judged.
+    TestProstredi p;
+    TFH fh;
+    fh.show();
+    std::promise<void> pust;
+    fh.stav<SpellerOkna>().sc =
+        std::make_shared<TSpellChecker>(nullptr, std::make_unique<ZavrenyStroj>(pust.get_future().share()));
+    TMEdit* m = dokument(fh, QStringLiteral("pes kočkk"));
+    QElapsedTimer t;
+    t.start();
+    m->setSel(m->length(), 0);
+    Pis(m, QStringLiteral(" dalss a"));
+    QTest::qWait(300);
+    QVERIFY2(t.elapsed() < 5000, "the window waited for the dictionary");
+    QCOMPARE(m->text(), QStringLiteral("pes kočkk dalss a"));
+    QVERIFY(!Kontrola(m)->hotovo());
+    QCOMPARE(Podtrzena(m), QStringList());
+    pust.set_value();
+    QVERIFY(Dokonci(m));
+    QCOMPARE(Podtrzena(m), (QStringList{QStringLiteral("kočkk"), QStringLiteral("dalss")}));
+    QCOMPARE(Napoveda(fh), QString());
+}
+
 void TestPriPsani::velkyDokument()
 {
     // A 10 MB file opens without waiting for the check; its end is judged afterwards.
@@ -399,6 +444,34 @@ void TestPriPsani::velkyDokument()
     QVERIFY(!Kontrola(m)->hotovo());
     QVERIFY(Dokonci(m, 120000));
     QCOMPARE(Podtrzena(m), QStringList{QStringLiteral("konecc")});
+}
+
+void TestPriPsani::posunBokem()
+{
+    // Words that a sideways scroll brings into view on a long line are judged at once,
+    // long before the idle check, going from the start, gets to them.
+    TestProstredi p;
+    TFH fh;
+    fh.show();
+    QString radek;
+    while (radek.size() < 2'000'000)
+        radek += QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy ");
+    const int kde = int(radek.size());
+    radek += QStringLiteral("kočkk a dále");
+    TMEdit* m = dokument(fh, radek);
+    QTRY_VERIFY_WITH_TIMEOUT(Kontrola(m) && Kontrola(m)->zkontrolovano(0), 10000);
+    QVERIFY(!Kontrola(m)->zkontrolovano(kde));
+    m->setSel(kde + 8, 0);
+    QCoreApplication::processEvents();
+    const auto ukazane = m->visibleRanges();
+    QVERIFY(std::any_of(ukazane.begin(), ukazane.end(), [&](const auto& r) { return r.first <= kde && kde + 5 <= r.second; }));
+    QElapsedTimer t;
+    t.start();
+    while (!Kontrola(m)->zkontrolovano(kde) && t.elapsed() < 20000)
+        QCoreApplication::processEvents();
+    QVERIFY(Kontrola(m)->zkontrolovano(kde));
+    QVERIFY(!Kontrola(m)->zkontrolovano(kde - 100'000));
+    QCOMPARE(Podtrzena(m), QStringList{QStringLiteral("kočkk")});
 }
 
 QTEST_MAIN(TestPriPsani)
