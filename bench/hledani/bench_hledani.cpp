@@ -7,8 +7,8 @@
 // dense text (a match in every line), sparse text (one line in 1000 holds a match, the
 // others only the term inside longer words) and lines of 100 KB. Replace-all is
 // set beside sed on the same text as a file, whose output its text must equal.
-//   QT_QPA_PLATFORM=offscreen bench_hledani [--slova] [MB ...]   (default: 10 50)
-//     --slova: only the whole-word rows
+//   QT_QPA_PLATFORM=offscreen bench_hledani [--slova | --zamena] [MB ...]   (default: 10 50)
+//     --slova: only the whole-word rows; --zamena: only replace-all beside sed
 //   bench_hledani --vytvor FILE MB                        writes the test text (CR LF) for peer editors
 #include "editing/hledani/hledstav.h"
 #include "editing/hledani/hled.h"
@@ -280,9 +280,12 @@ int main(int argc, char** argv)
     ZpravaSeam::Skriptuj({});
     QList<int> velikosti;
     bool jenSlova = false;
+    bool jenZamena = false;
     for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--slova")
             jenSlova = true;
+        else if (QByteArray(argv[i]) == "--zamena")
+            jenZamena = true;
         else
             velikosti << atoi(argv[i]);
     }
@@ -294,6 +297,8 @@ int main(int argc, char** argv)
     if (!jenSlova) {
         for (int mb : velikosti)
             NahradVse(fh, mb);
+        if (jenZamena)
+            return 0;
         for (int mb : velikosti)
             SmazRadky(fh, mb);
         for (int mb : velikosti)

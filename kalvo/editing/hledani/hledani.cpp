@@ -69,9 +69,10 @@ struct Zamena {
     int E = S0 + m->selLength();
 
     // Where the next search starts once the occurrence at p has been handled.
-    void pokracuj(int p, bool nahrazeno)
+    void pokracuj(int p, bool nahrazeno) { pokracuj(p, p + (nahrazeno ? int(nahrada.size()) : k)); }
+    // The same for what now stands at [p, za).
+    void pokracuj(int p, int za)
     {
-        const int za = p + (nahrazeno ? int(nahrada.size()) : k);
         if (rozsah == 1) {
             // Backward in a selection goes on with the part before the occurrence.
             if (smer == 0)
@@ -88,8 +89,18 @@ struct Zamena {
     // the neighbour of an adjacent whole-word match, which is left to the real search.
     int davka()
     {
-        QVector<int> shody{m->selStart()};
         const int T = m->length();
+        if (!cela) {
+            const TMEdit::Nahrazeno r =
+                m->replaceFound(text, nahrada, m->selStart(), smer == 0 ? (rozsah == 1 ? E : T) : (rozsah == 1 ? S0 : 0), vel);
+            E += r.pocet * D;
+            if (smer == 0)
+                pokracuj(r.po - int(nahrada.size()), r.po);
+            else
+                pokracuj(r.od, true);
+            return r.pocet;
+        }
+        QVector<int> shody{m->selStart()};
         for (;;) {
             const int p = shody.last();
             const int q = smer == 0 ? m->find(text, p + k, rozsah == 1 ? E : T, cela, vel)

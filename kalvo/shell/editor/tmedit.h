@@ -77,6 +77,17 @@ public:
     // at a time, so that a big text is never held whole outside the control. The caret
     // ends after the last replacement.
     void replaceRanges(const QVector<int>& starts, const QVector<int>& lengths, const QString& with);
+    // Replaces by `with`, as one undo step, the match of `what` at `at` and every further
+    // one that repeating find(what, ·, to, false, matchCase) reaches, each search going on
+    // after the match before (backward, to < at: before it). The caret ends after the
+    // last replacement in the text. Returns how many, and where the replacements start
+    // and end in the text after.
+    struct Nahrazeno {
+        int pocet = 0;
+        int od = 0;                       // the start of the first replacement in the text
+        int po = 0;                       // the end of the last one
+    };
+    Nahrazeno replaceFound(const QString& what, const QString& with, int at, int to, bool matchCase);
     int lineFromPos(int p) const;
     int lineStart(int line) const;
     int lineLength(int line) const;       // without its line break
@@ -183,6 +194,9 @@ private:
     void zaznamenejZmenu(long pozice, long delka, bool vlozeni);
     void nastavIndikator(int indicator, int from, int to, int hodnota);
     void zapomenRezy(long pozice, long delka, bool vlozeni);   // before an edit
+    void nahradBajty(long od, long po, const QByteArray& u);   // [od, po) by u
+    Nahrazeno nahradNalezeneVpred(const QString& what, const QByteArray& u, int at, int to, bool matchCase);
+    Nahrazeno nahradNalezeneVzad(const QString& what, const QByteArray& u, int at, int to, bool matchCase);
     void pripojText(const QByteArray& u);   // appended without laying all of it out
     void obarviSlova(int po);             // styles of a text without lexer up to the line of po
     void stylyJakoText();                 // every style of the text looks as the default

@@ -1,5 +1,6 @@
 // Searching the text of TMEdit.
 #include "shell/editor/tmedit.h"
+#include "shell/editor/hledac_bajtu.h"
 
 #include <Qsci/qsciscintillabase.h>
 
@@ -7,14 +8,6 @@ namespace {
 using Sci = QsciScintillaBase;
 
 bool slovniZnak(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
-
-bool jenAscii(const QString& t)
-{
-    for (QChar c : t)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
 
 // Bytes of the UTF-8 form of t (a surrogate pair is four).
 long utf8Delka(QStringView t)
@@ -144,7 +137,7 @@ int TMEdit::find(const QString& what, int from, int to, bool wholeWord, bool mat
 {
     if (what.isEmpty())
         return -1;
-    if (!matchCase && !jenAscii(what))
+    if (!HledacBajtu::staci(what, matchCase))
         return najdiBezVelikosti(what, qBound(0, from, length()), qBound(0, to, length()), wholeWord);
     auto* s = sci(this);
     const QByteArray u = what.toUtf8();
