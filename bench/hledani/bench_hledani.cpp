@@ -23,9 +23,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -151,6 +153,12 @@ void NahradVse(TFH& fh, int mb)
     TMEdit* m = Dokument(fh, text);
     text = QString();
     ZpravaSeam::Skriptuj({TlVse});
+    // The window settles first (its first spelling dictionary loads in a timer).
+    {
+        QEventLoop l;
+        QTimer::singleShot(500, &l, &QEventLoop::quit);
+        l.exec();
+    }
     const Spicka s;
     QElapsedTimer c;
     c.start();
@@ -158,7 +166,12 @@ void NahradVse(TFH& fh, int mb)
     const int n = ZamenText(m, QStringLiteral("pes"), QStringLiteral("kocour"), kod, false, false, false, false, 1,
                             0, 0);
     const double cas = Sekundy(c);
-    std::printf("replace-all %3d MB: %7d replacements in %.3f s\n", mb, n, cas);
+    // What the edit leaves queued (the window's state, the recovery timer) before the user gets it back.
+    c.start();
+    QCoreApplication::processEvents();
+    const double potom = Sekundy(c);
+    std::printf("replace-all %3d MB: %7d replacements in %.3f s, then %.3f s until the window is back\n", mb, n, cas,
+                potom);
     s.tisk();
     const bool stejne = PrevedUlozeni(m->utf8(), KodUtf8).bajty == sedem;
     sedem = QByteArray();

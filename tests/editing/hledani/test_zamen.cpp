@@ -50,6 +50,8 @@ private slots:
     void vsechnyDokumenty();
     void velkyDokument_data();
     void velkyDokument();
+    void velkyNahodny_data();
+    void velkyNahodny();
 };
 
 void TestZamen::smycka_data()
@@ -150,17 +152,28 @@ void TestZamen::vseJakoKazdy_data()
     QTest::addColumn<int>("s");
     QTest::addColumn<int>("l");
     QTest::addColumn<int>("rozsah");
-    QTest::newRow("adjacent whole words, fwd") << "x.x.x. x." << "x." << "yy" << true << 0 << 0 << 0 << 0;
-    QTest::newRow("adjacent whole words, back") << "x.x.x. x." << "x." << "yy" << true << 1 << 9 << 0 << 0;
-    QTest::newRow("adjacent, same class") << "x.x.x." << "x." << "y." << true << 0 << 0 << 0 << 0;
-    QTest::newRow("growing, fwd") << "ab abab" << "ab" << "abab" << false << 0 << 0 << 0 << 0;
-    QTest::newRow("growing, back") << "ab abab" << "ab" << "abab" << false << 1 << 7 << 0 << 0;
-    QTest::newRow("selection, fwd") << "ab ab ab ab" << "ab" << "c" << false << 0 << 2 << 7 << 1;
-    QTest::newRow("selection, back") << "ab ab ab ab" << "ab" << "cccc" << false << 1 << 2 << 7 << 1;
-    QTest::newRow("line breaks, back") << "a\r\rb\r" << "\r" << "" << false << 1 << 5 << 0 << 0;
-    QTest::newRow("czech text, whole words") << "kůň kůňa kůň" << "kůň" << "kočka" << true << 0 << 0 << 0 << 0;
-    QTest::newRow("czech adjacent whole words") << "–ž––ž– –ž–" << "–Ž–" << "yy" << true << 0 << 0 << 0 << 0;
-    QTest::newRow("czech adjacent whole words, back") << "–ž––ž– –ž–" << "–Ž–" << "yy" << true << 1 << 10 << 0 << 0;
+    QTest::addColumn<bool>("vel");
+    QTest::newRow("adjacent whole words, fwd") << "x.x.x. x." << "x." << "yy" << true << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("adjacent whole words, back") << "x.x.x. x." << "x." << "yy" << true << 1 << 9 << 0 << 0 << false;
+    QTest::newRow("adjacent, same class") << "x.x.x." << "x." << "y." << true << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("growing, fwd") << "ab abab" << "ab" << "abab" << false << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("growing, back") << "ab abab" << "ab" << "abab" << false << 1 << 7 << 0 << 0 << false;
+    QTest::newRow("selection, fwd") << "ab ab ab ab" << "ab" << "c" << false << 0 << 2 << 7 << 1 << false;
+    QTest::newRow("selection, back") << "ab ab ab ab" << "ab" << "cccc" << false << 1 << 2 << 7 << 1 << false;
+    QTest::newRow("line breaks, back") << "a\r\rb\r" << "\r" << "" << false << 1 << 5 << 0 << 0 << false;
+    QTest::newRow("czech text, whole words") << "kůň kůňa kůň" << "kůň" << "kočka" << true << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("czech adjacent whole words") << "–ž––ž– –ž–" << "–Ž–" << "yy" << true << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("czech adjacent whole words, back") << "–ž––ž– –ž–" << "–Ž–" << "yy" << true << 1 << 10 << 0 << 0 << false;
+    // Without case an ASCII term folds a-z only, as Scintilla's search does.
+    QTest::newRow("ascii without case") << "kS \u212As k\u017F KS ks" << "ks" << "yy" << false << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("ascii without case, back") << "kS \u212As k\u017F KS ks" << "ks" << "yy" << false << 1 << 14 << 0 << 0
+                                              << false;
+    // A term that overlaps itself matches elsewhere backward than forward.
+    QTest::newRow("overlapping, fwd") << "aaaaa baaa" << "aa" << "b" << false << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("overlapping, back") << "aaaaa baaa" << "aa" << "b" << false << 1 << 10 << 0 << 0 << false;
+    QTest::newRow("case, czech") << "Kůň kůň KŮŇ kůňkůň" << "kůň" << "pes" << false << 0 << 0 << 0 << 0 << true;
+    QTest::newRow("case, ascii, back") << "Pes pes PES pesPES" << "PES" << "kůň" << false << 1 << 18 << 0 << 0 << true;
+    QTest::newRow("case, selection") << "PES PES PES PES" << "PES" << "x" << false << 0 << 2 << 11 << 1 << true;
 }
 
 void TestZamen::vseJakoKazdy()
@@ -173,6 +186,7 @@ void TestZamen::vseJakoKazdy()
     QFETCH(int, s);
     QFETCH(int, l);
     QFETCH(int, rozsah);
+    QFETCH(bool, vel);
     TestProstredi p;
     TFH fh;
     TMEdit* m = Dokument(fh, text);
@@ -183,7 +197,7 @@ void TestZamen::vseJakoKazdy()
         m->setText(text);
         m->setSel(s, l);
         int k = 0;
-        pocet[vse] = ZamenText(m, co, cim, k, false, false, cela, false, 1 - rozsah, smer, rozsah);
+        pocet[vse] = ZamenText(m, co, cim, k, false, vel, cela, false, 1 - rozsah, smer, rozsah);
         vysledek[vse] = m->text();
     }
     QCOMPARE(vysledek[1], vysledek[0]);
@@ -349,6 +363,96 @@ void TestZamen::velkyDokument()
     QCOMPARE(m->selStart(), smer == 0 ? int(ocekavany.lastIndexOf(cim)) + int(cim.size()) : 0);
     m->undo();   // one step for the user
     QVERIFY(m->text() == puvodni);
+}
+
+namespace {
+// The plain reference: every match in [od, po) in the order the loop meets them, each
+// search going on after the match before (backward: before it), replaced in the string.
+// kurzor: where the caret ends.
+QString Nahrazeny(const QString& t, const QString& co, const QString& cim, Qt::CaseSensitivity cs, bool vzad, int od,
+                  int po, int& pocet, int& kurzor)
+{
+    const int k = int(co.size());
+    QList<int> shody;
+    if (!vzad) {
+        for (int i = int(t.indexOf(co, od, cs)); i >= 0 && i + k <= po; i = int(t.indexOf(co, i + k, cs)))
+            shody << i;
+    } else {
+        for (int i = int(t.lastIndexOf(co, po - k, cs)); i >= od; i = i - k < 0 ? -1 : int(t.lastIndexOf(co, i - k, cs)))
+            shody.prepend(i);
+    }
+    pocet = int(shody.size());
+    QString r;
+    int p = 0;
+    for (int i : shody) {
+        r += QStringView(t).mid(p, i - p);
+        r += cim;
+        p = i + k;
+    }
+    r += QStringView(t).mid(p);
+    const int d = int(cim.size()) - k;
+    kurzor = shody.isEmpty() ? -1 : vzad ? shody.first() : shody.last() + pocet * d + k;
+    return r;
+}
+}  // namespace
+
+void TestZamen::velkyNahodny_data()
+{
+    // Random text past 2.5 MB of UTF-8, so that replace-all rebuilds it in several
+    // pieces cut wherever its matches fall.
+    QTest::addColumn<QString>("co");
+    QTest::addColumn<QString>("cim");
+    QTest::addColumn<bool>("vel");
+    QTest::addColumn<int>("smer");
+    QTest::addColumn<bool>("vyber");
+    QTest::newRow("no case, growing") << "pes" << "kůň\r" << false << 0 << false;
+    QTest::newRow("no case, growing, back") << "pes" << "kůň\r" << false << 1 << false;
+    QTest::newRow("case, vanishing") << "Pes" << "" << true << 0 << false;
+    QTest::newRow("case, czech, back") << "čř" << "x" << true << 1 << false;
+    QTest::newRow("overlapping, back") << "aa" << "b" << false << 1 << false;
+    QTest::newRow("line breaks") << "\r" << " " << false << 0 << false;
+    QTest::newRow("line breaks, back") << "😀\r" << "\r😀" << true << 1 << false;
+    QTest::newRow("selection") << "pes" << "kůň" << false << 0 << true;
+    QTest::newRow("selection, back") << "Pes" << "x" << true << 1 << true;
+}
+
+void TestZamen::velkyNahodny()
+{
+    QFETCH(QString, co);
+    QFETCH(QString, cim);
+    QFETCH(bool, vel);
+    QFETCH(int, smer);
+    QFETCH(bool, vyber);
+    const QStringList kusy{QStringLiteral("pes"), QStringLiteral("PES"), QStringLiteral("Pes"), QStringLiteral("pe"),
+                           QStringLiteral("s"),   QStringLiteral("a"),   QStringLiteral("aa"),  QStringLiteral("č"),
+                           QStringLiteral("Ř"),   QStringLiteral("čř"),  QStringLiteral("😀"), QStringLiteral(" "),
+                           QStringLiteral("\r"),  QStringLiteral("x"),   QStringLiteral("kůň")};
+    QRandomGenerator g(quint32(qHash(QString::fromLatin1(QTest::currentDataTag()))));
+    QString puvodni;
+    for (qsizetype bajtu = 0; bajtu < 2'600'000;) {
+        const QString& c = kusy[g.bounded(int(kusy.size()))];
+        puvodni += c;
+        bajtu += c.toUtf8().size();
+    }
+    // A selection from inside one character pair to a place past the middle.
+    const int s = vyber ? 1001 : 0;
+    const int l = vyber ? int(puvodni.size()) / 2 + 7 : 0;
+    int pocet = 0, kurzor = 0;
+    const QString ocekavany = Nahrazeny(puvodni, co, cim, vel ? Qt::CaseSensitive : Qt::CaseInsensitive, smer == 1, s,
+                                        vyber ? s + l : int(puvodni.size()), pocet, kurzor);
+    QVERIFY(pocet > 1000);
+    TestProstredi p;
+    TFH fh;
+    TMEdit* m = Dokument(fh, puvodni);
+    m->setSel(vyber ? s : smer == 0 ? 0 : int(puvodni.size()), l);
+    ZpravaSeam::Skriptuj({TlVse});
+    int kod = 0;
+    QCOMPARE(ZamenText(m, co, cim, kod, false, vel, false, false, vyber ? 0 : 1, smer, vyber ? 1 : 0), pocet);
+    QVERIFY(m->utf8() == ocekavany.toUtf8());
+    // In a selection, forward, the caret ends at the selection's end.
+    QCOMPARE(m->selStart(), vyber && smer == 0 ? s + l + pocet * int(cim.size() - co.size()) : kurzor);
+    m->undo();   // one step, byte for byte
+    QVERIFY(m->utf8() == puvodni.toUtf8());
 }
 
 QTEST_MAIN(TestZamen)
