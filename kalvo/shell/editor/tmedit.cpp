@@ -689,18 +689,19 @@ void TMEdit::replaceRanges(const QVector<int>& starts, const QVector<int>& lengt
             novy.append(u);
             p = bajt(starts[k] + lengths[k]);
         }
-        narust += long(novy.size()) - (b - a);
-        nahradBajty(a, b, novy);
+        narust += nahradBajty(a, b, novy);
         j = i;
     }
     SCI(QsciScintillaBase::SCI_ENDUNDOACTION);
     SCI(QsciScintillaBase::SCI_GOTOPOS, konec + narust);
 }
 
-void TMEdit::nahradBajty(long od, long po, const QByteArray& u)
+long TMEdit::nahradBajty(long od, long po, const QByteArray& u)
 {
+    const long pred = SCI(QsciScintillaBase::SCI_GETLENGTH);
     SCI(QsciScintillaBase::SCI_SETTARGETRANGE, od, po);
     SCI(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(u.size()), u.constData());
+    return SCI(QsciScintillaBase::SCI_GETLENGTH) - pred;
 }
 
 TMEdit::Nahrazeno TMEdit::replaceFound(const QString& what, const QString& with, int at, int to, bool matchCase)
@@ -751,7 +752,8 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVpred(const QString& what, const QByteAr
             static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + n * (u.size() - m)));
     }
     SCI(QsciScintillaBase::SCI_BEGINUNDOACTION);
-    // Positions are those of the text before; the part not reached yet lies posun bytes further now.
+    // Positions are those of the text before; the part not reached yet lies posun bytes
+    // further now (none in a read-only viewer, where nothing changes).
     long posun = 0;
     long kus = a;                          // the piece starts with a match
     long kopie = a;                        // the text before this is in the new piece
@@ -767,8 +769,7 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVpred(const QString& what, const QByteAr
         const qint64 i = h.prvni(z, kopie - zaklad, konec - zaklad);
         const long q = i < 0 ? -1 : zaklad + long(i);
         if (q < 0 || q + m - kus > Kus) {
-            nahradBajty(kus + posun, kopie + posun, novy);
-            posun += long(novy.size()) - (kopie - kus);
+            posun += nahradBajty(kus + posun, kopie + posun, novy);
             if (q < 0)
                 break;
             novy.clear();
@@ -807,6 +808,7 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVzad(const QString& what, const QByteArr
     const char* z = ukaz(konec);
     QByteArray novy;
     int pocet = 0;
+    long narust = 0;
     for (;;) {
         const qint64 i = h.posledni(z, 0, zacatky.back() - zacatek);
         const long q = i < 0 ? -1 : zacatek + long(i);
@@ -821,7 +823,7 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVzad(const QString& what, const QByteArr
             novy.append(u);
             kopie = *p + m;
         }
-        nahradBajty(zacatky.back(), konec, novy);
+        narust += nahradBajty(zacatky.back(), konec, novy);
         pocet += int(zacatky.size());
         if (q < 0)
             break;
@@ -830,7 +832,7 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVzad(const QString& what, const QByteArr
         z = ukaz(konec);
     }
     SCI(QsciScintillaBase::SCI_ENDUNDOACTION);
-    const long po = a + m + long(pocet) * (long(u.size()) - m);
+    const long po = a + m + narust;
     SCI(QsciScintillaBase::SCI_GOTOPOS, po);
     return {pocet, znak(zacatky.back()), znak(po)};
 }
