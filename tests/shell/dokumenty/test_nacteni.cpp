@@ -66,6 +66,27 @@ QByteArray blokovyModel(const QByteArray& soubor, int kod, int* rozpoznano)
 
 QByteArray x(int n) { return QByteArray(n, 'x'); }
 
+// A file in d holding obsah, by its path (empty when it cannot be written).
+QString zapis(const QTemporaryDir& d, const QByteArray& obsah)
+{
+    QFile f(d.filePath(QStringLiteral("soubor.txt")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size())
+        return QString();
+    return f.fileName();
+}
+
+// A read in pieces tells what one conversion of the whole tells.
+void porovnejPocty(const Nacteni& n, const Nacteni& cele)
+{
+    QCOMPARE(n.kod, cele.kod);
+    QCOMPARE(n.zmeneno, cele.zmeneno);
+    QCOMPARE(n.neplatne, cele.neplatne);
+    QCOMPARE(n.crlf, cele.crlf);
+    QCOMPARE(n.lf, cele.lf);
+    QCOMPARE(n.cr, cele.cr);
+    QCOMPARE(n.nuly, cele.nuly);
+}
+
 } // namespace
 
 class TestNacteni : public QObject {
@@ -233,10 +254,8 @@ private slots:
         QFETCH(QByteArray, obsah);
         QFETCH(int, kod);
         QTemporaryDir d;
-        QFile f(d.filePath(QStringLiteral("k.txt")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(obsah);
-        f.close();
+        const QString cesta = zapis(d, obsah);
+        QVERIFY(!cesta.isEmpty());
         const Nacteni cele = PrevedNacteni(obsah, kod);
         const QByteArrayView pul = QByteArrayView(obsah).first(obsah.size() / 2);
         const bool pozdeNeplatne = kod == KodRozpoznat && !JeUtf8(cele.kod) && PrvniVysokyBajt(obsah) >= 0
@@ -246,7 +265,7 @@ private slots:
             QByteArray text;
             qint64 precteno = 0;
             int znovu = 0;
-            QCOMPARE(NactiSouborPoKusech(f.fileName(), kod, [&](QByteArrayView k, qint64 p) {
+            QCOMPARE(NactiSouborPoKusech(cesta, kod, [&](QByteArrayView k, qint64 p) {
                 text.append(k);
                 QVERIFY(p > precteno && p <= obsah.size());
                 precteno = p;
@@ -261,13 +280,7 @@ private slots:
             if (kus <= obsah.size() / 4)
                 QCOMPARE(znovu, pozdeNeplatne ? 1 : 0);
             QVERIFY(znovu <= 1);
-            QCOMPARE(n.kod, cele.kod);
-            QCOMPARE(n.zmeneno, cele.zmeneno);
-            QCOMPARE(n.neplatne, cele.neplatne);
-            QCOMPARE(n.crlf, cele.crlf);
-            QCOMPARE(n.lf, cele.lf);
-            QCOMPARE(n.cr, cele.cr);
-            QCOMPARE(n.nuly, cele.nuly);
+            porovnejPocty(n, cele);
         }
     }
 
@@ -301,39 +314,30 @@ private slots:
             obsah = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(u.utf16()), u.size() * 2);
         }
         QTemporaryDir d;
-        QFile f(d.filePath(QStringLiteral("velky.txt")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(obsah);
-        f.close();
+        const QString cesta = zapis(d, obsah);
+        QVERIFY(!cesta.isEmpty());
         const Nacteni cele = PrevedNacteni(obsah, kod);
         Nacteni n;
         QByteArray text;
         int kusu = 0;
-        QCOMPARE(NactiSouborPoKusech(f.fileName(), kod, [&](QByteArrayView k, qint64) {
+        QCOMPARE(NactiSouborPoKusech(cesta, kod, [&](QByteArrayView k, qint64) {
             text.append(k);
             ++kusu;
         }, [&] { text.clear(); }, n), 0);
         QVERIFY(kusu > 3);
         QVERIFY(text == cele.text);
-        QCOMPARE(n.kod, cele.kod);
-        QCOMPARE(n.zmeneno, cele.zmeneno);
-        QCOMPARE(n.neplatne, cele.neplatne);
-        QCOMPARE(n.crlf, cele.crlf);
-        QCOMPARE(n.lf, cele.lf);
-        QCOMPARE(n.cr, cele.cr);
+        porovnejPocty(n, cele);
     }
 
     // A receiver that fails ends the reading: its error comes back, nothing hangs.
     void prijemceSelze()
     {
         QTemporaryDir d;
-        QFile f(d.filePath(QStringLiteral("velky.txt")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("P\xF8\xEDli\x9A \r\n").repeated(1 << 20));
-        f.close();
+        const QString cesta = zapis(d, QByteArray("P\xF8\xEDli\x9A \r\n").repeated(1 << 20));
+        QVERIFY(!cesta.isEmpty());
         Nacteni n;
         int kusu = 0;
-        QCOMPARE(NactiSouborPoKusech(f.fileName(), KodWin1250, [&](QByteArrayView, qint64) {
+        QCOMPARE(NactiSouborPoKusech(cesta, KodWin1250, [&](QByteArrayView, qint64) {
             if (++kusu == 2)
                 throw std::bad_alloc();
         }, {}, n), ENOMEM);
