@@ -366,11 +366,16 @@ void odsun(TFHtmlUser& d, Hostitel& fh)
             d.isMaximized())
             continue;
         const QRect jeho = jiny->frameGeometry();
-        const int krok = qMax(jiny->geometry().top() - jeho.top(), 20) + 10;
+        const QPoint okraj = jiny->geometry().topLeft() - jeho.topLeft();   // its frame's left and top
+        const int krok = qMax(okraj.y(), 20) + 10;
         const auto kryje = [&](const QRect& r) {
             return qAbs(r.left() - jeho.left()) < krok && qAbs(r.top() - jeho.top()) < krok;
         };
-        const QRect muj = d.frameGeometry();
+        // Just shown, the dialog has no frame yet: it will get one like the other's, and
+        // until then a move places its client area.
+        const bool oramovany = d.frameGeometry() != d.geometry();
+        const QPoint posun = oramovany ? QPoint() : okraj;
+        const QRect muj(d.frameGeometry().topLeft() - posun, VnejsiVelikost(d));
         if (!kryje(muj))
             continue;
         QScreen* obrazovka = d.screen() ? d.screen() : QGuiApplication::primaryScreen();
@@ -378,7 +383,7 @@ void odsun(TFHtmlUser& d, Hostitel& fh)
         QRect novy = NaPlose(QRect(jeho.topLeft() + QPoint(krok, krok), muj.size()), plocha);
         if (kryje(novy))
             novy = NaPlose(QRect(jeho.topLeft() - QPoint(krok, krok), muj.size()), plocha);
-        d.move(novy.topLeft());
+        d.move(novy.topLeft() + posun);
     }
 }
 }  // namespace

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Under a window manager: a stored window larger than the screen, the history menu after
 # it was opened empty, 260 insert texts in "Vložit", the save dialog after "Uložit soubor?",
-# a long message box and the spelling dialog over a word on the last visible line.
+# a long message box, the two user-text dialogs side by side and the spelling dialog over a
+# word on the last visible line.
 BIN=$1
 . "$(dirname "$0")/lib.sh"
 E2E_SCREEN=1280x1024x24
@@ -114,6 +115,25 @@ read -r BX BY BW BH < <(frame "$BOX")
 [ $(( (BX + BW / 2) - (X + W / 2) )) -le 20 ] && [ $(( (X + W / 2) - (BX + BW / 2) )) -le 20 ] ||
   fail "the message box's centre is $((BX + BW / 2)), the window's $((X + W / 2))"
 xdotool key Return; sleep 0.3
+
+# The two user-text dialogs, both opened where nothing is stored: the second stands a title
+# bar away from the first, so that both can be seen, and whole on the screen.
+xdotool windowactivate --sync "$WIN"; sleep 0.3
+xdotool key --clearmodifiers ctrl+F8
+HU=$(wait_title '^Kalvo - HTML - vlastní$') || fail "no HTML user-text dialog"
+sleep 0.7
+xdotool windowactivate --sync "$WIN"; sleep 0.3
+xdotool key --clearmodifiers ctrl+0
+PU=$(wait_title '^Kalvo - VLOŽIT - vlastní$') || fail "no insert user-text dialog"
+sleep 0.7
+read -r HX HY _ _ < <(frame "$HU")
+read -r PX PY PW PH < <(frame "$PU")
+[ $((PX - HX)) -ge 20 ] && [ $((PY - HY)) -ge 20 ] ||
+  fail "the second user-text dialog at $PX,$PY covers the first one's title bar at $HX,$HY"
+[ "$PX" -ge 0 ] && [ "$PY" -ge 0 ] && [ $((PX + PW)) -le 1280 ] && [ $((PY + PH)) -le 1024 ] ||
+  fail "the second user-text dialog $PW x $PH at $PX,$PY is not whole on the screen"
+for d in "$PU" "$HU"; do xdotool windowactivate --sync "$d"; sleep 0.3; xdotool key Escape; sleep 0.3; done
+xdotool windowactivate --sync "$WIN"; sleep 0.3
 
 # The spelling dialog above a word on the last visible line leaves the word's highlight whole.
 timeout 20 "$PROG/kalvo" "$E2E_TMP/b.txt" || fail "second start did not hand over b.txt"
