@@ -261,6 +261,8 @@ TMEdit::TMEdit(QWidget* parent)
     zalamuj(false);
     SCI(QsciScintillaBase::SCI_SETPOSITIONCACHE, PolozekMeziPameti);
     connect(m_sci, &QsciScintillaBase::SCN_STYLENEEDED, this, &TMEdit::obarviSlova);
+    m_rozvrh.setSingleShot(true);
+    connect(&m_rozvrh, &QTimer::timeout, this, &TMEdit::rozvrhni);
     SCI(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
     SCI(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
     SCI(QsciScintillaBase::SCI_SETHSCROLLBAR, 1);
@@ -452,6 +454,7 @@ void TMEdit::DokonciNacteni(bool uspech)
     if (m_wrap)
         zalamuj(true);
     obnovOkrajCisel();
+    obnovRozvrh();
 }
 
 void TMEdit::prenesDoDokumentu(bool styly)
@@ -890,8 +893,10 @@ void TMEdit::zalamuj(bool on)
     // QScintilla sets the layout cache with the wrap mode: without wrapping the caret's line
     // alone, so every caret move, sideways scroll or repaint measures each long line on
     // screen again; with wrapping every line ever laid out (the whole text once wrapped,
-    // several times its size). The lines on screen keep their layout.
+    // several times its size). The lines on screen keep their layout, a small text of long
+    // lines all of them.
     SCI(QsciScintillaBase::SCI_SETLAYOUTCACHE, QsciScintillaBase::SC_CACHE_PAGE);
+    obnovRozvrh();
 }
 
 bool TMEdit::wrap() const { return m_wrap; }
@@ -981,6 +986,7 @@ void TMEdit::nastavObarveni(Obarveni o)
     setEditorFont(m_font.family(), m_font.pointSize());
     m_sci->setSelectionBackgroundColor(palette().color(QPalette::Highlight));
     m_sci->setSelectionForegroundColor(palette().color(QPalette::HighlightedText));
+    obnovRozvrh();
 }
 
 int TMEdit::stylZnaku(int p) const { return int(SCI(QsciScintillaBase::SCI_GETSTYLEAT, bajt(p))); }
@@ -1029,6 +1035,10 @@ void TMEdit::ohlasPoZmene()
         [this] {
             m_poZmeneCeka = false;
             obnovOkrajCisel();
+            // More lines make Scintilla drop every layout it keeps; a text grown long enough
+            // or cut short has the other cache.
+            if (lineCount() != m_rozvrhRadku)
+                obnovRozvrh();
             if (m_zmena) {
                 const ZmenaBajtu& z = *m_zmena;
                 const int n = length();

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
 #include <array>
 #include <optional>
@@ -205,6 +206,8 @@ private:
     void nastavDokument();                // what Scintilla keeps per document
     void obnovOkrajCisel();
     void zalamuj(bool on);                // the wrap mode with the layout cache that suits it
+    void obnovRozvrh();                   // which layouts are kept, and making them in idle time
+    void rozvrhni();                      // one idle slice of layouts
     KalvoSci* m_sci;
     mutable MapaPozic m_mapa;             // character positions of the document's bytes
     QsciLexer* m_lexer = nullptr;
@@ -226,6 +229,10 @@ private:
     std::optional<ZmenaTextu> m_zmenenyText;
     bool m_wrap = false;
     int m_bulk = 0;
+    QTimer m_rozvrh;                      // idle slices of layouts made before they are shown
+    long m_rozvrhRadku = 0;               // lines of the text when they were started
+    long m_rozvrhOd = 0;                  // the line they started at
+    long m_rozvrhHotovo = 0;              // lines done from there
     // The load under way.
     struct Nacitani {
         long stary = 0;                   // the document it replaces, still referenced

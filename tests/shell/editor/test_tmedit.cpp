@@ -334,9 +334,15 @@ void TestTMEdit::dlouheRadkyBezZalomeni()
     m.setWrap(false);
     auto* sci = static_cast<QsciScintillaBase*>(m.sciWidget());
     using B = QsciScintillaBase;
+    // A small text keeps the layouts of all its lines, a big one those on screen.
+    QCOMPARE(sci->SendScintilla(B::SCI_GETLAYOUTCACHE), long(B::SC_CACHE_DOCUMENT));
+    QByteArray velky;
+    while (velky.size() <= (12 << 20))
+        velky += radek + "\r";
+    m.setUtf8(velky);
     QCOMPARE(sci->SendScintilla(B::SCI_GETLAYOUTCACHE), long(B::SC_CACHE_PAGE));
     m.setUtf8(t);
-    QCOMPARE(sci->SendScintilla(B::SCI_GETLAYOUTCACHE), long(B::SC_CACHE_PAGE));
+    QCOMPARE(sci->SendScintilla(B::SCI_GETLAYOUTCACHE), long(B::SC_CACHE_DOCUMENT));
     QTest::qWait(20);
     const int sirka = sci->viewport()->width();
     auto caretVidet = [&] {

@@ -1,0 +1,63 @@
+// Layouts of a text with long lines shown without wrapping, made before they are shown.
+#include "shell/editor/tmedit.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QElapsedTimer>
+
+namespace {
+using B = QsciScintillaBase;
+// A layout takes about six bytes per byte of its line: texts up to this size keep the
+// layouts of all their lines, bigger ones those on screen only.
+constexpr long MaxTextu = 12L << 20;          // bytes
+constexpr long MaxRadku = 20000;             // the cache holds a slot per line
+constexpr long DlouhyRadek = 2000;           // bytes: shorter lines are laid out in no time
+constexpr qint64 Plat = 4'000'000;            // ns of layouts per idle slice
+}  // namespace
+
+// KalvoSci is known to tmedit.cpp alone; its base is enough here.
+#define SCI(...) static_cast<B*>(sciWidget())->SendScintilla(__VA_ARGS__)
+
+void TMEdit::obnovRozvrh()
+{
+    // Without wrapping every line on screen is laid out whole, 1-2 ms per 100 KB: a page
+    // of long lines scrolled into view or jumped to would wait 50 ms and more for them.
+    // A text of long lines, coloured by its words, gets them all laid out in idle time
+    // and kept; typing only makes the view compare the lines it shows again.
+    bool predem = false;
+    const long radku = SCI(B::SCI_GETLINECOUNT);
+    if (!m_wrap && !m_lexer && maStyly() && SCI(B::SCI_GETLENGTH) <= MaxTextu && radku <= MaxRadku)
+        for (long i = 0; i < radku && !predem; ++i)
+            predem = SCI(B::SCI_LINELENGTH, static_cast<unsigned long>(i)) >= DlouhyRadek;
+    m_rozvrhRadku = radku;
+    m_rozvrhHotovo = 0;
+    m_rozvrhOd = SCI(B::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(SCI(B::SCI_GETFIRSTVISIBLELINE)));
+    const long uroven = predem ? B::SC_CACHE_DOCUMENT : B::SC_CACHE_PAGE;
+    // A new level drops every layout made.
+    if (SCI(B::SCI_GETLAYOUTCACHE) != uroven)
+        SCI(B::SCI_SETLAYOUTCACHE, static_cast<unsigned long>(uroven));
+    if (predem)
+        m_rozvrh.start();
+    else
+        m_rozvrh.stop();
+}
+
+void TMEdit::rozvrhni()
+{
+    // From the line at the top of the view on, then from the start; each coloured first,
+    // or its new colours would make it be laid out again when shown.
+    QElapsedTimer cas;
+    cas.start();
+    const long radku = SCI(B::SCI_GETLINECOUNT);
+    while (m_rozvrhHotovo < radku && cas.nsecsElapsed() < Plat) {
+        const long radek = (m_rozvrhOd + m_rozvrhHotovo++) % radku;
+        const long zacatek = SCI(B::SCI_POSITIONFROMLINE, static_cast<unsigned long>(radek));
+        const long konec = SCI(B::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(radek));
+        if (konec - zacatek < DlouhyRadek)
+            continue;
+        if (SCI(B::SCI_GETENDSTYLED) < konec)
+            obarviSlova(int(konec));
+        SCI(B::SCI_POINTXFROMPOSITION, 0UL, zacatek);
+    }
+    if (m_rozvrhHotovo < radku)
+        m_rozvrh.start();
+}
