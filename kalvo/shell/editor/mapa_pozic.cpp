@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -78,7 +76,7 @@ int MapaPozic::kusJednotky(qint64 j) const
 
 namespace {
 // Pieces of about Cil bytes, cut where characters start.
-void pridejKusyZaSebou(const char* t, qint64 n, std::vector<MapaPozic::Kus>& kusy)
+void pridejKusy(const char* t, qint64 n, std::vector<MapaPozic::Kus>& kusy)
 {
     for (qint64 od = 0; od < n;) {
         qint64 po = std::min(n, od + Cil);
@@ -87,42 +85,6 @@ void pridejKusyZaSebou(const char* t, qint64 n, std::vector<MapaPozic::Kus>& kus
         kusy.push_back({po - od, MapaPozic::jednotkyUtf8(t + od, po - od)});
         od = po;
     }
-}
-
-// A big text (a whole load) is counted in parts of at least Dil bytes side by side,
-// each part cut where a character starts.
-constexpr qint64 Dil = qint64(1) << 20;
-
-void pridejKusy(const char* t, qint64 n, std::vector<MapaPozic::Kus>& kusy)
-{
-    const int casti = int(std::clamp<qint64>(n / Dil, 1, std::clamp(int(std::thread::hardware_concurrency()), 1, 8)));
-    if (casti == 1) {
-        pridejKusyZaSebou(t, n, kusy);
-        return;
-    }
-    std::vector<qint64> od(size_t(casti) + 1);
-    for (int i = 0; i <= casti; ++i) {
-        od[size_t(i)] = n * i / casti;
-        while (i > 0 && od[size_t(i)] < n && !hranice(t, od[size_t(i)]))
-            ++od[size_t(i)];
-    }
-    std::vector<std::vector<MapaPozic::Kus>> dily(static_cast<size_t>(casti));
-    const auto spocti = [&](int i) {
-        pridejKusyZaSebou(t + od[size_t(i)], od[size_t(i) + 1] - od[size_t(i)], dily[size_t(i)]);
-    };
-    std::vector<std::thread> vlakna;
-    for (int i = 1; i < casti; ++i) {
-        try {
-            vlakna.emplace_back(spocti, i);
-        } catch (const std::system_error&) {
-            spocti(i);
-        }
-    }
-    spocti(0);
-    for (std::thread& v : vlakna)
-        v.join();
-    for (const auto& d : dily)
-        kusy.insert(kusy.end(), d.begin(), d.end());
 }
 }  // namespace
 
@@ -146,12 +108,6 @@ void MapaPozic::zamen(int od, int po, const std::vector<Kus>& nove)
 
 void MapaPozic::PredVlozenim(qint64 b, qint64 n)
 {
-    // Right after the insertion not counted yet (a load appends piece after piece):
-    // both are counted as one when next asked.
-    if (n > 0 && m_vlozenoBajtu > 0 && b == m_vlozeno + m_vlozenoBajtu) {
-        m_vlozenoBajtu += n;
-        return;
-    }
     dorovnej();
     if (n <= 0)
         return;

@@ -90,7 +90,6 @@ private slots:
     void znaky_data();
     void znaky();
     void upravy();
-    void velkeNacteni();
 };
 
 void TestMapaPozic::znaky_data()
@@ -165,34 +164,6 @@ void TestMapaPozic::upravy()
     m.PredVlozenim(0, 2);
     t = "\xC4\x8D";
     over(m, t, g, "refilled");
-}
-
-// A load of several MiB, piece after piece, is counted at once in parts side by side:
-// the joins of the parts, like those of the pieces, fall inside characters too.
-void TestMapaPozic::velkeNacteni()
-{
-    QRandomGenerator g(7);
-    QByteArray t;
-    MapaPozic m = mapaNad(t);
-    while (t.size() < (qsizetype(5) << 20) + 3) {
-        const QByteArray kus = nahodnyText(g, 70001);
-        m.PredVlozenim(t.size(), kus.size());
-        t += kus;
-    }
-    over(m, t, g, "load");
-    // Every byte, the joins of the parts among them.
-    const Vzor v(t);
-    for (qint64 b = 0; b <= t.size(); ++b)
-        if (m.jednotka(b) != v.jednotkaBajtu[size_t(b)])
-            QFAIL(qPrintable(QStringLiteral("byte %1").arg(b)));
-    // Appended after the load was counted, and inserted into its middle.
-    const QByteArray konec = nahodnyText(g, 5);
-    m.PredVlozenim(t.size(), konec.size());
-    t += konec;
-    const qint64 b = hranice(t, t.size() / 2);
-    m.PredVlozenim(b, konec.size());
-    t.insert(b, konec);
-    over(m, t, g, "edited");
 }
 
 QTEST_APPLESS_MAIN(TestMapaPozic)
