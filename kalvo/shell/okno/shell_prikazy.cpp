@@ -40,9 +40,10 @@ void napoveda(Hostitel& h)
         b->setSource(QUrl(QStringLiteral("qrc:/napoveda/kalvo.html")));
         l->addWidget(b);
     }
-    dlg->findChild<QTextBrowser*>()->scrollToAnchor(QStringLiteral("info"));
     dlg->show();
     dlg->raise();
+    // Only once laid out at its shown width: a scroll made before lands elsewhere.
+    dlg->findChild<QTextBrowser*>()->scrollToAnchor(QStringLiteral("info"));
 }
 
 void about(Hostitel& h)

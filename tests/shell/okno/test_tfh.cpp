@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +18,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QAbstractTextDocumentLayout>
 #include <QtTest>
 
 class TestTFH : public QObject {
@@ -49,6 +54,8 @@ private slots:
     void ramNaObrazovce_data();
     void ramNaObrazovce();
     void predani();
+    void napoveda_data();
+    void napoveda();
     void iniNelzeZapsat();
 };
 
@@ -501,6 +508,53 @@ void TestTFH::ramNaObrazovce()
     else
         QVERIFY(ram.right() == plocha.right() || ram.bottom() == plocha.bottom());
     fh.close();
+}
+
+void TestTFH::napoveda_data()
+{
+    QTest::addColumn<bool>("znovu");   // F1 again after the page was scrolled to its end
+    QTest::newRow("first F1") << false;
+    QTest::newRow("F1 again") << true;
+}
+
+void TestTFH::napoveda()
+{
+    // The page opens at its topic with the topic's heading whole, and no heading is cut
+    // by the top or the bottom edge; it names every code page the editor reads and writes.
+    QFETCH(bool, znovu);
+    TestProstredi p;
+    p.bezPrazdneho();
+    TFH fh;
+    fh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fh));
+    QVERIFY(fh.Spust(QStringLiteral("MPNapoveda")));
+    auto* dlg = fh.findChild<QDialog*>(QStringLiteral("Napoveda"));
+    QVERIFY(dlg);
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    auto* b = dlg->findChild<QTextBrowser*>(QStringLiteral("NapovedaText"));
+    QVERIFY(b);
+    if (znovu) {
+        b->verticalScrollBar()->setValue(b->verticalScrollBar()->maximum());
+        QVERIFY(fh.Spust(QStringLiteral("MPNapoveda")));
+    }
+    const int od = b->verticalScrollBar()->value();
+    const int vyska = b->viewport()->height();
+    bool tema = false;
+    for (QTextBlock k = b->document()->begin(); k.isValid(); k = k.next()) {
+        if (k.blockFormat().headingLevel() == 0)
+            continue;
+        const QRectF r = b->document()->documentLayout()->blockBoundingRect(k).translated(0, -od);
+        const bool videt = r.bottom() > 0 && r.top() < vyska;
+        QVERIFY2(!videt || (r.top() >= 0 && r.bottom() <= vyska),
+                 qPrintable(QStringLiteral("\"%1\" at %2..%3 of %4").arg(k.text()).arg(r.top()).arg(r.bottom()).arg(vyska)));
+        for (auto f = k.begin(); !f.atEnd(); ++f)
+            if (f.fragment().charFormat().anchorNames().contains(QStringLiteral("info")))
+                tema = videt;
+    }
+    QVERIFY(tema);
+    const QString text = b->toPlainText();
+    for (const char* stranka : {"Windows 1250", "Kamenický", "Latin 2", "ISO 8859-2", "UTF-8", "UTF-16"})
+        QVERIFY2(text.contains(QString::fromUtf8(stranka)), stranka);
 }
 
 void TestTFH::predani()
