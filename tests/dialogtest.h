@@ -3,6 +3,7 @@
 #include "common/zpravadlg.h"
 #include "hostitel/dialogy.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QtTest>
 #include <functional>
@@ -17,9 +18,10 @@ struct Obsluha {
             ++pocet;
             D* x = qobject_cast<D*>(&d);
             QVERIFY(x);
-            // Shortcuts such as Enter through MPOK need the dialog active.
+            // Shortcuts such as Enter through MPOK need the dialog active. A dialog counts
+            // as active while its active owner is, before its own activation has come.
             d.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QTRY_VERIFY(QApplication::activeWindow() == &d);
             f(*x);
         });
     }

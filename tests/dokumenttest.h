@@ -8,6 +8,7 @@
 #include "shell/dokumenty/soubory.h"
 #include "shell/editor/tmedit.h"
 #include "shell/okno/tfh.h"
+#include "kalvotest.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,8 +60,8 @@ struct OknoSoubory {
     static TFH* noveOkno()
     {
         auto* w = new TFH;
-        w->show();
-        QCoreApplication::processEvents();
+        if (!UkazOkno(*w))
+            qWarning("the window's start did not run");
         return w;
     }
     // Its end, every change thrown away.

@@ -8,7 +8,16 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
+
+// Shows the main window and waits for its start (the start files, the questions of the
+// start), which runs once the window is on the screen; false when it never came.
+[[nodiscard]] inline bool UkazOkno(TFH& fh)
+{
+    fh.show();
+    return QTest::qWaitFor([&fh] { return fh.spusteno(); }, 10000);
+}
 
 struct TestProstredi {
     QTemporaryDir dir;
@@ -43,7 +52,8 @@ struct OknoTest {
     TFH& Ukaz(const QList<Registrace>& navic = {})
     {
         m_fh = std::make_unique<TFH>(nullptr, Subsystemy() << navic);
-        m_fh->show();
+        if (!UkazOkno(*m_fh))
+            qWarning("the window's start did not run");
         return *m_fh;
     }
     void Zrus()

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 QWidget* KotvaOkna()
 {
@@ -25,18 +27,58 @@ QMargins ram(const QWidget* w)
 }
 }  // namespace
 
-QSize VnejsiVelikost(const QWidget& w)
+QMargins VnejsiOkraj(const QWidget& w)
 {
     if (w.windowFlags() & Qt::FramelessWindowHint)
-        return w.size();
+        return {};
     QMargins m = ram(&w);
     if (m.isNull()) {
         const QWidget* vlastnik = w.parentWidget() ? w.parentWidget()->window() : KotvaOkna();
         if (vlastnik != &w)
             m = ram(vlastnik);
     }
-    return w.size().grownBy(m);
+    return m;
 }
+
+QSize VnejsiVelikost(const QWidget& w) { return w.size().grownBy(VnejsiOkraj(w)); }
+
+namespace {
+class Vystaveni : public QObject {
+public:
+    Vystaveni(QWidget& w, std::function<void()> f, int nejdeleMs) : QObject(&w), m_f(std::move(f))
+    {
+        QWindow* o = w.windowHandle();
+        if (o && o->isExposed()) {
+            spust();
+            return;
+        }
+        if (o)
+            o->installEventFilter(this);
+        QTimer::singleShot(nejdeleMs, this, [this] { spust(); });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed())
+            spust();
+        return false;
+    }
+
+private:
+    void spust()
+    {
+        if (!m_f)
+            return;
+        // Queued on the window: the expose is handled (and the window painted) first.
+        QMetaObject::invokeMethod(parent(), std::exchange(m_f, nullptr), Qt::QueuedConnection);
+        deleteLater();
+    }
+    std::function<void()> m_f;
+};
+}  // namespace
+
+void PoVystaveni(QWidget& w, std::function<void()> f, int nejdeleMs) { new Vystaveni(w, std::move(f), nejdeleMs); }
 
 QRect NaPlose(QRect ram, const QRect& plocha)
 {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QWindow>
 #include <functional>
 
 namespace {
@@ -79,7 +80,10 @@ void naStred(QWidget& box, const QWidget* nad)
     g.moveCenter(nad->frameGeometry().center());
     if (const QScreen* s = nad->screen())
         g = NaPlose(g, s->availableGeometry());
-    box.move(g.topLeft());
+    // Not framed yet, the box is put by its inside: the frame then comes around it.
+    const QWindow* o = box.windowHandle();
+    const QMargins m = o && o->frameMargins().isNull() ? VnejsiOkraj(box) : QMargins();
+    box.move(g.topLeft() + QPoint(m.left(), m.top()));
 }
 
 // The box wraps a long text and takes its final size only as it is shown: placed then.
@@ -102,7 +106,9 @@ int ZpravaDlg(Druh druh, const QString& text, int tlacitka, const ZpravaVolba& v
 {
     Seam& s = seam();
     if (s.aktivni) {
-        s.zaznamy.append({druh, text, tlacitka, volba});
+        QWidget* kotva = qobject_cast<QApplication*>(QCoreApplication::instance()) ? KotvaOkna() : nullptr;
+        const bool videt = kotva && kotva->windowHandle() && kotva->windowHandle()->isExposed();
+        s.zaznamy.append({druh, text, tlacitka, volba, kotva, videt});
         return s.odpovedi.isEmpty() ? TlZrus : s.odpovedi.takeFirst();
     }
     if (!volba.bezPipnuti)

@@ -2,6 +2,7 @@
 // The one message box of the program: every question and message goes through it.
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -36,9 +37,17 @@ QString ChybaIO(int chyba, const QString& cesta);
 QString PricinaChyby(int chyba);
 
 // Test seam: while scripted, boxes are not shown; each takes the next answer
-// (TlZrus when the queue is empty) and is recorded.
+// (TlZrus when the queue is empty) and is recorded, with the window it would stand over
+// and whether that window was on the screen by then.
 namespace ZpravaSeam {
-struct Zaznam { Druh druh; QString text; int tlacitka; ZpravaVolba volba; };
+struct Zaznam {
+    Druh druh;
+    QString text;
+    int tlacitka;
+    ZpravaVolba volba;
+    QPointer<QWidget> kotva;
+    bool kotvaVidet;
+};
 void Skriptuj(const QList<int>& odpovedi);
 void Pridej(int odpoved);
 void Konec();                       // back to real boxes

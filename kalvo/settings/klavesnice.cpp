@@ -111,19 +111,23 @@ bool KontrolaKlavesnice()
         != TlNe;
 }
 
-void KontrolaKlavesniceStart()
+bool KontrolaKlavesniceStart()
 {
     const QString pozadovana = DejPozadKlavesnici();
     if (pozadovana.isEmpty()) {
         UlozAktKlavesnici();
-        return;
+        return false;
     }
     if (NastavKlavesnici(pozadovana, true))
-        return;
+        return false;
     UlozAktKlavesnici();
-    if (DejUlozCZ())
-        ZpravaDlg(Druh::Informace,
-                  QStringLiteral("Požadované rozložení klávesnice bylo změněno,\r\n"
-                                 "viz. Pomůcky/Nastavení.. ."),
-                  TlOK);
+    return DejUlozCZ();
+}
+
+void HlasZmenuKlavesnice()
+{
+    ZpravaDlg(Druh::Informace,
+              QStringLiteral("Požadované rozložení klávesnice bylo změněno,\r\n"
+                             "viz. Pomůcky/Nastavení.. ."),
+              TlOK);
 }

@@ -24,4 +24,8 @@ QString DejPozadKlavesnici();
 void UlozAktKlavesnici();
 bool NastavKlavesnici(const QString& cislo, bool test);
 bool KontrolaKlavesnice();
-void KontrolaKlavesniceStart();
+// The start's check, before the window shows: the requested layout is set, else the
+// active one becomes the requested; true when the user is to be told (HlasZmenuKlavesnice),
+// which waits until the window is on the screen.
+bool KontrolaKlavesniceStart();
+void HlasZmenuKlavesnice();

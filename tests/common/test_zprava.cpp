@@ -93,7 +93,7 @@ void TestZprava::naStredOkna()
     ZpravaSeam::Konec();
     TFH fh;
     fh.setGeometry(0, 0, 360, 240);
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QVERIFY(QTest::qWaitForWindowExposed(&fh));
     QVERIFY(!fh.frameGeometry().contains(fh.screen()->geometry().center()));
     {
@@ -117,7 +117,7 @@ void TestZprava::nadDialogem()
     ZpravaSeam::Konec();
     TFH fh;
     fh.setGeometry(0, 0, 700, 500);
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QDialog d(&fh);
     d.setGeometry(420, 300, 300, 200);
     Videno v;
@@ -203,7 +203,7 @@ void TestZprava::dlouhyText()
     ZpravaSeam::Konec();
     TFH fh;
     fh.setGeometry(okno);
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QVERIFY(QTest::qWaitForWindowExposed(&fh));
     const Videno v = ukaz(Druh::Varovani, text, TlOK);
     QVERIFY(v.ramec.isValid());

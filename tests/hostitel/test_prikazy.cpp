@@ -117,7 +117,7 @@ void TestPrikazy::hooky()
     {
         TFH fh(nullptr, Subsystemy() << test);
         fh.NastavArgumenty({QFile::encodeName(soubor)});
-        fh.show();
+        QVERIFY(UkazOkno(fh));
         // After the start files are open.
         QCOMPARE(beh.value(0), QStringLiteral("start 1"));
         fh.activateWindow();

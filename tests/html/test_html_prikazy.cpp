@@ -1,6 +1,7 @@
 // The Html menu's commands on the real main window: insertion into an editor,
 // the descriptions option, the refresh, the new page.
 #include "html/html_menu.h"
+#include "kalvotest.h"
 #include "html/html_prikazy.h"
 #include "common/dejadresar.h"
 #include "shell/okno/tfh.h"
@@ -43,7 +44,7 @@ void HtmlPrikazyTest::init()
     NastavAdresar(m_dir.path());
     ZpravaSeam::Skriptuj({});
     m_fh = std::make_unique<TFH>();
-    m_fh->show();
+    QVERIFY(UkazOkno(*m_fh));
     QVERIFY(QTest::qWaitForWindowExposed(m_fh.get()));
     zavriVse();
 }

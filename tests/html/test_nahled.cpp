@@ -1,6 +1,7 @@
 // The browser preview against a real desktop handler: a private X server, xdg-open
 // and a handler script registered for text/html and text/plain in private XDG folders.
 #include "common/dejadresar.h"
+#include "kalvotest.h"
 #include "hostitel/soubor_dlg.h"
 #include "shell/okno/tfh.h"
 #include "shell/editor/tmedit.h"
@@ -137,7 +138,7 @@ void HtmlNahledTest::init()
     ZpravaSeam::Skriptuj({});
     SouborDlgSeam::Skriptuj({});
     m_fh = std::make_unique<TFH>();
-    m_fh->show();
+    QVERIFY(UkazOkno(*m_fh));
     QVERIFY(QTest::qWaitForWindowExposed(m_fh.get()));
     while (TMEdit* m = m_fh->DejMEdit(0))
         m_fh->ZrusMemo(m);

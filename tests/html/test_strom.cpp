@@ -161,8 +161,7 @@ void StromTest::cleanup() { BarvaDlgSeam::Konec(); }
 std::unique_ptr<TFH> StromTest::okno(const TestProstredi&, const QList<Registrace>& navic)
 {
     auto fh = std::make_unique<TFH>(nullptr, Subsystemy() << navic);
-    fh->show();
-    if (!QTest::qWaitForWindowExposed(fh.get()))
+    if (!UkazOkno(*fh))
         return nullptr;
     return fh;
 }

@@ -154,7 +154,8 @@ private slots:
             PisIniText(p.ini(), Ini::Nastaveni, Ini::UlozCZCislo, ulozene);
         Skriptovana k({QStringLiteral("0409"), QStringLiteral("0405")}, 0);
         NastavPlatformuKlavesnice(&k);
-        KontrolaKlavesniceStart();
+        if (KontrolaKlavesniceStart())
+            HlasZmenuKlavesnice();
         QCOMPARE(DejPozadKlavesnici(), potom);
         QCOMPARE(k.cisloAktivni(), QStringLiteral("0409"));   // the start never switches
         QCOMPARE(ZpravaSeam::Zaznamy().size(), informace ? 1 : 0);

@@ -438,7 +438,7 @@ private slots:
     {
         TestProstredi p;
         TFH fh;
-        fh.show();
+        QVERIFY(UkazOkno(fh));
         QVERIFY(QTest::qWaitForWindowActive(&fh));
         TMEdit* stary = fh.NewMemo(QStringLiteral("a.txt"));
         const QString puvodni = stary->fontName();
@@ -645,7 +645,7 @@ private slots:
     {
         TestProstredi p;
         TFH fh;
-        fh.show();
+        QVERIFY(UkazOkno(fh));
         Obsluha<TFNastav> o([&](TFNastav& d) {
             QEnterEvent vstup(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
             QApplication::sendEvent(d.Button3, &vstup);

@@ -315,7 +315,7 @@ void TestPravopis::dialog()
     TestProstredi p;
     TFH fh;
     fh.resize(600, 400);
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QVERIFY(QTest::qWaitForWindowExposed(&fh));
     TMEdit* m = dokument(fh, QStringLiteral("pess"));
     Dialogy d(QList<Krok>{{TFPravopis::Zamenit}});
@@ -360,7 +360,7 @@ void TestPravopis::nadSlovem()
     TestProstredi p;
     TFH fh;
     fh.resize(600, 400);
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QVERIFY(QTest::qWaitForWindowExposed(&fh));
     TMEdit* m = dokument(fh, QStringLiteral("pess"));
     const int spodek = m->mapToGlobal(QPoint(0, m->height())).y() - 30;

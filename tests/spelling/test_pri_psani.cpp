@@ -152,7 +152,7 @@ void TestPriPsani::slova()
     TestProstredi p;
     this->volby(p, volby);
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* m = dokument(fh, text);
     QVERIFY(Dokonci(m));
     QCOMPARE(Podtrzena(m), slova);
@@ -164,7 +164,7 @@ void TestPriPsani::psani()
     // A word is judged when the caret leaves it, not at every letter.
     TestProstredi p;
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* m = dokument(fh, QStringLiteral("Dobrý den"));
     QVERIFY(Dokonci(m));
     m->setSel(m->length(), 0);
@@ -210,7 +210,7 @@ void TestPriPsani::zmenyTextu()
     QFETCH(QStringList, slova);
     TestProstredi p;
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* m = dokument(fh, text);
     QVERIFY(Dokonci(m));
     m->setSel(od, delka);
@@ -224,7 +224,7 @@ void TestPriPsani::kontextMenu()
 {
     TestProstredi p;
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* m = dokument(fh, QStringLiteral("Dobrý kočkk den"));
     QVERIFY(Dokonci(m));
     QStringList navrhy;
@@ -246,7 +246,7 @@ void TestPriPsani::navrhJednimKrokem()
 {
     TestProstredi p;
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* m = dokument(fh, QStringLiteral("Dobrý kočkk den"));
     m->emptyUndo();
     QVERIFY(Dokonci(m));
@@ -269,7 +269,7 @@ void TestPriPsani::pridatDoSlovniku()
     TestProstredi p;
     p.bezPrazdneho();
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* a = dokument(fh, QStringLiteral("Kalvoslovo je tu"));
     TMEdit* b = dokument(fh, QStringLiteral("a Kalvoslovo i pesss"));
     QVERIFY(Dokonci(a));
@@ -296,7 +296,7 @@ void TestPriPsani::ignorovatVse()
     TestProstredi p;
     p.bezPrazdneho();
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* a = dokument(fh, QStringLiteral("xqzv a pess"));
     TMEdit* b = dokument(fh, QStringLiteral("xqzv i xqzv"));
     QVERIFY(Dokonci(a));
@@ -319,7 +319,7 @@ void TestPriPsani::vypnuti()
 {
     TestProstredi p;
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* m = dokument(fh, QStringLiteral("pess a kočkk"));
     QVERIFY(Dokonci(m));
     QCOMPARE(Podtrzena(m).size(), 2);
@@ -350,7 +350,7 @@ void TestPriPsani::zmenaNastaveni()
     TestProstredi p;
     volby(p, QStringLiteral("hvcl"));
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* m = dokument(fh, QStringLiteral("colour color pes abc1"));
     QVERIFY(Dokonci(m));
     QCOMPARE(Podtrzena(m), (QStringList{QStringLiteral("colour"), QStringLiteral("color")}));
@@ -377,7 +377,7 @@ void TestPriPsani::bezSlovniku()
     // No dictionary for the language: no waves, one hint, no box at any key.
     TestProstredi p;
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     fh.stav<SpellerOkna>().sc = std::make_shared<TSpellChecker>(nullptr, std::make_unique<SkriptStroj>());
     TMEdit* m = dokument(fh, QStringLiteral("pess kočkk"));
     QVERIFY(Dokonci(m));
@@ -434,7 +434,7 @@ void TestPriPsani::velkyDokument()
         QVERIFY(f.write(t) == t.size());
     }
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QVERIFY(Otevri(fh, cesta));
     TMEdit* m = fh.DejActMemo();
     QVERIFY(m && m->length() > 7'000'000);

@@ -11,6 +11,7 @@
 #include "shell/okno/umisteni.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/editor/tmedit.h"
+#include "common/okna.h"
 #include "common/zpravadlg.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
+#include <utility>
 
 namespace {
 // A tab would take an '&' of the name for its shortcut mark.
@@ -87,7 +89,14 @@ TFH::TFH(QWidget* parent, const QList<Registrace>& subsystemy) : QMainWindow(par
         m_toolbar->setVisible(CtiIniLog(iniSoubor(), Ini::Vzhled, Ini::Panel, true));
     });
     setAcceptDrops(true);
-    Chran([] { KontrolaKlavesniceStart(); });
+    // The layout is set before the window shows; what the check has to say waits for the
+    // start, which speaks once the window is on the screen.
+    try {
+        if (KontrolaKlavesniceStart())
+            m_hlaseniStartu = [] { HlasZmenuKlavesnice(); };
+    } catch (const IniChyba& e) {
+        m_hlaseniStartu = [z = e.zprava()] { ZpravaDlg(Druh::Chyba, z, TlOK); };
+    }
     DE();
 }
 
@@ -341,6 +350,11 @@ void TFH::PrevzitSoubory(const QList<QByteArray>& jmena)
     QMetaObject::invokeMethod(
         this,
         [this, jmena] {
+            // A hand-over before the start has run waits for it, in the order it came.
+            if (!m_spusteno) {
+                m_predaniPredStartem.append(jmena);
+                return;
+            }
             Obnov();
             otevriParametry(jmena);
         },
@@ -385,8 +399,21 @@ void TFH::showEvent(QShowEvent* e)
     if (m_zobrazeno)
         return;
     m_zobrazeno = true;
+    // What the start says stands over the window: it runs once the window is on the screen.
+    PoVystaveni(*this, [this] { zacni(); });
+}
+
+void TFH::zacni()
+{
+    if (const auto hlaseni = std::exchange(m_hlaseniStartu, nullptr))
+        hlaseni();
     OpenStartFile();
     spustHooky(m_prikazy.poStartu());
+    m_spusteno = true;
+    if (isActiveWindow())
+        spustHooky(m_prikazy.priAktivaci());
+    for (const QList<QByteArray>& jmena : std::exchange(m_predaniPredStartem, {}))
+        otevriParametry(jmena);
 }
 
 void TFH::changeEvent(QEvent* e)
@@ -395,7 +422,9 @@ void TFH::changeEvent(QEvent* e)
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         FocusAkt();
         obnovZamky();
-        spustHooky(m_prikazy.priAktivaci());
+        // An activation before the start has run is answered at its end.
+        if (m_spusteno)
+            spustHooky(m_prikazy.priAktivaci());
     }
 }
 

@@ -64,6 +64,8 @@ public:
     void OtevriParamSoubor(const QString& jmeno);
     // Command-line names as bytes; the first showing opens them.
     void NastavArgumenty(const QList<QByteArray>& argumenty) { m_argumenty = argumenty; }
+    // The start has run: the keyboard guard, the start files and the hooks after them.
+    bool spusteno() const { return m_spusteno; }
     void OpenStartFile();
     void PrevzitSoubory(const QList<QByteArray>& jmena);   // a second start's names: restore, open each
     void Obnov();                                   // restore from the taskbar and raise
@@ -110,6 +112,7 @@ private:
     bool lzeSpustit(QAction* a);                    // has a command whose needs are met
     void obnovTlacitka(bool vyber);                 // the buttons whose commands need a selection, or the rest
     void ukazKontextMenu(const QPoint& kde);
+    void zacni();                                   // the start, once the window is on the screen
 
     QString m_adresar;
     QList<QByteArray> m_argumenty;
@@ -120,6 +123,9 @@ private:
     };
     QHash<QAction*, Tlacitko> m_tlacitkoAkce;     // toolbar action -> what it runs
     bool m_zobrazeno = false;
+    bool m_spusteno = false;
+    QList<QList<QByteArray>> m_predaniPredStartem;  // hand-overs that came before the start ran
+    std::function<void()> m_hlaseniStartu;          // what the window's making has to tell
     Prikazy m_prikazy;
     QHash<QAction*, Akce> m_polozky;               // items made at run time
     QSet<QMenu*> m_podmenu;                         // submenus made at run time

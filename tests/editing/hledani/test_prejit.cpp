@@ -1,5 +1,6 @@
 // Go to line: the dialog's range, its checks on leaving the field, OK and the history.
 #include "editing/hledani/prejit.h"
+#include "kalvotest.h"
 #include "okno_hledani.h"
 #include "settings/historie.h"
 
@@ -78,7 +79,7 @@ void TestPrejit::kontrola()
     QFETCH(QString, varovani);
     TestProstredi p;
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* m = Dokument(fh, Radky(250));
     Obsluha<TFGoto> o([&](TFGoto& d) {
         QVERIFY(QTest::qWaitForWindowActive(&d));

@@ -1,5 +1,6 @@
 // Replace: the loop ZamenText and the replace dialog.
 #include "editing/hledani/hledstav.h"
+#include "kalvotest.h"
 #include "editing/hledani/hledani.h"
 #include "editing/hledani/zamen.h"
 #include "okno_hledani.h"
@@ -226,7 +227,7 @@ void TestZamen::oknoOtazky()
     ZpravaSeam::Skriptuj({TlNe});
     TFH fh;
     fh.resize(600, 400);
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* m = Dokument(fh, QStringLiteral("první\rdruhý řádek"));
     int k = 0;
     ZamenText(m, QStringLiteral("řádek"), QStringLiteral("x"), k, false, false, false, false, 1, 0, 0);

@@ -103,7 +103,7 @@ private slots:
         ZpravaSeam::Skriptuj({});
         SouborDlgSeam::Skriptuj({});
         fh = new TFH;
-        fh->show();
+        QVERIFY(UkazOkno(*fh));
         while (fh->pocetMemo() > 0)
             fh->ZrusMemo(fh->DejMEdit(0));
         ZpravaSeam::Zaznamy().clear();

@@ -69,7 +69,9 @@ int main(int argc, char** argv)
     NastavAdresar(QString::fromLocal8Bit(argv[1]));
     TFH fh;
     fh.show();
-    app.processEvents();
+    // The start runs once the window is on the screen.
+    while (!fh.spusteno())
+        app.processEvents(QEventLoop::WaitForMoreEvents);
     while (fh.pocetMemo() > 0)
         fh.ZrusMemo(fh.DejMEdit(0));
     const QByteArray rezim = argv[2];

@@ -169,6 +169,9 @@ private slots:
         QCOMPARE(Zpravy(), QStringList{QStringLiteral("Po nečekaném ukončení zůstaly neuložené dokumenty:\r")
                                        + cesta(QStringLiteral("a.txt")) + QStringLiteral("\rnew.txt\rObnovit je?")});
         QCOMPARE(ZpravaSeam::Zaznamy().first().volba.vychozi, 0);   // Yes
+        // Asked over the window, once it is on the screen, before anything is typed.
+        QVERIFY(ZpravaSeam::Zaznamy().first().kotva == fh);
+        QVERIFY(ZpravaSeam::Zaznamy().first().kotvaVidet);
         QCOMPARE(fh->pocetMemo(), 2);
         TMEdit* a = fh->DejMEdit(0);
         TMEdit* b = fh->DejMEdit(1);

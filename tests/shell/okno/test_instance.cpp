@@ -92,7 +92,7 @@ void TestInstance::soucasneStarty()
     QVERIFY(prvni.Zacni());
     TFH fh;
     connect(&prvni, &JedinaInstance::prevzit, &fh, &TFH::PrevzitSoubory);
-    fh.show();
+    QVERIFY(UkazOkno(fh));
 
     constexpr int Startu = 6;
     for (int kolo = 0; kolo < 3; ++kolo) {
@@ -162,7 +162,7 @@ void TestInstance::velkaIni()
     QVERIFY(prvni.Zacni());
     TFH fh;
     connect(&prvni, &JedinaInstance::prevzit, &fh, &TFH::PrevzitSoubory);
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     for (int kolo = 0; kolo < 10; ++kolo)
         QCOMPARE(ctyriNaraz(prost, fh, kolo), QStringList());
 }
@@ -177,7 +177,7 @@ void TestInstance::presnaJmena()
     QVERIFY(prvni.Zacni());
     TFH fh;
     connect(&prvni, &JedinaInstance::prevzit, &fh, &TFH::PrevzitSoubory);
-    fh.show();
+    QVERIFY(UkazOkno(fh));
 
     // Names that a line of section "Soubory" cannot carry as they are.
     QString dlouha = prost.dir.path();

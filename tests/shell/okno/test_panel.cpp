@@ -70,7 +70,7 @@ void TestPanel::zavreniVpravo()
     TestProstredi p;
     TFH fh;
     fh.resize(velikost);
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QVERIFY(QTest::qWaitForWindowExposed(&fh));
     QToolBar* tb = fh.toolbar();
     const int bevel = tb->style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, tb);
@@ -105,7 +105,7 @@ void TestPanel::zavreniZalozky()
     p.bezPrazdneho();
     TFH fh;
     fh.resize(600, 400);
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* a = fh.NewMemo(QStringLiteral("a.txt"));
     TMEdit* b = fh.NewMemo(QStringLiteral("b.txt"));
     a->setText(QStringLiteral("zmena"));

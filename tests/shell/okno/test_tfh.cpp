@@ -23,6 +23,7 @@
 #include <QTextBrowser>
 #include <QAbstractTextDocumentLayout>
 #include <QtTest>
+#include <sys/stat.h>
 
 class TestTFH : public QObject {
     Q_OBJECT
@@ -57,6 +58,9 @@ private slots:
     void napoveda_data();
     void napoveda();
     void iniNelzeZapsat();
+    void zpravyStartu_data();
+    void zpravyStartu();
+    void predaniPredStartem();
 };
 
 void TestTFH::tabulkaMenu()
@@ -107,7 +111,7 @@ void TestTFH::zmenaATitulek()
     TestProstredi p;
     p.bezPrazdneho();
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* m = fh.NewMemo(QStringLiteral("new.txt"));
     QCOMPARE(m->DocState, 2);
     QTest::keyClicks(m->sciWidget(), QStringLiteral("ab"));
@@ -135,7 +139,7 @@ void TestTFH::ampersandVeJmene()
     TestProstredi p;
     p.bezPrazdneho();
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QVERIFY(QTest::qWaitForWindowActive(&fh));
     fh.NewMemo(QStringLiteral("/tmp/Tom&Jerry.txt"));
     TMEdit* b = fh.NewMemo(QStringLiteral("b.txt"));
@@ -152,7 +156,7 @@ void TestTFH::poziceKurzoru()
     TestProstredi p;
     p.bezPrazdneho();
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* m = fh.NewMemo(QStringLiteral("new.txt"));
     fh.AktPozici();
     QCOMPARE(fh.panelPozice()->text(), QStringLiteral("1:1"));
@@ -176,7 +180,7 @@ void TestTFH::zamky()
     SkriptKlavesnice k;
     NastavPlatformuKlavesnice(&k);
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     fh.NewMemo(QStringLiteral("new.txt"));
     QLabel* caps = nullptr;
     for (QLabel* l : fh.findChildren<QLabel*>())
@@ -211,7 +215,7 @@ void TestTFH::psaniNeprekresluje()
     TestProstredi p;
     p.bezPrazdneho();
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QVERIFY(QTest::qWaitForWindowExposed(&fh));
     fh.NewMemo(QStringLiteral("new.txt"));
     klavesa(fh, Qt::Key_A);   // the first key marks the tab and enables undo
@@ -238,7 +242,7 @@ void TestTFH::navigace()
     TestProstredi p;
     p.bezPrazdneho();
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     fh.NewMemo(QStringLiteral("/a/jedna.txt"));
     fh.NewMemo(QStringLiteral("/a/dva.txt"));
     fh.NewMemo(QStringLiteral("/a/tri.txt"));
@@ -318,7 +322,7 @@ void TestTFH::zakazanaZkratka()
     // reach the editor or the command.
     TestProstredi p;
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* m = fh.NewMemo(QStringLiteral("new.txt"));
     m->setText(QStringLiteral("abc"));
     m->setSel(3, 0);
@@ -346,7 +350,7 @@ void TestTFH::bezDokumentu()
     TestProstredi p;
     PisIniLog(p.ini(), QStringLiteral("Nastaveni"), QStringLiteral("Prazdny"), false);
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QCOMPARE(fh.pocetMemo(), 0);
     QCOMPARE(fh.windowTitle(), QStringLiteral("Kalvo"));
     for (const TlacitkoRadek& t : TlacitkaTabulka()) {
@@ -369,7 +373,7 @@ void TestTFH::tlacitkaJakoPolozky()
     TestProstredi p;
     p.bezPrazdneho();
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QApplication::clipboard()->setText(QStringLiteral("x"));
     auto porovnej = [&fh](const char* stav) {
         fh.DE();
@@ -432,7 +436,7 @@ void TestTFH::umisteniOkna()
     QCOMPARE(normal.size(), ocekavano.size());
     if (ocekavano.x() >= 0)
         QCOMPARE(fh.pos(), ocekavano.topLeft());
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     fh.close();
     // Closing stores the placement; a maximised window writes only "State".
     QCOMPARE(CtiIniCislo(p.ini(), QStringLiteral("Okno"), QStringLiteral("State"), 0), max ? 1 : 2);
@@ -465,7 +469,7 @@ void TestTFH::altNepise()
     QFETCH(QString, napsano);
     TestProstredi p;
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QVERIFY(QTest::qWaitForWindowActive(&fh));
     TMEdit* m = fh.DejActMemo();
     QVERIFY(m);
@@ -496,7 +500,7 @@ void TestTFH::ramNaObrazovce()
                     .arg(ulozeno.x()).arg(ulozeno.y()).arg(ulozeno.width()).arg(ulozeno.height()).toUtf8());
     }
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QVERIFY(QTest::qWaitForWindowExposed(&fh));
     const QRect plocha = fh.screen()->availableGeometry();
     QTRY_VERIFY2(plocha.contains(fh.frameGeometry()), qPrintable(QStringLiteral("%1x%2").arg(fh.frameGeometry().width())
@@ -525,7 +529,7 @@ void TestTFH::napoveda()
     TestProstredi p;
     p.bezPrazdneho();
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QVERIFY(QTest::qWaitForWindowExposed(&fh));
     QVERIFY(fh.Spust(QStringLiteral("MPNapoveda")));
     auto* dlg = fh.findChild<QDialog*>(QStringLiteral("Napoveda"));
@@ -566,7 +570,7 @@ void TestTFH::predani()
     a.close();
     PisIniLog(p.ini(), QStringLiteral("Nastaveni"), QStringLiteral("Prazdny"), false);
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     // A name without a folder is found in the program folder; a missing file is skipped
     // silently; a folder is named in a message; the same file again is reported as open.
     fh.PrevzitSoubory({"a.txt", QFile::encodeName(p.dir.filePath(QStringLiteral("chybi.txt"))),
@@ -594,7 +598,7 @@ void TestTFH::iniNelzeZapsat()
     }
     TFH fh;
     fh.NastavArgumenty(jmena.mid(0, 2));
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     QCOMPARE(fh.pocetMemo(), 2);
     fh.PrevzitSoubory(jmena.mid(2));
     QTRY_COMPARE(fh.pocetMemo(), 3);
@@ -602,6 +606,90 @@ void TestTFH::iniNelzeZapsat()
     QVERIFY(!ZpravaSeam::Zaznamy().isEmpty());
     for (const ZpravaSeam::Zaznam& z : ZpravaSeam::Zaznamy())
         QCOMPARE(z.text, QStringLiteral("Unable to write to %1").arg(p.ini()));
+}
+
+void TestTFH::zpravyStartu_data()
+{
+    QTest::addColumn<QString>("ini");          // "/": the settings file is a folder
+    QTest::addColumn<QStringList>("soubory");  // start files: "fifo", "bad name" or a name
+    QTest::addColumn<QStringList>("zpravy");   // what the messages say, in order
+    const QString zmena = QStringLiteral("Požadované rozložení klávesnice bylo změněno");
+    const QString nelze = QStringLiteral("nelze jej otevřít");
+    const QString jmeno = QStringLiteral("Název souboru není platný text v UTF-8");
+    const QString rozlozeni = QStringLiteral("[Nastaveni]\nPrazdny=0\nUlozCZ=1\nUlozCZCislo=FFFF\n");
+    QTest::newRow("a file that cannot be opened") << QString() << QStringList{QStringLiteral("fifo")} << QStringList{nelze};
+    QTest::newRow("a name that is no text") << QString() << QStringList{QStringLiteral("bad name")} << QStringList{jmeno};
+    QTest::newRow("the layout could not be set") << rozlozeni << QStringList() << QStringList{zmena};
+    QTest::newRow("settings cannot be written") << QStringLiteral("/") << QStringList() << QStringList{QStringLiteral("Unable to write to")};
+    QTest::newRow("all of them, in order") << rozlozeni << QStringList{QStringLiteral("fifo"), QStringLiteral("a.txt"), QStringLiteral("bad name")}
+                                           << QStringList{zmena, nelze, jmeno};
+}
+
+void TestTFH::zpravyStartu()
+{
+    // What the start has to say comes once the window is on the screen, over it, in the
+    // order the start meets it.
+    QFETCH(QString, ini);
+    QFETCH(QStringList, soubory);
+    QFETCH(QStringList, zpravy);
+    TestProstredi p;
+    if (ini == QLatin1String("/")) {
+        QVERIFY(QDir().mkdir(p.ini()));
+    } else {
+        QFile f(p.ini());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(ini.isEmpty() ? "[Nastaveni]\nPrazdny=0\n" : ini.toUtf8());
+    }
+    QList<QByteArray> jmena;
+    for (const QString& s : soubory) {
+        const QByteArray cesta = QFile::encodeName(p.dir.filePath(s));
+        if (s == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(cesta.constData(), 0600), 0);
+        else if (s == QLatin1String("bad name"))
+            jmena << QFile::encodeName(p.dir.path()) + "/\xff.txt";
+        else
+            QVERIFY(QFile(p.dir.filePath(s)).open(QIODevice::WriteOnly));
+        if (s != QLatin1String("bad name"))
+            jmena << cesta;
+    }
+    TFH fh;
+    fh.NastavArgumenty(jmena);
+    fh.show();
+    QVERIFY(ZpravaSeam::Zaznamy().isEmpty());
+    QTRY_VERIFY(fh.spusteno());
+    QStringList texty;
+    for (const ZpravaSeam::Zaznam& z : ZpravaSeam::Zaznamy()) {
+        texty << z.text;
+        QVERIFY2(z.kotva == &fh && z.kotvaVidet, qPrintable(z.text));
+    }
+    QCOMPARE(texty.size(), zpravy.size());
+    for (int i = 0; i < zpravy.size(); ++i)
+        QVERIFY2(texty[i].contains(zpravy[i]), qPrintable(texty[i]));
+    // The file that could be opened is open.
+    if (soubory.contains(QStringLiteral("a.txt")))
+        QCOMPARE(fh.DejActMemo()->FileName, p.dir.filePath(QStringLiteral("a.txt")));
+}
+
+void TestTFH::predaniPredStartem()
+{
+    // A second start's files handed over before the window's own start has run open after
+    // the start files, in the order they came.
+    TestProstredi p;
+    p.bezPrazdneho();
+    QList<QByteArray> jmena;
+    for (const char* j : {"a.txt", "b.txt", "c.txt"}) {
+        QFile f(p.dir.filePath(QString::fromLatin1(j)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        jmena << QFile::encodeName(f.fileName());
+    }
+    TFH fh;
+    fh.NastavArgumenty({jmena[0]});
+    fh.show();
+    fh.PrevzitSoubory({jmena[1]});
+    fh.PrevzitSoubory({jmena[2]});
+    QTRY_COMPARE(fh.pocetMemo(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(QFile::encodeName(fh.DejMEdit(i)->FileName), jmena[i]);
 }
 
 int main(int argc, char** argv)

@@ -69,7 +69,7 @@ void TestVzhled::obarveniSouboru()
     p.bezPrazdneho();
     TFH fh;
     fh.resize(600, 400);
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* h = otevri(fh, soubor(p, QStringLiteral("a.html"), "<p>text</p>\r\n"));
     QVERIFY(h);
     QCOMPARE(h->obarveni(), Ob::Html);
@@ -90,7 +90,7 @@ void TestVzhled::prepnutiAPamet()
     const QString stranka = soubor(p, QStringLiteral("a.html"), "<b>x</b>\r\n");
     {
         TFH fh;
-        fh.show();
+        QVERIFY(UkazOkno(fh));
         TMEdit* h = otevri(fh, stranka);
         fh.ObnovMenu(QStringLiteral("MVzhled"));
         QVERIFY(fh.akce(QStringLiteral("MVBarvy"))->isChecked());
@@ -103,7 +103,7 @@ void TestVzhled::prepnutiAPamet()
         h->DocState = 0;
     }
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* h = otevri(fh, stranka);
     QCOMPARE(h->obarveni(), Ob::Zadne);
     fh.ObnovMenu(QStringLiteral("MVzhled"));
@@ -121,7 +121,7 @@ void TestVzhled::cislaRadek()
     p.bezPrazdneho();
     {
         TFH fh;
-        fh.show();
+        QVERIFY(UkazOkno(fh));
         TMEdit* a = fh.NewMemo(QStringLiteral("new.txt"));
         fh.DE();
         QCOMPARE(a->sirkaCisel(), 0);
@@ -138,7 +138,7 @@ void TestVzhled::cislaRadek()
     }
     QVERIFY(CtiIniLog(p.ini(), QStringLiteral("Vzhled"), QStringLiteral("cislaradek"), false));
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* c = fh.NewMemo(QStringLiteral("new.txt"));
     fh.DE();
     QVERIFY(c->sirkaCisel() > 0);
@@ -155,7 +155,7 @@ void TestVzhled::jinyNazev()
     TestProstredi p;
     p.bezPrazdneho();
     TFH fh;
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* m = otevri(fh, soubor(p, QStringLiteral("a.txt"), "<i>Žluťoučký</i>\r\nkůň\r\n"));
     QVERIFY(!m->maStyly());
     const QString pred = m->text();
@@ -198,7 +198,7 @@ void TestVzhled::jednoPismoBezObarveni()
     p.bezPrazdneho();
     TFH fh;
     fh.resize(600, 400);
-    fh.show();
+    QVERIFY(UkazOkno(fh));
     TMEdit* m = otevri(fh, soubor(p, jmeno, obsah));
     QVERIFY(m);
     const auto obarveno = [m] {
