@@ -22,6 +22,7 @@
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QCursor>
 #include <QtTest>
 
 namespace {
@@ -436,6 +437,8 @@ private slots:
         QFETCH(QString, pole);
         QFETCH(int, zalozka);
         QFETCH(QString, napoveda);
+        // The mouse away from where the dialog opens: over a button it would show its hint.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
         TFHtmlUser* d = otevri();
         QVERIFY(d);
         d->activateWindow();
