@@ -195,6 +195,7 @@ private:
     void zaznamenejZmenu(long pozice, long delka, bool vlozeni);
     void nastavIndikator(int indicator, int from, int to, int hodnota);
     void zapomenRezy(long pozice, long delka, bool vlozeni);   // before an edit
+    static QString jedenZlom(const QString& t);   // one '\r' per line break
     long nahradBajty(long od, long po, const QByteArray& u);   // [od, po) by u; returns the growth
     Nahrazeno nahradNalezeneVpred(const QString& what, const QByteArray& u, int at, int to, bool matchCase);
     Nahrazeno nahradNalezeneVzad(const QString& what, const QByteArray& u, int at, int to, bool matchCase);
