@@ -212,6 +212,11 @@ void stylySlov(const char* z, long n, char* styly)
                     styl ^= StylSlova;
                 styly[i] = styl;
             }
+            // The line break takes the last character's style: Scintilla lays the line out
+            // with the break's style but checks a kept layout against the last character's,
+            // and a mismatch makes it lay the whole line out again at every full repaint.
+            if (cr)
+                styly[konec] = styl;
         }
         od = konec + 1;
     }

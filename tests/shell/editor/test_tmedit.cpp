@@ -356,6 +356,12 @@ void TestTMEdit::dlouheRadkyBezZalomeni()
     QTest::qWait(20);
     QCOMPARE(m.selStart(), m.lineStart(5) + m.lineLength(5));
     QVERIFY(caretVidet());
+    // A long line's break is styled as its last character: a kept layout is checked
+    // against that, and laid out whole again when they differ.
+    for (int i = 0; i < m.lineCount() - 1; ++i) {
+        const int zlom = m.lineStart(i) + m.lineLength(i);
+        QCOMPARE(m.stylZnaku(zlom), m.stylZnaku(zlom - 1));
+    }
     // A sideways scroll while typing leaves room to type on, so the next keys do not scroll.
     int posunu = 0;
     for (const char c : QByteArray("pokus pokus pokus pokus pokus pokus pokus pokus")) {
