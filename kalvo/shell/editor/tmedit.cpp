@@ -468,6 +468,9 @@ void TMEdit::prenesDoDokumentu(bool styly)
     const bool pripojeno = m_pripojeno;
     m_pripojeno = false;
     novyDokument(styly);
+    // Room to type in, as a load leaves: Scintilla's own room after one append is a few
+    // bytes, and the first edit past it copies the whole text and its styles.
+    SCI(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(t.size() + t.size() / 64));
     const bool sber = SCI(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(t.size()), t.constData());
