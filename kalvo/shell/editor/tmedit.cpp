@@ -269,12 +269,12 @@ TMEdit::TMEdit(QWidget* parent)
     SCI(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
     SCI(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
     SCI(QsciScintillaBase::SCI_SETHSCROLLBAR, 1);
-    // A caret that leaves the view sideways brings it half a view along rather than 50
-    // pixels: typing at the end of a long line then scrolls once in many keys, not every
-    // few, and each scroll repaints every long line on screen.
+    // A caret that leaves the view sideways comes to its middle rather than 50 pixels in:
+    // typing at the end of a long line then scrolls once in many keys, not every few, and
+    // each scroll after an edit repaints every long line on screen. Also after End or a
+    // jump, which would leave the caret at the edge for the next key to scroll.
     SCI(QsciScintillaBase::SCI_SETXCARETPOLICY,
-        static_cast<unsigned long>(QsciScintillaBase::CARET_SLOP | QsciScintillaBase::CARET_EVEN | QsciScintillaBase::CARET_JUMPS),
-        100000L);
+        static_cast<unsigned long>(QsciScintillaBase::CARET_EVEN | QsciScintillaBase::CARET_JUMPS), 0L);
     SCI(QsciScintillaBase::SCI_SETVSCROLLBAR, 1);
     m_sci->setSelectionBackgroundColor(palette().color(QPalette::Highlight));
     m_sci->setSelectionForegroundColor(palette().color(QPalette::HighlightedText));

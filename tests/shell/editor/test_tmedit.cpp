@@ -356,6 +356,9 @@ void TestTMEdit::dlouheRadkyBezZalomeni()
     QTest::qWait(20);
     QCOMPARE(m.selStart(), m.lineStart(5) + m.lineLength(5));
     QVERIFY(caretVidet());
+    // End leaves room to type on as well: at the edge, the first key would scroll.
+    const long poEnd = sci->SendScintilla(B::SCI_POINTXFROMPOSITION, 0UL, sci->SendScintilla(B::SCI_GETCURRENTPOS));
+    QVERIFY2(poEnd >= sirka / 4 && poEnd <= sirka * 3 / 4, qPrintable(QStringLiteral("%1 of %2").arg(poEnd).arg(sirka)));
     // A long line's break is styled as its last character: a kept layout is checked
     // against that, and laid out whole again when they differ.
     for (int i = 0; i < m.lineCount() - 1; ++i) {

@@ -38,9 +38,12 @@ QVector<QPair<int, int>> Rezy(TMEdit& m)
         const long y = i * vyska + vyska / 2;
         const long a = s->SendScintilla(Sci::SCI_POSITIONFROMPOINT, 0UL, y);
         const long b = s->SendScintilla(Sci::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(v->width()), y);
-        // Byte positions to characters through the line's start: its words are ASCII.
+        // Byte positions to characters through the line's own bytes: a joined line holds
+        // a word that is not ASCII.
         const long zacatek = s->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(radek));
-        r.append({m.lineStart(radek) + int(a - zacatek), m.lineStart(radek) + int(b - zacatek)});
+        const QByteArray bajty = m.line(radek).toUtf8();
+        auto znak = [&](long p) { return m.lineStart(radek) + int(QString::fromUtf8(bajty.left(p - zacatek)).size()); };
+        r.append({znak(a), znak(b)});
     }
     return r;
 }
