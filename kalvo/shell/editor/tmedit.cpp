@@ -266,6 +266,8 @@ TMEdit::TMEdit(QWidget* parent)
     connect(m_sci, &QsciScintillaBase::SCN_STYLENEEDED, this, &TMEdit::obarviSlova);
     m_rozvrh.setSingleShot(true);
     connect(&m_rozvrh, &QTimer::timeout, this, &TMEdit::rozvrhni);
+    m_posun.setSingleShot(true);
+    connect(&m_posun, &QTimer::timeout, this, &TMEdit::predposun);
     SCI(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
     SCI(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
     SCI(QsciScintillaBase::SCI_SETHSCROLLBAR, 1);
@@ -846,6 +848,7 @@ void TMEdit::ohlasPoZmene()
             // or cut short has the other cache.
             if (lineCount() != m_rozvrhRadku)
                 obnovRozvrh();
+            pripravPosun();
             if (m_zmena) {
                 const ZmenaBajtu& z = *m_zmena;
                 const int n = length();

@@ -209,6 +209,8 @@ private:
     void zalamuj(bool on);                // the wrap mode with the layout cache that suits it
     void obnovRozvrh();                   // which layouts are kept, and making them in idle time
     void rozvrhni();                      // one idle slice of layouts
+    void pripravPosun();                  // after an edit: a sideways scroll made in idle time
+    void predposun();                     // one idle slice of it
     KalvoSci* m_sci;
     mutable MapaPozic m_mapa;             // character positions of the document's bytes
     QsciLexer* m_lexer = nullptr;
@@ -234,6 +236,9 @@ private:
     long m_rozvrhRadku = 0;               // lines of the text when they were started
     long m_rozvrhOd = 0;                  // the line they started at
     long m_rozvrhHotovo = 0;              // lines done from there
+    QTimer m_posun;                       // idle slices before a sideways scroll
+    long m_posunKaret = -1;               // the caret after the edit they follow
+    long m_posunHotovo = 0;               // rows of the view compared since
     // The load under way.
     struct Nacitani {
         long stary = 0;                   // the document it replaces, still referenced

@@ -12,6 +12,8 @@ constexpr long MaxTextu = 12L << 20;          // bytes
 constexpr long MaxRadku = 20000;             // the cache holds a slot per line
 constexpr long DlouhyRadek = 2000;           // bytes: shorter lines are laid out in no time
 constexpr qint64 Plat = 4'000'000;            // ns of layouts per idle slice
+// Keys typed faster than this apart would undo each slice's comparisons at once.
+constexpr int PosunPo = 25;                   // ms after an edit
 }  // namespace
 
 // KalvoSci is known to tmedit.cpp alone; its base is enough here.
@@ -60,4 +62,56 @@ void TMEdit::rozvrhni()
     }
     if (m_rozvrhHotovo < radku)
         m_rozvrh.start();
+}
+
+void TMEdit::pripravPosun()
+{
+    // After an edit Scintilla compares every line on screen with its kept layout at the
+    // next full repaint, about 1 ms per 100 KB line: a key that takes the caret past the
+    // edge waits 40 ms and more for a screenful of long lines. An edit that leaves the
+    // caret near an edge has them compared in idle slices, and the view then goes along
+    // before the caret gets there.
+    if (m_wrap)
+        return;
+    m_posunKaret = SCI(B::SCI_GETCURRENTPOS);
+    m_posunHotovo = 0;
+    m_posun.start(PosunPo);
+}
+
+void TMEdit::predposun()
+{
+    const long karet = SCI(B::SCI_GETCURRENTPOS);
+    if (m_wrap || karet != m_posunKaret)
+        return;
+    const long sirka = static_cast<B*>(sciWidget())->viewport()->width();
+    const long x = SCI(B::SCI_POINTXFROMPOSITION, 0UL, karet);
+    const long posun = SCI(B::SCI_GETXOFFSET);
+    const long okraj = sirka / 6;
+    const bool vpravo = x >= sirka - okraj && x < sirka;
+    const bool vlevo = posun > 0 && x >= 0 && x < okraj;
+    if (!vpravo && !vlevo)
+        return;
+    QElapsedTimer cas;
+    cas.start();
+    const long prvni = SCI(B::SCI_GETFIRSTVISIBLELINE);
+    const long radku = SCI(B::SCI_LINESONSCREEN) + 1;
+    const long posledni = SCI(B::SCI_GETLINECOUNT) - 1;
+    for (; m_posunHotovo < radku; ++m_posunHotovo) {
+        if (cas.nsecsElapsed() >= Plat) {
+            m_posun.start(0);
+            return;
+        }
+        const long radek = SCI(B::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(prvni + m_posunHotovo));
+        if (radek > posledni)
+            break;
+        const long zacatek = SCI(B::SCI_POSITIONFROMLINE, static_cast<unsigned long>(radek));
+        if (SCI(B::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(radek)) - zacatek >= DlouhyRadek)
+            SCI(B::SCI_POINTXFROMPOSITION, 0UL, zacatek);
+    }
+    // The caret to the middle of the view, as a caret leaving it would come; the scroll
+    // range grows for it at the end of the longest line.
+    const long novy = qMax(0L, posun + x - sirka / 2);
+    if (novy + sirka > SCI(B::SCI_GETSCROLLWIDTH))
+        SCI(B::SCI_SETSCROLLWIDTH, static_cast<unsigned long>(novy + sirka));
+    SCI(B::SCI_SETXOFFSET, static_cast<unsigned long>(novy));
 }

@@ -32,6 +32,7 @@ private slots:
     void hledaniNaHraniciOken();
     void dlouhyRadekVypadaStejne();
     void dlouheRadkyBezZalomeni();
+    void posunPredOkrajem();
     void hackyVelkychPismen();
     void tabulatorVProhlizeci();
 };
@@ -391,6 +392,54 @@ void TestTMEdit::dlouheRadkyBezZalomeni()
     QTest::qWait(20);
     QCOMPARE(sci->SendScintilla(B::SCI_GETXOFFSET), 0L);
     QVERIFY(caretVidet());
+}
+
+void TestTMEdit::posunPredOkrajem()
+{
+    // An edit that leaves the caret near an edge of a view of long lines scrolls the view
+    // in idle time, caret to the middle, before a key takes the caret past the edge; a
+    // caret that only moved there stays where it is.
+    TMEdit m;
+    m.resize(400, 300);
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QByteArray radek;
+    while (radek.size() < 20000)
+        radek += "Příliš žluťoučký kůň úpěl ďábelské ódy, ";
+    QByteArray t;
+    for (int i = 0; i < 12; ++i)
+        t += radek + "\r";
+    m.setUtf8(t);
+    auto* sci = static_cast<QsciScintillaBase*>(m.sciWidget());
+    using B = QsciScintillaBase;
+    const long sirka = sci->viewport()->width();
+    auto x = [&] { return sci->SendScintilla(B::SCI_POINTXFROMPOSITION, 0UL, sci->SendScintilla(B::SCI_GETCURRENTPOS)); };
+    auto posun = [&] { return sci->SendScintilla(B::SCI_GETXOFFSET); };
+    m.setSel(m.lineStart(3) + m.lineLength(3) / 2, 0);
+    sci->setFocus();
+    QTest::qWait(50);
+    // A caret moved near the right edge without an edit.
+    while (x() < sirka * 9 / 10)
+        QTest::keyClick(sci, Qt::Key_Right);
+    const long predtim = posun();
+    QTest::qWait(200);
+    QCOMPARE(posun(), predtim);
+    // A key typed there.
+    QTest::keyClick(sci, 'x');
+    QVERIFY(x() < sirka);
+    QTest::qWait(200);
+    QVERIFY2(posun() > predtim && x() > sirka / 3 && x() < sirka * 2 / 3,
+             qPrintable(QStringLiteral("%1 -> %2, caret at %3 of %4").arg(predtim).arg(posun()).arg(x()).arg(sirka)));
+    // And near the left edge, a character deleted.
+    while (x() > sirka / 10)
+        QTest::keyClick(sci, Qt::Key_Left);
+    const long vlevo = posun();
+    QVERIFY(vlevo > 0);
+    QTest::keyClick(sci, Qt::Key_Backspace);
+    QTest::qWait(200);
+    QVERIFY2(posun() < vlevo && x() > sirka / 3 && x() < sirka * 2 / 3,
+             qPrintable(QStringLiteral("%1 -> %2, caret at %3 of %4").arg(vlevo).arg(posun()).arg(x()).arg(sirka)));
+    QCOMPARE(m.lineLength(3), int(QString::fromUtf8(radek).size()));
 }
 
 void TestTMEdit::hackyVelkychPismen()
