@@ -8,7 +8,6 @@
 #include "hostitel/hostitel.h"
 #include "hostitel/menu_radek.h"
 #include "hostitel/prikazy.h"
-#include "spelling/jazyk.h"
 #include "spelling/kontrola.h"
 #include "spelling/pri_psani.h"
 
@@ -18,28 +17,15 @@
 #include <sys/stat.h>
 
 namespace {
-VolbyPravopisu CtiVolby(const IniDavka& ini)
-{
-    VolbyPravopisu v;
-    v.html = ini.ctiLog(Ini::Pravopis, Ini::IgnHTML, true);
-    v.velka = ini.ctiLog(Ini::Pravopis, Ini::IgnCAPS, true);
-    v.cisla = ini.ctiLog(Ini::Pravopis, Ini::Ign123, true);
-    v.lomitka = ini.ctiLog(Ini::Pravopis, Ini::IgnLOM, true);
-    return v;
-}
-
-int CtiJazyk(const IniDavka& ini) { return JazykNastaveni(ini.ctiCislo(Ini::Pravopis, Ini::Lang, 1)); }
-
 void MPPravopisClick(Hostitel& fh)
 {
     TMEdit* m = fh.DejActMemo();
     if (!m || !KontrolaKlavesnice())
         return;
-    const IniDavka ini(fh.iniSoubor());
-    const VolbyPravopisu v = CtiVolby(ini);
+    const PsaniOkna::Pravidla p = PsaniOkna::Cti(IniDavka(fh.iniSoubor()));
     TSpellChecker& sc = fh.stav<SpellerOkna>().dej();
-    sc.Language = CtiJazyk(ini);
-    KontrolaPravopisu(*m, m->fontSize(), v, sc);
+    sc.Language = p.jazyk;
+    KontrolaPravopisu(*m, m->fontSize(), p.volby, sc);
     fh.FocusAkt();
 }
 
@@ -80,10 +66,7 @@ StavPsani& Psani(Hostitel& fh)
     const OtiskSouboru o = Otisk(ini);
     if (!s.otisk || !(*s.otisk == o)) {
         s.otisk = o;
-        const IniDavka d(ini);
-        s.pravidla.zapnuto = d.ctiLog(Ini::Pravopis, Ini::PriPsani, true);
-        s.pravidla.jazyk = CtiJazyk(d);
-        s.pravidla.volby = CtiVolby(d);
+        s.pravidla = PsaniOkna::Cti(IniDavka(ini));
     }
     return s;
 }

@@ -1,6 +1,9 @@
 #include "spelling/pri_psani.h"
 
+#include "settings/ini.h"
+#include "settings/schema.h"
 #include "shell/editor/tmedit.h"
+#include "spelling/jazyk.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -19,6 +22,18 @@ ZdrojTextu Zdroj(const TMEdit& m)
     return ZdrojTextu([&m] { return m.length(); }, [&m](int od, int po) { return m.textRange(od, po); });
 }
 }  // namespace
+
+PsaniOkna::Pravidla PsaniOkna::Cti(const IniDavka& ini)
+{
+    Pravidla p;
+    p.zapnuto = ini.ctiLog(Ini::Pravopis, Ini::PriPsani, true);
+    p.jazyk = JazykNastaveni(ini.ctiCislo(Ini::Pravopis, Ini::Lang, 1));
+    p.volby.html = ini.ctiLog(Ini::Pravopis, Ini::IgnHTML, true);
+    p.volby.velka = ini.ctiLog(Ini::Pravopis, Ini::IgnCAPS, true);
+    p.volby.cisla = ini.ctiLog(Ini::Pravopis, Ini::Ign123, true);
+    p.volby.lomitka = ini.ctiLog(Ini::Pravopis, Ini::IgnLOM, true);
+    return p;
+}
 
 PsaniOkna::PsaniOkna(std::function<void(const QString&)> napoveda) : m_napoveda(std::move(napoveda))
 {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class IniDavka;
 class TMEdit;
 class KontrolaPriPsani;
 
@@ -35,6 +36,9 @@ public:
                    && volby.velka == o.volby.velka && volby.cisla == o.volby.cisla && volby.lomitka == o.volby.lomitka;
         }
     };
+
+    // As the settings file holds them: "Pravopis": "PriPsani", "Lang", "ignHTML", ...
+    static Pravidla Cti(const IniDavka& ini);
 
     // napoveda shows a hint in the status bar.
     explicit PsaniOkna(std::function<void(const QString&)> napoveda);
