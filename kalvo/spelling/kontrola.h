@@ -1,5 +1,6 @@
 #pragma once
 // The spell-check run over the active document or its selection.
+#include "spelling/slovnik_predem.h"
 #include "spelling/spellers.h"
 #include "spelling/vynechani.h"
 
@@ -9,11 +10,14 @@ class QWidget;
 class TMEdit;
 
 // The main window's speller component, kept in the window's state and created at
-// the first check, so each language's dictionary is opened once per window.
+// the first check (or taken over from the start), so each language's dictionary is
+// opened once per window.
 struct SpellerOkna {
     std::shared_ptr<TSpellChecker> sc;
     TSpellChecker& dej()
     {
+        if (!sc)
+            sc = PrevezmiSlovnikPredem();
         if (!sc)
             sc = std::make_shared<TSpellChecker>();
         return *sc;

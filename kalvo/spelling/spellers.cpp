@@ -44,7 +44,7 @@ void TSpeller::Pridej(const QString& slovo)
 }
 
 TSpellChecker::TSpellChecker(QObject* parent, std::unique_ptr<PravopisStroj> stroj)
-    : QObject(parent), m_stroj(stroj ? std::move(stroj) : EnchantStroj())
+    : QObject(parent), m_stroj(std::move(stroj))
 {
     setObjectName(QStringLiteral("SpellChecker"));
 }
@@ -66,14 +66,22 @@ TSpeller& TSpellChecker::GetSpeller(int jazyk)
     return *s;
 }
 
+PravopisStroj& TSpellChecker::stroj()
+{
+    if (!m_stroj)
+        m_stroj = EnchantStroj();
+    return *m_stroj;
+}
+
 std::unique_ptr<TSpeller> TSpellChecker::otevri(int jazyk)
 {
+    PravopisStroj& e = stroj();
     QString znacka = ZnackaJazyka(jazyk);
-    if (!m_stroj->MaSlovnik(znacka))
+    if (!e.MaSlovnik(znacka))
         znacka = ZnackaJazyka(VychoziVarianta(jazyk));
     std::unique_ptr<StrojSlovnik> slovnik;
-    if (m_stroj->MaSlovnik(znacka))
-        slovnik = m_stroj->Otevri(znacka);
+    if (e.MaSlovnik(znacka))
+        slovnik = e.Otevri(znacka);
     return std::make_unique<TSpeller>(jazyk, znacka, std::move(slovnik));
 }
 

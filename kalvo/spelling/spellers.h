@@ -42,7 +42,7 @@ private:
 class TSpellChecker : public QObject {
     Q_OBJECT
 public:
-    // Without an engine, Enchant.
+    // Without an engine, Enchant, started where it is first needed (it loads its modules).
     explicit TSpellChecker(QObject* parent = nullptr, std::unique_ptr<PravopisStroj> stroj = nullptr);
     ~TSpellChecker() override;
 
@@ -70,6 +70,7 @@ signals:
 
 private:
     std::unique_ptr<TSpeller> otevri(int jazyk);
+    PravopisStroj& stroj();
     void prevezmi();                                 // the background opening's result, waited for
     std::unique_ptr<PravopisStroj> m_stroj;
     std::map<int, std::unique_ptr<TSpeller>> m_spellery;   // freed before the engine

@@ -1,6 +1,8 @@
 #include "common/volby.h"
 #include "common/zpravadlg.h"
+#include "settings/nastaveni.h"
 #include "shell/okno/jedina_instance.h"
+#include "shell/okno/subsystemy.h"
 #include "shell/okno/tfh.h"
 
 #include <QApplication>
@@ -50,6 +52,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kalvo: běžící instance nepotvrdila převzetí souborů\n");
         return 1;
     }
+    // Opening the spelling dictionary takes longer than the start needs to show the first
+    // file: it begins here, in a thread of its own. Not earlier: a second start, which
+    // only hands its files over, would wait for it before it could end.
+    const auto predOknem = ZacniPredOknem(IniCesta());
 
     // Qt's own dialogs (file, print) speak Czech like the rest.
     QTranslator qt;

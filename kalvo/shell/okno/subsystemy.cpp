@@ -35,3 +35,8 @@ QList<Registrace> Subsystemy()
         RegistrujVlastni,
     };
 }
+
+// Each begins what the window would otherwise wait for.
+std::shared_ptr<void> SlovnikPredOknem(const QString& ini);   // spelling/slovnik_predem.cpp (check while typing)
+
+std::vector<std::shared_ptr<void>> ZacniPredOknem(const QString& ini) { return {SlovnikPredOknem(ini)}; }

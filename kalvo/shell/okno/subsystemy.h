@@ -4,8 +4,15 @@
 #include "hostitel/prikazy.h"
 
 #include <QList>
+#include <QString>
 #include <functional>
+#include <memory>
+#include <vector>
 
 using Registrace = std::function<void(Prikazy&)>;
 
 QList<Registrace> Subsystemy();
+
+// What the subsystems begin at the program's start, before the window is built, so that
+// it is ready sooner (the settings file ini); it lasts while the results are kept.
+std::vector<std::shared_ptr<void>> ZacniPredOknem(const QString& ini);
