@@ -1,5 +1,8 @@
 // The check while typing in the real window (offscreen) with the real Czech dictionary.
 //   QT_QPA_PLATFORM=offscreen bench_pri_psani [MB]      (default 1)
+//   bench_pri_psani --vytvor FILE MB     only write that text to FILE (for start.sh)
+//   bench_pri_psani --podlaha            only open the Czech dictionary as the window's
+//                                        speller does, in a fresh process (the floor)
 // A Czech text of MB megabytes with a misspelt word of its own in every line is opened
 // as a file. Printed:
 //  - how long after the load the misspelt words on screen are underlined, beside the
@@ -24,6 +27,8 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -138,6 +143,18 @@ double KlavesaMs(TMEdit* m)
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--vytvor") == 0) {
+        QFile f(QString::fromLocal8Bit(argv[2]));
+        return f.open(QIODevice::WriteOnly) && f.write(Text(std::atof(argv[3]))) >= 0 ? 0 : 2;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--podlaha") == 0) {
+        QElapsedTimer t;
+        t.start();
+        TSpellChecker sc;
+        const bool otevren = !sc.GetSpeller(1029).nedostupny();
+        std::printf("the engine alone opens cs_CZ in %.3f s%s\n", t.nsecsElapsed() / 1e9, otevren ? "" : " (NOT FOUND)");
+        return otevren ? 0 : 1;
+    }
     QApplication app(argc, argv);
     QTemporaryDir dir;
     qputenv("ENCHANT_CONFIG_DIR", dir.filePath(QStringLiteral("enchant")).toUtf8());

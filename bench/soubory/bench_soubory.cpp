@@ -16,6 +16,8 @@
 //     --klid S              then report the CPU time used in S s of doing nothing
 //     --klavesy N           then type N keys at the end of the text and report the
 //                           key-to-screen latency (build/bench/klavesa/bench_klavesa)
+//     --obraz               and when the file's text and the waves of the check while
+//                           typing reach the screen (build/bench/pravopis/bench_obraz)
 //   bench_soubory --podlaha FILE  the floors of FILE: read + one-thread table decode,
 //       write + fsync of its bytes (medians of 3)
 //   bench/soubory/peers.sh puts these runs side by side with peer editors.

@@ -11,12 +11,21 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
 
 constexpr qint64 KlidOkno = 300'000'000;   // idle: a window of 300 ms ...
 constexpr qint64 KlidCpu = 3'000'000;      // ... in which the program ran under 3 ms
+constexpr int ObrazMs = 4000;              // the screen watched this long after the window is mapped
+
+qint64 MonotonniNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
+}
 
 // CPU time of a process in ns, including its ended threads, at clock-tick
 // resolution; -1 once it is gone.
@@ -87,6 +96,8 @@ bool CtiOtevreni(const QStringList& a, Otevreni& o)
             o.klid = a[++i].toInt();
         else if (a[i] == QStringLiteral("--klavesy") && i + 1 < a.size() && a[i + 1].toInt() > 0)
             o.klavesy = a[++i].toInt();
+        else if (a[i] == QStringLiteral("--obraz"))
+            o.obraz = true;
         else
             return false;
     }
@@ -170,8 +181,20 @@ int Otevri(const Otevreni& o)
     program.setStandardErrorFile(QProcess::nullDevice());
     QProcess hledani;
     hledani.setProcessEnvironment(env);
+    // The screen is watched from before the start, on the same clock.
+    QProcess obraz;
+    if (o.obraz) {
+        QProcessEnvironment oe = QProcessEnvironment::systemEnvironment();
+        oe.insert(QStringLiteral("DISPLAY"), displej);
+        obraz.setProcessEnvironment(oe);
+        const QString nastroj = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../pravopis/bench_obraz"));
+        obraz.start(nastroj, {QString::number(ObrazMs)});
+        if (!obraz.waitForReadyRead(10000) || !obraz.readLine().startsWith("ready"))
+            return std::printf("%s cannot watch the screen\n", qPrintable(nastroj)), 2;
+    }
     QElapsedTimer t;
     t.start();
+    const qint64 start = MonotonniNs();
     program.start(spust.first(), o.soubor.isEmpty() ? spust.mid(1) : spust.mid(1) << o.soubor);
     if (!program.waitForStarted())
         return std::printf("%s cannot start\n", qPrintable(o.prikaz.first())), 2;
@@ -219,6 +242,21 @@ int Otevri(const Otevreni& o)
     else
         std::printf("NOT IDLE by %.0f s, peak RSS %ld MiB", t.elapsed() / 1e3, hwm);
 
+    if (o.obraz) {
+        // mapped T0 text T1 underlined T2 ...: monotonic ns, -1 when never.
+        obraz.waitForFinished(ObrazMs + 10000);
+        const QList<QByteArray> p = obraz.readAll().trimmed().split(' ');
+        auto s = [&](int i) { const qint64 v = p.value(i).toLongLong(); return v < 0 ? -1.0 : (v - start) / 1e9; };
+        if (p.size() < 6 || p[0] != "mapped")
+            std::printf(", screen NOT WATCHED");
+        else if (s(3) < 0)
+            std::printf(", text NOT SEEN on screen");
+        else if (s(5) < 0)
+            std::printf(", text on screen at %.3f s, NOT UNDERLINED", s(3));
+        else
+            std::printf(", text on screen at %.3f s, underlined at %.3f s (%.3f s after the text)", s(3), s(5),
+                        s(5) - s(3));
+    }
     if (klid >= 0 && o.klid > 0) {
         const qint64 v0 = cpuVlakna(pid), c0 = cpuCelkem(pid);
         QThread::sleep(o.klid);

@@ -16,6 +16,7 @@ struct Otevreni {
     QStringList prostredi;                       // VAR=VALUE for the program
     int klid = 0;                                // then seconds of doing nothing, CPU time reported
     int klavesy = 0;                             // then keys typed at the end (bench_klavesa)
+    bool obraz = false;                          // when the text and the waves reach the screen (bench_obraz)
 };
 
 // Reads [OPTIONS] FILE|- PROGRAM [ARG...]; false on a malformed line.
