@@ -57,11 +57,13 @@ e2e_program() {
 # which Qt leaves without the application's display name).
 net_title() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 
-# wait_title REGEX: the id of a window whose title matches, or failure.
+# wait_title REGEX: the id of a shown window whose title matches, or failure. xdotool
+# matches without case, and Qt keeps unmapped helper windows named "kalvo": without
+# --onlyvisible '^Kalvo$' could name one of those instead of the main window.
 wait_title() {
   local id
   for _ in $(seq 100); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -n1)
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
