@@ -7,8 +7,9 @@
 namespace {
 using B = QsciScintillaBase;
 // A layout takes about six bytes per byte of its line: texts up to this size keep the
-// layouts of all their lines, bigger ones those on screen only.
-constexpr long MaxTextu = 12L << 20;          // bytes
+// layouts of all their lines, bigger ones those on screen only. 10 MB of Czech text in
+// a one-byte code page is 13 MB in UTF-8.
+constexpr long MaxTextu = 16L << 20;          // bytes
 constexpr long MaxRadku = 20000;             // the cache holds a slot per line
 constexpr long DlouhyRadek = 2000;           // bytes: shorter lines are laid out in no time
 constexpr qint64 Plat = 4'000'000;            // ns of layouts per idle slice

@@ -338,7 +338,7 @@ void TestTMEdit::dlouheRadkyBezZalomeni()
     // A small text keeps the layouts of all its lines, a big one those on screen.
     QCOMPARE(sci->SendScintilla(B::SCI_GETLAYOUTCACHE), long(B::SC_CACHE_DOCUMENT));
     QByteArray velky;
-    while (velky.size() <= (12 << 20))
+    while (velky.size() <= (16 << 20))
         velky += radek + "\r";
     m.setUtf8(velky);
     QCOMPARE(sci->SendScintilla(B::SCI_GETLAYOUTCACHE), long(B::SC_CACHE_PAGE));
