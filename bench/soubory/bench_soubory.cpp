@@ -18,6 +18,9 @@
 //                           key-to-screen latency (build/bench/klavesa/bench_klavesa)
 //     --obraz               and when the file's text and the waves of the check while
 //                           typing reach the screen (build/bench/pravopis/bench_obraz)
+//     --podlaha             the floor of FILE (read + one-thread table decode, median of
+//                           3) measured right before the run and right after it, and the
+//                           time to idle against the lower of the two
 //   bench_soubory --podlaha FILE  the floors of FILE: read + one-thread table decode,
 //       write + fsync of its bytes (medians of 3)
 //   bench/soubory/peers.sh puts these runs side by side with peer editors.
@@ -345,12 +348,23 @@ int main(int argc, char** argv)
         return 0;
     }
     Otevreni o;
-    if (a.value(0) == QStringLiteral("--otevri") && CtiOtevreni(a.mid(1), o))
-        return Otevri(o);
+    if (a.value(0) == QStringLiteral("--otevri") && CtiOtevreni(a.mid(1), o)) {
+        if (!o.podlaha || o.soubor.isEmpty())
+            return Otevri(o);
+        // Before and after, so that a machine that grew busy meanwhile shows as a spread.
+        const double pred = dekodujTabulkou(o.soubor);
+        double klid = -1;
+        const int vysledek = Otevri(o, &klid);
+        const double po = dekodujTabulkou(o.soubor);
+        std::printf("  floor: read + 1-thread table decode %.3f s before, %.3f s after; idle / floor %.2fx\n", pred, po,
+                    klid / std::min(pred, po));
+        return vysledek;
+    }
     if (a.isEmpty() || (a.value(0) == QStringLiteral("--slozka") && a.size() == 2))
         return tabulka(a.value(1));
     std::printf("usage: bench_soubory [--slozka DIR] | --vytvor FILE MB KOD [LINE] | --podlaha FILE\n"
                 "       | --otevri [--zalomeni] [--soubor REL TEXT] [--prostredi VAR=VALUE] [--klid S] [--klavesy N]\n"
+                "                  [--podlaha]\n"
                 "                  FILE|- PROGRAM [ARG...]\n");
     return 2;
 }

@@ -98,6 +98,8 @@ bool CtiOtevreni(const QStringList& a, Otevreni& o)
             o.klavesy = a[++i].toInt();
         else if (a[i] == QStringLiteral("--obraz"))
             o.obraz = true;
+        else if (a[i] == QStringLiteral("--podlaha"))
+            o.podlaha = true;
         else
             return false;
     }
@@ -108,7 +110,7 @@ bool CtiOtevreni(const QStringList& a, Otevreni& o)
     return true;
 }
 
-int Otevri(const Otevreni& o)
+int Otevri(const Otevreni& o, double* klidV)
 {
     QTemporaryDir domov;   // 0700, so it also serves as XDG_RUNTIME_DIR
     const QString nazev = QFileInfo(o.prikaz.first()).fileName();
@@ -235,6 +237,8 @@ int Otevri(const Otevreni& o)
             QThread::msleep(10);
     }
     const long hwm = VmHwmMiB(pid);
+    if (klidV)
+        *klidV = klid;
     std::printf("%-10s %s: window %s at %.2f s, ", qPrintable(nazev), qPrintable(popis),
                 okno.isEmpty() ? "NOT FOUND" : "mapped", zobrazeno);
     if (klid >= 0)

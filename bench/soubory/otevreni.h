@@ -17,11 +17,13 @@ struct Otevreni {
     int klid = 0;                                // then seconds of doing nothing, CPU time reported
     int klavesy = 0;                             // then keys typed at the end (bench_klavesa)
     bool obraz = false;                          // when the text and the waves reach the screen (bench_obraz)
+    bool podlaha = false;                        // the floor of the same file beside the figure
 };
 
 // Reads [OPTIONS] FILE|- PROGRAM [ARG...]; false on a malformed line.
 bool CtiOtevreni(const QStringList& argumenty, Otevreni& o);
-int Otevri(const Otevreni& o);
+// Prints the run's line; klid gets the second the program was idle at, or -1.
+int Otevri(const Otevreni& o, double* klid = nullptr);
 
 // Peak resident memory of a process in MiB (VmHWM), -1 once it is gone.
 long VmHwmMiB(qint64 pid);
