@@ -652,6 +652,11 @@ int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi,
     const int fd = otevriText(cesta, velikost);
     if (fd < 0)
         return -fd;
+    // Closed whatever happens, also when prijmi throws.
+    const struct Zavri {
+        int fd;
+        ~Zavri() { ::close(fd); }
+    } zavri{fd};
     vysledek = Nacteni();
     int chyba = 0;
     try {
@@ -676,7 +681,6 @@ int NactiSouborPoKusech(const QString& cesta, int kod, const KusNacteni& prijmi,
     } catch (const std::bad_alloc&) {
         chyba = ENOMEM;
     }
-    ::close(fd);
     return chyba;
 }
 

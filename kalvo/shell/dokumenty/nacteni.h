@@ -40,6 +40,13 @@ using KusNacteni = std::function<void(QByteArrayView kus, qint64 precteno)>;
 // small, which keeps the memory a big file needs close to its text.
 constexpr qsizetype KusSouboru = qsizetype(1) << 20;
 
+// The size the whole text is expected to have, from the size of the file, the text
+// given so far and the bytes read by then.
+inline qint64 OdhadTextu(qint64 velikost, qint64 prevedeno, qint64 precteno)
+{
+    return precteno > 0 ? qint64(double(velikost) * double(prevedeno) / double(precteno)) : 0;
+}
+
 // Told that the pieces given so far are void and the text comes again from its start.
 using ZnovuNacteni = std::function<void()>;
 

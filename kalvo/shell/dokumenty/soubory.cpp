@@ -7,6 +7,7 @@
 #include "common/kodovani.h"
 #include "shell/dokumenty/nacteni.h"
 #include "shell/dokumenty/na_disku.h"
+#include "shell/dokumenty/predcteni.h"
 #include "common/obnova.h"
 #include "common/zapis.h"
 #include "hostitel/soubor_dlg.h"
@@ -70,9 +71,9 @@ bool otevritelny(const QString& cesta)
 bool velikostPovolena(const QString& cesta)
 {
     const qint64 velikost = QFileInfo(cesta).size();
-    const qint64 pamet = FyzickaPamet();
-    if (pamet <= 0 || velikost <= pamet / 4)
+    if (OtevritBezOtazky(velikost))
         return true;
+    const qint64 pamet = FyzickaPamet();
     constexpr double MiB = 1024.0 * 1024.0;
     return ZpravaDlg(Druh::Potvrzeni,
                      QStringLiteral("Soubor %1 má %2 MB, víc než čtvrtinu operační paměti počítače (%3 MB).\r"
@@ -155,6 +156,17 @@ void nabidniObnovu(const QString& jmeno)
 }
 }  // namespace
 
+bool OtevritBezOtazky(qint64 velikost)
+{
+    const qint64 pamet = FyzickaPamet();
+    return pamet <= 0 || velikost <= pamet / 4;
+}
+
+int KodOtevreni(const QString& ini, int kod)
+{
+    return CtiIniLog(ini, Ini::Vzhled, Ini::Autoload, true) ? KodRozpoznat : kod;
+}
+
 void Novy(Hostitel& fh)
 {
     fh.NewMemo(QStringLiteral("new.txt"));
@@ -173,19 +185,14 @@ int JizOtevren(const Hostitel& fh, const QString& jmeno)
     return -1;
 }
 
-bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsizetype kus)
+namespace {
+// Reads the file into m; the errno of a failed read, which leaves m's text as it was.
+int nactiDoEditoru(TMEdit* m, const QString& jmeno, int kodStr, qsizetype kus, Nacteni& n)
 {
-    // What a crashed save left beside the file goes now, not only at its next save.
-    UklidPoPadu(jmeno);
-    nabidniObnovu(jmeno);
-    // Taken before the read: a change while it runs is seen by the next check.
-    const StavSouboru stav = ZjistiStav(jmeno);
     const qint64 velikost = QFileInfo(jmeno).size();
-    Nacteni n;
     bool zacato = false;
     qint64 prevedeno = 0;
-    m->OdpojZmeny();
-    // Each piece goes into the editor as it comes; the whole text grows as the part read so far.
+    // Each piece goes into the editor as it comes.
     const int chyba = NactiSouborPoKusech(
         jmeno, kodStr,
         [&](QByteArrayView text, qint64 precteno) {
@@ -193,7 +200,7 @@ bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsiz
                 m->ZacniNacteni();
             zacato = true;
             prevedeno += text.size();
-            m->PripojNacteni(text, precteno > 0 ? qint64(double(velikost) * double(prevedeno) / double(precteno)) : 0);
+            m->PripojNacteni(text, OdhadTextu(velikost, prevedeno, precteno));
         },
         [&] {
             // Read as UTF-8 first, the file is another page: its text starts again.
@@ -207,13 +214,32 @@ bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsiz
         // The editor keeps its text: what was read goes.
         if (zacato)
             m->DokonciNacteni(false);
-        m->PripojZmeny();
-        ZpravaDlg(Druh::Informace, QStringLiteral("Soubor nelze otevřít"), TlOK);
-        return false;
+        return chyba;
     }
     if (!zacato)
         m->ZacniNacteni();   // an empty file
     m->DokonciNacteni(true);
+    return 0;
+}
+}  // namespace
+
+bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsizetype kus)
+{
+    // What a crashed save left beside the file goes now, not only at its next save.
+    UklidPoPadu(jmeno);
+    nabidniObnovu(jmeno);
+    Nacteni n;
+    StavSouboru stav;
+    m->OdpojZmeny();
+    if (!PrevezmiPredcteni(m, jmeno, kodStr, n, stav)) {
+        // Taken before the read: a change while it runs is seen by the next check.
+        stav = ZjistiStav(jmeno);
+        if (nactiDoEditoru(m, jmeno, kodStr, kus, n) != 0) {
+            m->PripojZmeny();
+            ZpravaDlg(Druh::Informace, QStringLiteral("Soubor nelze otevřít"), TlOK);
+            return false;
+        }
+    }
     // The page read, with the mark when UTF-8 was asked for and the file has it.
     m->LoadCodePage = n.kod;
     if (kodStr == KodRozpoznat)
@@ -254,8 +280,7 @@ void OtevriVychozi(Hostitel& fh, const QString& jmeno, bool znovu)
     }
     const int puvodniStav = m->DocState;
     const int puvodniKod = m->LoadCodePage;
-    if (CtiIniLog(fh.iniSoubor(), Ini::Vzhled, Ini::Autoload, true))
-        m->LoadCodePage = KodRozpoznat;
+    m->LoadCodePage = KodOtevreni(fh.iniSoubor(), m->LoadCodePage);
     if (!NactiSoubor(fh, m, cesta, m->LoadCodePage)) {
         if (znovu) {
             // The text was not touched: keep the document as it was rather than
@@ -413,6 +438,8 @@ void RegistrujSoubory(Prikazy& p)
     p.prikaz(QStringLiteral("MSKonecUloz"), KonecSUlozenim, d);
     p.prikaz(QStringLiteral("MSKonecBez"), KonecBezUlozeni, d);
     p.prikaz(QStringLiteral("MSKonec"), [](Hostitel& fh) { fh.Zavri(); });
+    // What was read ahead for the start and not taken by its open goes.
+    p.poStartu([](Hostitel&) { ZahodPredcteni(); });
     // A start without files opens the empty document unless the settings say not to.
     p.bezSouboru([](Hostitel& fh) {
         if (DejPrazdny())

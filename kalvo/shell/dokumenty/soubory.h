@@ -22,6 +22,10 @@ void NactiZnovu(Hostitel& fh);                            // its reload, without
 // The file is read kus bytes at a time (tests give small pieces); a failed read
 // leaves the editor's text as it was.
 bool NactiSoubor(Hostitel& fh, TMEdit* m, const QString& jmeno, int kodStr, qsizetype kus = KusSouboru);
+// The code page an open reads in, by the settings in ini: recognised, or the document's kod.
+int KodOtevreni(const QString& ini, int kod);
+// Whether a file of that many bytes opens without asking first.
+bool OtevritBezOtazky(qint64 velikost);
 
 bool CloseAktS(Hostitel& fh);                             // close the active tab with its prompts
 void KonecSUlozenim(Hostitel& fh);                        // "Konec s uložením"

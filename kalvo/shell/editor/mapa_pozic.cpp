@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -142,6 +144,45 @@ void MapaPozic::dorovnej()
     // The piece with the new bytes in it is cut again.
     pridejKusy(m_ukaz(od, delka + n), delka + n, nove);
     zamen(k, k, nove);
+}
+
+void MapaPozic::Nastav(QByteArrayView t, qint64 cast)
+{
+    // Parts cut where characters start, each on a thread of its own.
+    const qint64 n = t.size();
+    const int vlaken =
+        int(std::clamp<qint64>(n / std::max<qint64>(cast, 1), 1, std::max(1u, std::thread::hardware_concurrency())));
+    std::vector<qint64> meze{0};
+    for (int i = 1; i < vlaken; ++i) {
+        qint64 b = std::max(meze.back(), n / vlaken * i);
+        while (b < n && !hranice(t.data(), b))
+            ++b;
+        meze.push_back(b);
+    }
+    meze.push_back(n);
+    // Room made here: the threads allocate nothing, so they cannot fail.
+    std::vector<std::vector<Kus>> casti(static_cast<size_t>(vlaken));
+    for (size_t i = 0; i < casti.size(); ++i)
+        casti[i].reserve(size_t((meze[i + 1] - meze[i]) / Cil + 2));
+    const auto spocitej = [&](size_t i) { pridejKusy(t.data() + meze[i], meze[i + 1] - meze[i], casti[i]); };
+    std::vector<std::thread> vlakna;
+    vlakna.reserve(casti.size());
+    try {
+        for (size_t i = 1; i < casti.size(); ++i)
+            vlakna.emplace_back(spocitej, i);
+    } catch (const std::system_error&) {
+        // Parts no thread took are counted here.
+    }
+    for (size_t i = vlakna.size() + 1; i < casti.size(); ++i)
+        spocitej(i);
+    spocitej(0);
+    for (std::thread& v : vlakna)
+        v.join();
+    Vymaz();
+    std::vector<Kus> kusy;
+    for (const std::vector<Kus>& c : casti)
+        kusy.insert(kusy.end(), c.begin(), c.end());
+    zamen(0, -1, kusy);
 }
 
 void MapaPozic::PredSmazanim(qint64 b, qint64 n)

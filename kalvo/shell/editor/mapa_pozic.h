@@ -5,6 +5,7 @@
 // found in its piece, and a walk through a piece goes on from where the last one stopped.
 // An insertion is told before its bytes are there and counted when next asked.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QtGlobal>
 #include <functional>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     // Told before the change, while the text is still as it was.
     void PredVlozenim(qint64 b, qint64 n);                 // n bytes go in at b
     void PredSmazanim(qint64 b, qint64 n);                 // [b, b + n) goes
+    // The text is now t, which came without an edit: a big one is counted in parts of at
+    // least cast bytes side by side.
+    void Nastav(QByteArrayView t, qint64 cast = qint64(4) << 20);
 
     qint64 bajtu();
     qint64 jednotek();

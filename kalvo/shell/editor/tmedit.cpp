@@ -1,6 +1,7 @@
 #include "shell/editor/tmedit.h"
 
 #include "shell/editor/kontrast.h"
+#include "shell/editor/nacitany_dokument.h"
 
 #include <QFontMetrics>
 #include <Qsci/qscicommand.h>
@@ -451,8 +452,37 @@ void TMEdit::DokonciNacteni(bool uspech)
     }
     SCI(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, n.stary);
     n = Nacitani();
+    poNacteni(uspech);
+}
+
+void TMEdit::PrevezmiDokument(NacitanyDokument& d)
+{
+    nastavObarveni(Obarveni::Zadne);
+    if (m_wrap)
+        zalamuj(false);
+    void* doc = d.vezmi();
+    // The view takes its own reference; the one that came with the document goes.
+    m_sci->SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL, doc);
+    m_sci->SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, doc);
+    nastavDokument();
+    // No edit told the positions or the cuts of long lines about the new text.
+    const QByteArrayView t = utf8View();
+    m_mapa.Nastav(t);
+    m_rezy.radky.clear();
+    m_zmena = ZmenaBajtu{0, 0, 0, true};
+    ohlasPoZmene();
+    nastavObarveni(m_obarvovat ? ObarveniPodleJmena(FileName) : Obarveni::Zadne);
+    bool dlouhy = false;
+    if (!maStyly() && t.size() <= MezStyluDlouhychRadku && (delkaRadku(t, 0, dlouhy), dlouhy))
+        prenesDoDokumentu(true);
+    poNacteni(true);
+}
+
+void TMEdit::poNacteni(bool novy)
+{
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
-    if (uspech) {
+    // A new text has no history, and its caret stands at its start.
+    if (novy) {
         SCI(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
         SCI(QsciScintillaBase::SCI_GOTOPOS, 0L);
     }

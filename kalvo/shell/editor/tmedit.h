@@ -20,6 +20,7 @@
 #include <unordered_map>
 
 class KalvoSci;
+class NacitanyDokument;
 class QsciLexer;
 
 class TMEdit : public QFrame {
@@ -54,6 +55,9 @@ public:
     void ZacniNacteni();
     void PripojNacteni(QByteArrayView kus, qint64 odhad);
     void DokonciNacteni(bool uspech);
+    // The text loaded into d replaces everything, the same as a load of it: no copy of it
+    // is made, and d is empty after.
+    void PrevezmiDokument(NacitanyDokument& d);
     int length() const;
     void clear();
 
@@ -205,6 +209,7 @@ private:
     void novyDokument(bool styly);        // an empty document of the given kind
     void prenesDoDokumentu(bool styly);   // the text moves into a new document of that kind
     void nastavDokument();                // what Scintilla keeps per document
+    void poNacteni(bool novy);            // what follows a load, of a new text or not
     void obnovOkrajCisel();
     void zalamuj(bool on);                // the wrap mode with the layout cache that suits it
     void obnovRozvrh();                   // which layouts are kept, and making them in idle time

@@ -52,10 +52,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kalvo: běžící instance nepotvrdila převzetí souborů\n");
         return 1;
     }
-    // Opening the spelling dictionary takes longer than the start needs to show the first
-    // file: it begins here, in a thread of its own. Not earlier: a second start, which
-    // only hands its files over, would wait for it before it could end.
-    const auto predOknem = ZacniPredOknem(IniCesta());
+    // Opening the spelling dictionary, and reading a big first file, take longer than the
+    // start needs to show the window: they begin here, in threads of their own. Not
+    // earlier: a second start, which only hands its files over, would wait for them.
+    const auto predOknem = ZacniPredOknem(IniCesta(), argumenty);
 
     // Qt's own dialogs (file, print) speak Czech like the rest.
     QTranslator qt;

@@ -1,5 +1,10 @@
 #include "shell/okno/subsystemy.h"
 
+#include "common/dejadresar.h"
+#include "shell/okno/parametry.h"
+
+#include <QFileInfo>
+
 // Each lives beside the commands it adds.
 void RegistrujShell(Prikazy& p);      // shell/okno/shell_prikazy.cpp
 void RegistrujVzhled(Prikazy& p);     // shell/okno/vzhled_prikazy.cpp (line numbers, colouring)
@@ -38,5 +43,14 @@ QList<Registrace> Subsystemy()
 
 // Each begins what the window would otherwise wait for.
 std::shared_ptr<void> SlovnikPredOknem(const QString& ini);   // spelling/slovnik_predem.cpp (check while typing)
+std::shared_ptr<void> SouborPredOknem(const QString& ini, const QString& cesta);   // shell/dokumenty/predcteni.cpp
 
-std::vector<std::shared_ptr<void>> ZacniPredOknem(const QString& ini) { return {SlovnikPredOknem(ini)}; }
+std::vector<std::shared_ptr<void>> ZacniPredOknem(const QString& ini, const QList<QByteArray>& soubory)
+{
+    std::vector<std::shared_ptr<void>> r{SlovnikPredOknem(ini)};
+    // The first start file, its name looked up as the window will look it up.
+    QString jmeno;
+    if (!soubory.isEmpty() && JmenoUtf8(soubory.first(), jmeno) && !jmeno.isEmpty())
+        r.push_back(SouborPredOknem(ini, QFileInfo(CestaParametru(jmeno, DejAdresar())).absoluteFilePath()));
+    return r;
+}

@@ -11,6 +11,7 @@
 #include "hostitel/dialogy.h"
 #include "hostitel/soubor_dlg.h"
 #include "shell/dokumenty/nacteni.h"
+#include "shell/dokumenty/predcteni.h"
 #include "shell/dokumenty/soubory.h"
 #include "shell/dokumenty/ukladani.h"
 #include "shell/dokumenty/ulozeni.h"
@@ -194,6 +195,68 @@ private slots:
         QVERIFY(m->utf8() == cele.text);
         QVERIFY(!m->canUndo());
         QCOMPARE(m->DocState, 0);
+    }
+
+    // A file read ahead for the start: its open takes that text when the file is unchanged
+    // and read in the same page, and reads the file again otherwise. Also when the read
+    // ahead starts again (UTF-8 for its first pieces only) or is given up while it runs.
+    void predcteni_data()
+    {
+        QTest::addColumn<QByteArray>("soubor");
+        QTest::addColumn<QString>("zmena");
+        QTest::addColumn<bool>("prevzato");
+        const QByteArray w = (CeskyW + " abc\r\n").repeated(1 << 17);
+        const QByteArray utf8Zacatek = QByteArray("P\xC5\x99\xC3\xADli\xC5\xA1 \r\n").repeated(1 << 18) + CeskyW;
+        QTest::newRow("Windows 1250") << w << "" << true;
+        QTest::newRow("UTF-8 for its first pieces") << utf8Zacatek << "" << true;
+        QTest::newRow("another code page") << Cesky.toUtf8().repeated(1 << 17) << "kod" << false;
+        QTest::newRow("rewritten after") << w << "prepsat" << false;
+        QTest::newRow("given up") << w << "zahodit" << false;
+    }
+    void predcteni()
+    {
+        QFETCH(QByteArray, soubor);
+        QFETCH(QString, zmena);
+        QFETCH(bool, prevzato);
+        const QString jmeno = cesta(QStringLiteral("start.txt"));
+        pis(jmeno, soubor);
+        const int kod = KodOtevreni(ini(), KodWin1250);
+        QCOMPARE(kod, KodRozpoznat);
+        ZacniPredcteni(jmeno, zmena == QLatin1String("kod") ? KodWin1250 : kod);
+        QByteArray obsah = soubor;
+        if (zmena == QLatin1String("prepsat")) {
+            obsah = "jin\xFD\r\n" + soubor;
+            pis(jmeno, obsah);
+        } else if (zmena == QLatin1String("zahodit")) {
+            ZahodPredcteni();
+        }
+        const Nacteni cele = PrevedNacteni(obsah, kod);
+        if (prevzato) {
+            TMEdit m;
+            Nacteni n;
+            StavSouboru stav;
+            QVERIFY(PrevezmiPredcteni(&m, jmeno, kod, n, stav));
+            QVERIFY(m.utf8() == cele.text);
+            QCOMPARE(n.kod, cele.kod);
+            QCOMPARE(n.zmeneno, cele.zmeneno);
+            QVERIFY(stav == ZjistiStav(jmeno));
+            QVERIFY(!m.canUndo());
+            // Taken once only.
+            QVERIFY(!PrevezmiPredcteni(&m, jmeno, kod, n, stav));
+            ZacniPredcteni(jmeno, kod);
+        }
+        TMEdit* m = otevri(QStringLiteral("start.txt"));
+        QVERIFY(m);
+        QVERIFY(m->utf8() == cele.text);
+        QCOMPARE(m->LoadCodePage, cele.kod);
+        QCOMPARE(m->DocState, 0);
+        QVERIFY(!m->canUndo());
+        QCOMPARE(ZpravaSeam::Zaznamy().size(), 0);
+        // Nothing is left waiting.
+        TMEdit jiny;
+        Nacteni n;
+        StavSouboru stav;
+        QVERIFY(!PrevezmiPredcteni(&jiny, jmeno, kod, n, stav));
     }
 
     // Open and save again: recognition, the text shown, and the bytes written.

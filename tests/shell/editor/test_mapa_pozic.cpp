@@ -90,6 +90,7 @@ private slots:
     void znaky_data();
     void znaky();
     void upravy();
+    void nastaveni();
 };
 
 void TestMapaPozic::znaky_data()
@@ -164,6 +165,37 @@ void TestMapaPozic::upravy()
     m.PredVlozenim(0, 2);
     t = "\xC4\x8D";
     over(m, t, g, "refilled");
+}
+
+void TestMapaPozic::nastaveni()
+{
+    // A text that came whole, counted in parts side by side (small ones here, so that
+    // there are many borders), then edited across those borders.
+    QRandomGenerator g(20261226);
+    QByteArray t;
+    MapaPozic m = mapaNad(t);
+    m.PredVlozenim(0, 3);
+    t = "old";
+    QCOMPARE(m.jednotek(), 3);
+    t = nahodnyText(g, 100000);
+    m.Nastav(t, 997);
+    over(m, t, g, "counted in parts");
+    for (int krok = 0; krok < 40; ++krok) {
+        const qint64 b = hranice(t, g.bounded(t.size()));
+        if (krok % 2) {
+            const qint64 e = hranice(t, std::min<qint64>(t.size(), b + 1 + g.bounded(3000)));
+            m.PredSmazanim(b, e - b);
+            t.remove(b, e - b);
+        } else {
+            const QByteArray kus = nahodnyText(g, int(g.bounded(2000)) + 1);
+            m.PredVlozenim(b, kus.size());
+            t.insert(b, kus);
+        }
+        over(m, t, g, qPrintable(QStringLiteral("edit %1").arg(krok)));
+    }
+    m.Nastav(QByteArrayView());
+    t.clear();
+    over(m, t, g, "set empty");
 }
 
 QTEST_APPLESS_MAIN(TestMapaPozic)

@@ -1,5 +1,6 @@
 // Position operations of the editor control, in QString positions with one '\r' per line break.
 #include "shell/editor/tmedit.h"
+#include "shell/editor/nacitany_dokument.h"
 
 #include <Qsci/qsciscintillabase.h>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QFontMetrics>
 #include <QRandomGenerator>
 #include <QtTest>
+#include <thread>
 
 class TestTMEdit : public QObject {
     Q_OBJECT
@@ -26,6 +28,8 @@ private slots:
     void hledani();
     void zlomyANul();
     void nacteniPoKusech();
+    void nacitanyDokument_data();
+    void nacitanyDokument();
     void poziceZaUprav();
     void hledaniPresOkna();
     void hledaniNaHraniciOken_data();
@@ -170,6 +174,64 @@ void TestTMEdit::nacteniPoKusech()
     QVERIFY(!m.canUndo());
     m.setUtf8(pul + "\r" + pul);
     QVERIFY(!m.maStyly());
+}
+
+void TestTMEdit::nacitanyDokument_data()
+{
+    QTest::addColumn<QByteArray>("radek");
+    QTest::addColumn<bool>("zalomeni");
+    // Short lines keep no styles; lines of word styles move into a document that has them.
+    QTest::newRow("short lines") << QByteArray("\xC4\x8D\xF0\x9F\x98\x80 ab") << false;
+    QTest::newRow("long lines, wrapped") << QByteArray(400, 'x') << true;
+}
+
+void TestTMEdit::nacitanyDokument()
+{
+    QFETCH(QByteArray, radek);
+    QFETCH(bool, zalomeni);
+    TMEdit m;
+    m.setWrap(zalomeni);
+    m.setText(QStringLiteral("star\u00FD"));
+    m.setSel(4, 0);
+    m.replaceSel(QStringLiteral("!"));
+    QVERIFY(m.canUndo());
+    // Filled on a thread of its own, a guess of the whole too small; what came before a
+    // restart is void.
+    NacitanyDokument d;
+    QByteArray cely;
+    std::thread([&] {
+        d.Pripoj("zahozeno\r", 4);
+        d.Znovu();
+        for (int i = 0; i < 3000; ++i) {
+            const QByteArray kus = radek + "\r";
+            d.Pripoj(kus, 10);
+            cely += kus;
+        }
+    }).join();
+    QCOMPARE(d.bajtu(), cely.size());
+    m.PrevezmiDokument(d);
+    QCOMPARE(d.bajtu(), 0);
+    QCOMPARE(m.utf8(), cely);
+    const QString text = QString::fromUtf8(cely);
+    QCOMPARE(m.text(), text);
+    QCOMPARE(m.length(), text.size());
+    QCOMPARE(m.lineCount(), 3001);
+    QCOMPARE(m.lineStart(1234), 1234 * int(QString::fromUtf8(radek).size() + 1));
+    QCOMPARE(m.lineFromPos(text.size() - 2), 2999);
+    QCOMPARE(m.maStyly(), radek.size() > 300);
+    QCOMPARE(m.wrap(), zalomeni);
+    // A load, not an edit: nothing to undo, the caret at the start; edits are undone again.
+    QVERIFY(!m.canUndo());
+    QCOMPARE(m.selStart(), 0);
+    m.replaceSel(QStringLiteral("\u017E"));
+    QCOMPARE(m.length(), text.size() + 1);
+    QVERIFY(m.canUndo());
+    m.undo();
+    QCOMPARE(m.utf8(), cely);
+    QVERIFY(!m.canUndo());
+    // One filled and never taken goes with its text.
+    NacitanyDokument nevzaty;
+    nevzaty.Pripoj(cely, cely.size());
 }
 
 void TestTMEdit::poziceZaUprav()
