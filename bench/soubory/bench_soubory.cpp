@@ -364,7 +364,7 @@ int main(int argc, char** argv)
         return tabulka(a.value(1));
     std::printf("usage: bench_soubory [--slozka DIR] | --vytvor FILE MB KOD [LINE] | --podlaha FILE\n"
                 "       | --otevri [--zalomeni] [--soubor REL TEXT] [--prostredi VAR=VALUE] [--klid S] [--klavesy N]\n"
-                "                  [--podlaha]\n"
+                "                  [--obraz] [--podlaha]\n"
                 "                  FILE|- PROGRAM [ARG...]\n");
     return 2;
 }
