@@ -343,14 +343,14 @@ void KontrolaPriPsani::zkontroluj(ZdrojTextu& z, int od, int po)
         QVector<QPair<int, int>> chyby;
         int psaneOd = -1;
         int psanePo = -1;
-        const int konec = SlovaUseku(z, p, k, pr.volby, znacky, [&](int start, int delka) {
+        const int konec = SlovaUseku(z, p, k, pr.volby, znacky, [&](int start, const QString& w) {
             if (m_psane && z.zacatekSlova(start) == *m_psane) {
                 psaneOd = *m_psane;
                 psanePo = z.konecSlova(start);
                 return;
             }
-            if (m_okno->Chybne(z.usek(start, start + delka)))
-                chyby.append({start, start + delka});
+            if (m_okno->Chybne(w))
+                chyby.append({start, start + int(w.size())});
         });
         const int hotovo = qMax(k, konec);
         if (pr.volby.html)

@@ -27,19 +27,17 @@ int ZdrojTextu::delka()
     return m_n;
 }
 
-int ZdrojTextu::znak(int p)
+int ZdrojTextu::znakMimoOkno(int p)
 {
     if (p < 0 || p >= delka())
         return -1;
-    if (p < m_od || p >= m_od + m_okno.size()) {
-        nacti(p, Okno);
-        // A reader that gives nothing where the text goes on is read one unit at a time.
-        if (m_okno.isEmpty())
-            m_okno = m_cti(p, p + 1);
-        if (m_okno.isEmpty())
-            return -1;
-    }
-    return m_okno.at(p - m_od).unicode();
+    nacti(p, Okno);
+    // A reader that gives nothing where the text goes on is read one unit at a time.
+    if (m_okno.isEmpty())
+        m_okno = m_cti(p, p + 1);
+    if (m_okno.isEmpty())
+        return -1;
+    return m_okno.at(0).unicode();
 }
 
 void ZdrojTextu::nacti(int od, int n)

@@ -13,7 +13,14 @@ public:
     // cti(od, po) gives the characters [od, po); it may give fewer at a surrogate pair.
     ZdrojTextu(std::function<int()> delka, std::function<QString(int, int)> cti);
     int delka();
-    int znak(int p);                 // UTF-16 unit at p, -1 past the end
+    int znak(int p)                  // UTF-16 unit at p, -1 past the end
+    {
+        // The window holds only text, and most characters asked for are in it.
+        const qsizetype i = qsizetype(p) - m_od;
+        if (i >= 0 && i < m_okno.size())
+            return m_okno.at(i).unicode();
+        return znakMimoOkno(p);
+    }
     QString usek(int od, int po);    // [od, po)
     int znacka(int od, int po);      // the first "<" or ">" in [od, po), or -1
     // The word boundaries around p: the start of the word that holds or ends at p, and
@@ -22,6 +29,7 @@ public:
     int konecSlova(int p);
     void Zmena();                    // the text changed: forget what was read
 private:
+    int znakMimoOkno(int p);
     void nacti(int od, int n);
     std::function<int()> m_delka;
     std::function<QString(int, int)> m_cti;

@@ -4,7 +4,7 @@
 #include <climits>
 
 int SlovaUseku(ZdrojTextu& z, int od, int po, const VolbyPravopisu& v, ZnackyHtml& znacky,
-               const std::function<void(int start, int delka)>& slovo)
+               const std::function<void(int start, const QString& w)>& slovo)
 {
     int start = od;
     int delka = 0;
@@ -12,8 +12,9 @@ int SlovaUseku(ZdrojTextu& z, int od, int po, const VolbyPravopisu& v, ZnackyHtm
     while (DalsiSlovo(z, start, delka) && start < po) {
         konec = start + delka;
         int posun = 0;
-        if (!VynechatSlovo(z.usek(start, konec), v, znacky, posun))
-            slovo(start + posun, delka - posun);
+        const QString w = z.usek(start, konec);
+        if (!VynechatSlovo(w, v, znacky, posun))
+            slovo(start + posun, posun ? w.mid(posun) : w);
     }
     return konec;
 }

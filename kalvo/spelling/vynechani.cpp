@@ -2,13 +2,12 @@
 
 namespace {
 // Only a-z count as small letters here: "čš" reads as written in capitals.
-QString velkaAZ(const QString& w)
+bool maMalaAZ(QStringView w)
 {
-    QString t = w;
-    for (QChar& c : t)
+    for (QChar c : w)
         if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    return t;
+            return true;
+    return false;
 }
 
 bool maCislici(const QString& w)
@@ -46,7 +45,7 @@ bool VynechatSlovo(const QString& w, const VolbyPravopisu& v, ZnackyHtml& z, int
         if (z.otevrene == z.zavrene && s.contains(u'>') && !zaZnackou)
             return true;
     }
-    if (v.velka && s == velkaAZ(s))
+    if (v.velka && !maMalaAZ(s))
         return true;
     if (v.cisla && maCislici(s))
         return true;
