@@ -251,6 +251,11 @@ private slots:
         QCOMPARE(m->LoadCodePage, cele.kod);
         QCOMPARE(m->DocState, 0);
         QVERIFY(!m->canUndo());
+        // The file's state came with the text: an edit is saved without a question.
+        m->setSel(0, 0);
+        m->replaceSel(QStringLiteral("x"));
+        QVERIFY(Uloz(*fh));
+        QVERIFY(cti(jmeno) == "x" + obsah);
         QCOMPARE(ZpravaSeam::Zaznamy().size(), 0);
         // Nothing is left waiting.
         TMEdit jiny;
