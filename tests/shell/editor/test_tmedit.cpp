@@ -11,6 +11,17 @@
 #include <QtTest>
 #include <thread>
 
+namespace {
+// 20 000 bytes of Czech words, far wider than a view.
+QByteArray DlouhyRadek()
+{
+    QByteArray radek;
+    while (radek.size() < 20000)
+        radek += "Příliš žluťoučký kůň úpěl ďábelské ódy, ";
+    return radek;
+}
+}  // namespace
+
 class TestTMEdit : public QObject {
     Q_OBJECT
     QString m_dlouhy = QString(100000, QLatin1Char('a'));
@@ -387,9 +398,7 @@ void TestTMEdit::dlouheRadkyBezZalomeni()
     m.setWrap(true);
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
-    QByteArray radek;
-    while (radek.size() < 20000)
-        radek += "Příliš žluťoučký kůň úpěl ďábelské ódy, ";
+    const QByteArray radek = DlouhyRadek();
     QByteArray t;
     for (int i = 0; i < 12; ++i)
         t += radek + (i == 5 ? "a ještě delší konec" : "") + "\r";
@@ -465,9 +474,7 @@ void TestTMEdit::posunPredOkrajem()
     m.resize(400, 300);
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
-    QByteArray radek;
-    while (radek.size() < 20000)
-        radek += "Příliš žluťoučký kůň úpěl ďábelské ódy, ";
+    const QByteArray radek = DlouhyRadek();
     QByteArray t;
     for (int i = 0; i < 12; ++i)
         t += radek + "\r";
