@@ -84,7 +84,11 @@ void TMEdit::predposun()
     const long karet = SCI(B::SCI_GETCURRENTPOS);
     if (m_wrap || karet != m_posunKaret)
         return;
-    const long sirka = static_cast<B*>(sciWidget())->viewport()->width();
+    const QWidget* pohled = static_cast<B*>(sciWidget())->viewport();
+    const long sirka = pohled->width();
+    const long y = SCI(B::SCI_POINTYFROMPOSITION, 0UL, karet);
+    if (y < 0 || y >= pohled->height())
+        return;
     const long x = SCI(B::SCI_POINTXFROMPOSITION, 0UL, karet);
     const long posun = SCI(B::SCI_GETXOFFSET);
     const long okraj = sirka / 6;
