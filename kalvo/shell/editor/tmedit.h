@@ -6,6 +6,7 @@
 #include "shell/editor/stav_dokumentu.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QByteArrayView>
 #include <QFrame>
@@ -244,6 +245,7 @@ private:
     QTimer m_posun;                       // idle slices before a sideways scroll
     long m_posunKaret = -1;               // the caret after the edit they follow
     long m_posunHotovo = 0;               // rows of the view compared since
+    QElapsedTimer m_posunOd;              // since the edit
     // The load under way.
     struct Nacitani {
         long stary = 0;                   // the document it replaces, still referenced

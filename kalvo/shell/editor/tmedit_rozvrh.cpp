@@ -15,6 +15,7 @@ constexpr long DlouhyRadek = 2000;           // bytes: shorter lines are laid ou
 constexpr qint64 Plat = 4'000'000;            // ns of layouts per idle slice
 // Keys typed faster than this apart would undo each slice's comparisons at once.
 constexpr int PosunPo = 25;                   // ms after an edit
+constexpr int Pauza = 300;                    // ms: typing has stopped for a while
 }  // namespace
 
 // KalvoSci is known to tmedit.cpp alone; its base is enough here.
@@ -69,13 +70,15 @@ void TMEdit::pripravPosun()
 {
     // After an edit Scintilla compares every line on screen with its kept layout at the
     // next full repaint, about 1 ms per 100 KB line: a key that takes the caret past the
-    // edge waits 40 ms and more for a screenful of long lines. An edit that leaves the
-    // caret near an edge has them compared in idle slices, and the view then goes along
-    // before the caret gets there.
+    // edge, or Home, End or a page after typing, waits 40 ms and more for a screenful of
+    // long lines. An edit that leaves the caret near an edge has them compared in idle
+    // slices soon, and the view then goes along before the caret gets there; elsewhere
+    // once typing pauses.
     if (m_wrap)
         return;
     m_posunKaret = SCI(B::SCI_GETCURRENTPOS);
     m_posunHotovo = 0;
+    m_posunOd.start();
     m_posun.start(PosunPo);
 }
 
@@ -94,8 +97,18 @@ void TMEdit::predposun()
     const long okraj = sirka / 6;
     const bool vpravo = x >= sirka - okraj && x < sirka;
     const bool vlevo = posun > 0 && x >= 0 && x < okraj;
-    if (!vpravo && !vlevo)
+    if (!vpravo && !vlevo && m_posunOd.elapsed() < Pauza) {
+        m_posun.start(int(Pauza - m_posunOd.elapsed()));
         return;
+    }
+    // A text whose layouts are all kept has them compared again from the view on, with
+    // the lines below an edit coloured again first: a page after typing shows them.
+    if (!vpravo && !vlevo && SCI(B::SCI_GETLAYOUTCACHE) == B::SC_CACHE_DOCUMENT && m_rozvrhRadku > 0) {
+        m_rozvrhHotovo = 0;
+        m_rozvrhOd = SCI(B::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(SCI(B::SCI_GETFIRSTVISIBLELINE)));
+        m_rozvrh.start();
+        return;
+    }
     QElapsedTimer cas;
     cas.start();
     const long prvni = SCI(B::SCI_GETFIRSTVISIBLELINE);
@@ -113,6 +126,8 @@ void TMEdit::predposun()
         if (SCI(B::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(radek)) - zacatek >= DlouhyRadek)
             SCI(B::SCI_POINTXFROMPOSITION, 0UL, zacatek);
     }
+    if (!vpravo && !vlevo)
+        return;
     // The caret to the middle of the view, as a caret leaving it would come; the scroll
     // range grows for it at the end of the longest line.
     const long novy = qMax(0L, posun + x - sirka / 2);
