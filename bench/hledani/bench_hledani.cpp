@@ -6,7 +6,8 @@
 // The whole-word rows search a Czech term and an ASCII one, with and without case, in
 // dense text (a match in every line), sparse text (one line in 1000 holds a match, the
 // others only the term inside longer words) and lines of 100 KB. Replace-all is
-// set beside sed on the same text as a file, whose output its text must equal.
+// set beside sed on the same text as a file, whose output its text must equal, also for
+// whole words.
 //   QT_QPA_PLATFORM=offscreen bench_hledani [--slova | --zamena] [MB ...]   (default: 10 50)
 //     --slova: only the whole-word rows; --zamena: only replace-all beside sed
 //   bench_hledani --vytvor FILE MB                        writes the test text (CR LF) for peer editors
@@ -117,7 +118,7 @@ TMEdit* Dokument(TFH& fh, const QString& text)
 }
 
 // The floor: sed on the same text as a file (CR LF), median of 3 runs; its output.
-double SedSekund(const QString& text, const QString& prikaz, QByteArray& vystup)
+double SedSekund(const QString& text, const QString& prikaz, QByteArray& vystup, const QString& jazyk = QStringLiteral("C"))
 {
     QTemporaryDir d;
     const QString vstup = d.filePath(QStringLiteral("vstup.txt"));
@@ -130,7 +131,7 @@ double SedSekund(const QString& text, const QString& prikaz, QByteArray& vystup)
     for (int i = 0; i < 3; ++i) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        env.insert(QStringLiteral("LC_ALL"), jazyk);
         p.setProcessEnvironment(env);
         p.setStandardOutputFile(vysledek);
         QElapsedTimer c;
@@ -145,11 +146,14 @@ double SedSekund(const QString& text, const QString& prikaz, QByteArray& vystup)
     return t[1];
 }
 
-void NahradVse(TFH& fh, int mb)
+// Whole words: "pes" alone in one line of two, inside longer words ("pesík", "xpes_") in
+// both; sed's \b needs a UTF-8 locale to count Czech letters as parts of words.
+void NahradVse(TFH& fh, int mb, bool cela)
 {
-    QString text = Text(mb);
+    QString text = cela ? Opakuj({Husty, Ridky}, 0, mb) : Text(mb);
     QByteArray sedem;
-    const double sed = SedSekund(text, QStringLiteral("s/pes/kocour/g"), sedem);
+    const double sed = cela ? SedSekund(text, QStringLiteral("s/\\bpes\\b/kocour/g"), sedem, QStringLiteral("C.UTF-8"))
+                            : SedSekund(text, QStringLiteral("s/pes/kocour/g"), sedem);
     TMEdit* m = Dokument(fh, text);
     text = QString();
     ZpravaSeam::Skriptuj({TlVse});
@@ -163,15 +167,15 @@ void NahradVse(TFH& fh, int mb)
     QElapsedTimer c;
     c.start();
     int kod = 0;
-    const int n = ZamenText(m, QStringLiteral("pes"), QStringLiteral("kocour"), kod, false, false, false, false, 1,
+    const int n = ZamenText(m, QStringLiteral("pes"), QStringLiteral("kocour"), kod, false, false, cela, false, 1,
                             0, 0);
     const double cas = Sekundy(c);
     // What the edit leaves queued (the window's state, the recovery timer) before the user gets it back.
     c.start();
     QCoreApplication::processEvents();
     const double potom = Sekundy(c);
-    std::printf("replace-all %3d MB: %7d replacements in %.3f s, then %.3f s until the window is back\n", mb, n, cas,
-                potom);
+    std::printf("replace-all%s %3d MB: %7d replacements in %.3f s, then %.3f s until the window is back\n",
+                cela ? ", whole words," : "", mb, n, cas, potom);
     s.tisk();
     const bool stejne = PrevedUlozeni(m->utf8(), KodUtf8).bajty == sedem;
     sedem = QByteArray();
@@ -308,8 +312,9 @@ int main(int argc, char** argv)
     fh.resize(1000, 700);
     fh.show();
     if (!jenSlova) {
-        for (int mb : velikosti)
-            NahradVse(fh, mb);
+        for (bool cela : {false, true})
+            for (int mb : velikosti)
+                NahradVse(fh, mb, cela);
         if (jenZamena)
             return 0;
         for (int mb : velikosti)

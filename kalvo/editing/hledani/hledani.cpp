@@ -85,38 +85,19 @@ struct Zamena {
     }
 
     // Replaces the selected match and every further one the loop would reach, in one
-    // edit: a search after a replacement only sees text that was there before, except
-    // the neighbour of an adjacent whole-word match, which is left to the real search.
+    // edit (whole words with Unicode folding may stop before a match next to a
+    // replacement, which the real search then finds).
     int davka()
     {
         const int T = m->length();
-        if (!cela) {
-            const TMEdit::Nahrazeno r =
-                m->replaceFound(text, nahrada, m->selStart(), smer == 0 ? (rozsah == 1 ? E : T) : (rozsah == 1 ? S0 : 0), vel);
-            E += r.pocet * D;
-            if (smer == 0)
-                pokracuj(r.po - int(nahrada.size()), r.po);
-            else
-                pokracuj(r.od, true);
-            return r.pocet;
-        }
-        QVector<int> shody{m->selStart()};
-        for (;;) {
-            const int p = shody.last();
-            const int q = smer == 0 ? m->find(text, p + k, rozsah == 1 ? E : T, cela, vel)
-                                    : m->find(text, p, rozsah == 1 ? S0 : 0, cela, vel);
-            if (q < 0 || (cela && (smer == 0 ? q == p + k : q + k == p)))
-                break;
-            shody.append(q);
-        }
-        if (smer == 1)
-            std::reverse(shody.begin(), shody.end());
-        const int n = int(shody.size());
-        const int od = shody.first();
-        m->replaceRanges(shody, QVector<int>(n, k), nahrada);
-        E += n * D;
-        pokracuj(smer == 0 ? shody.last() + (n - 1) * D : od, true);
-        return n;
+        const TMEdit::Nahrazeno r = m->replaceFound(
+            text, nahrada, m->selStart(), smer == 0 ? (rozsah == 1 ? E : T) : (rozsah == 1 ? S0 : 0), vel, cela);
+        E += r.pocet * D;
+        if (smer == 0)
+            pokracuj(r.po - int(nahrada.size()), r.po);
+        else
+            pokracuj(r.od, true);
+        return r.pocet;
     }
 };
 }  // namespace

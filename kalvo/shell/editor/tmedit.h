@@ -84,8 +84,10 @@ public:
     // ends after the last replacement.
     void replaceRanges(const QVector<int>& starts, const QVector<int>& lengths, const QString& with);
     // Replaces by `with`, as one undo step, the match of `what` at `at` and every further
-    // one that repeating find(what, ·, to, false, matchCase) reaches, each search going on
-    // after the match before (backward, to < at: before it). The caret ends after the
+    // one that repeating find(what, ·, to, wholeWord, matchCase) reaches in the text as it
+    // is then, each search going on after the replacement before (backward, to < at:
+    // before it). Whole words searched with Unicode folding stop before a match next to a
+    // replacement, which the caller's own search then finds. The caret ends after the
     // last replacement in the text. Returns how many, and where the replacements start
     // and end in the text after.
     struct Nahrazeno {
@@ -93,7 +95,7 @@ public:
         int od = 0;                       // the start of the first replacement in the text
         int po = 0;                       // the end of the last one
     };
-    Nahrazeno replaceFound(const QString& what, const QString& with, int at, int to, bool matchCase);
+    Nahrazeno replaceFound(const QString& what, const QString& with, int at, int to, bool matchCase, bool wholeWord);
     int lineFromPos(int p) const;
     int lineStart(int line) const;
     int lineLength(int line) const;       // without its line break
@@ -202,8 +204,11 @@ private:
     void zapomenRezy(long pozice, long delka, bool vlozeni);   // before an edit
     static QString jedenZlom(const QString& t);   // one '\r' per line break
     long nahradBajty(long od, long po, const QByteArray& u);   // [od, po) by u; returns the growth
-    Nahrazeno nahradNalezeneVpred(const QString& what, const QByteArray& u, int at, int to, bool matchCase);
-    Nahrazeno nahradNalezeneVzad(const QString& what, const QByteArray& u, int at, int to, bool matchCase);
+    Nahrazeno nahradNalezeneVpred(const QString& what, const QByteArray& u, int at, int to, bool matchCase,
+                                  bool wholeWord);
+    Nahrazeno nahradNalezeneVzad(const QString& what, const QByteArray& u, int at, int to, bool matchCase,
+                                 bool wholeWord);
+    bool jeSlovo(long od, long po) const;   // bytes: as Scintilla's whole-word search judges
     void pripojText(const QByteArray& u);   // appended without laying all of it out
     void obarviSlova(int po);             // styles of a text without lexer up to the line of po
     void stylyJakoText();                 // every style of the text looks as the default

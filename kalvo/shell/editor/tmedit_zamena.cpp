@@ -75,19 +75,20 @@ long TMEdit::nahradBajty(long od, long po, const QByteArray& u)
     return SCI(QsciScintillaBase::SCI_GETLENGTH) - pred;
 }
 
-TMEdit::Nahrazeno TMEdit::replaceFound(const QString& what, const QString& with, int at, int to, bool matchCase)
+TMEdit::Nahrazeno TMEdit::replaceFound(const QString& what, const QString& with, int at, int to, bool matchCase,
+                                        bool wholeWord)
 {
     const QByteArray u = jedenZlom(with).toUtf8();
     if (HledacBajtu::staci(what, matchCase))
-        return to >= at ? nahradNalezeneVpred(what, u, at, to, matchCase)
-                        : nahradNalezeneVzad(what, u, at, to, matchCase);
+        return to >= at ? nahradNalezeneVpred(what, u, at, to, matchCase, wholeWord)
+                        : nahradNalezeneVzad(what, u, at, to, matchCase, wholeWord);
     // Unicode folding is searched in UTF-16: the matches first, in the text as it was.
     const int k = int(what.size());
     QVector<int> shody{at};
     for (;;) {
         const int p = shody.last();
-        const int q = to >= at ? find(what, p + k, to, false, false) : find(what, p, to, false, false);
-        if (q < 0)
+        const int q = to >= at ? find(what, p + k, to, wholeWord, false) : find(what, p, to, wholeWord, false);
+        if (q < 0 || (wholeWord && (to >= at ? q == p + k : q + k == p)))
             break;
         shody.append(q);
     }
@@ -98,12 +99,19 @@ TMEdit::Nahrazeno TMEdit::replaceFound(const QString& what, const QString& with,
     return {int(shody.size()), od, selStart()};
 }
 
+bool TMEdit::jeSlovo(long od, long po) const
+{
+    return SCI(QsciScintillaBase::SCI_ISRANGEWORD, static_cast<unsigned long>(od), po) != 0;
+}
+
 // The matches are found in the text itself, each after the one before, and every piece
 // is replaced as soon as it is complete: nothing beyond a piece is held outside the
 // control. Pieces follow each other, so the edit point moves forward with them and
 // the rest of the text never moves (the gap of Scintilla's buffer is where the next
-// piece starts).
-TMEdit::Nahrazeno TMEdit::nahradNalezeneVpred(const QString& what, const QByteArray& u, int at, int to, bool matchCase)
+// piece starts). Whole words are judged by Scintilla in the text not replaced yet, which
+// is the loop's text except right after a replacement: there the piece goes in first.
+TMEdit::Nahrazeno TMEdit::nahradNalezeneVpred(const QString& what, const QByteArray& u, int at, int to, bool matchCase,
+                                              bool wholeWord)
 {
     const HledacBajtu h(what, matchCase);
     const long m = long(h.delka());
@@ -117,8 +125,11 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVpred(const QString& what, const QByteAr
         // would be copied late, the old copy and the new side by side.
         const char* z = ukaz(a, konec);
         qint64 n = 1;
-        for (qint64 i = m; (i = h.prvni(z, i, konec - a)) >= 0; i += m)
-            ++n;
+        for (qint64 i = m; (i = h.prvni(z, i, konec - a)) >= 0;) {
+            const bool je = !wholeWord || jeSlovo(a + long(i), a + long(i) + m);
+            n += je;
+            i += je ? m : 1;
+        }
         SCI(QsciScintillaBase::SCI_ALLOCATE,
             static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + n * (u.size() - m)));
     }
@@ -131,22 +142,35 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVpred(const QString& what, const QByteAr
     long zaklad = a;                       // where z points
     const char* z = ukaz(a, konec);
     QByteArray novy;
+    const auto vypis = [&](long dalsi) {   // replaces the piece; the next starts at dalsi
+        posun += nahradBajty(kus + posun, kopie + posun, novy);
+        novy.clear();
+        kus = kopie = zaklad = dalsi;
+        z = ukaz(dalsi + posun, konec + posun);
+    };
+    const auto najdi = [&](long od) {
+        const qint64 i = h.prvni(z, od - zaklad, konec - zaklad);
+        return i < 0 ? -1 : zaklad + long(i);
+    };
     int pocet = 0;
     for (long p = a;;) {
         novy.append(z + (kopie - zaklad), qsizetype(p - kopie));
         novy.append(u);
         kopie = p + m;
         ++pocet;
-        const qint64 i = h.prvni(z, kopie - zaklad, konec - zaklad);
-        const long q = i < 0 ? -1 : zaklad + long(i);
-        if (q < 0 || q + m - kus > Kus) {
-            posun += nahradBajty(kus + posun, kopie + posun, novy);
-            if (q < 0)
+        long q = najdi(kopie);
+        for (; wholeWord && q >= 0; q = najdi(q + 1)) {
+            if (q == kopie)
+                vypis(q);
+            if (jeSlovo(q + posun, q + posun + m))
                 break;
-            novy.clear();
-            kus = kopie = zaklad = q;
-            z = ukaz(q + posun, konec + posun);
         }
+        if (q < 0) {
+            posun += nahradBajty(kus + posun, kopie + posun, novy);
+            break;
+        }
+        if (q + m - kus > Kus)
+            vypis(q);
         p = q;
     }
     SCI(QsciScintillaBase::SCI_ENDUNDOACTION);
@@ -155,8 +179,10 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVpred(const QString& what, const QByteAr
 }
 
 // Backward, matches are found from the end (a pattern that overlaps itself matches
-// elsewhere than forward), and the pieces are replaced from the last to the first.
-TMEdit::Nahrazeno TMEdit::nahradNalezeneVzad(const QString& what, const QByteArray& u, int at, int to, bool matchCase)
+// elsewhere than forward), and the pieces are replaced from the last to the first. A
+// whole word ending where a replacement starts is judged once that is in the text.
+TMEdit::Nahrazeno TMEdit::nahradNalezeneVzad(const QString& what, const QByteArray& u, int at, int to, bool matchCase,
+                                             bool wholeWord)
 {
     const HledacBajtu h(what, matchCase);
     const long m = long(h.delka());
@@ -168,25 +194,25 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVzad(const QString& what, const QByteArr
     if (u.size() > m) {
         const char* z = ukaz(a);
         qint64 n = 1;
-        for (qint64 i = a - zacatek; (i = h.posledni(z, 0, i)) >= 0;)
-            ++n;
+        for (qint64 i = a - zacatek; (i = h.posledni(z, 0, i)) >= 0;) {
+            const bool je = !wholeWord || jeSlovo(zacatek + long(i), zacatek + long(i) + m);
+            n += je;
+            i += je ? 0 : m - 1;
+        }
         SCI(QsciScintillaBase::SCI_ALLOCATE,
             static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + n * (u.size() - m)));
     }
     SCI(QsciScintillaBase::SCI_BEGINUNDOACTION);
     std::vector<long> zacatky{a};          // the piece's matches, the last first
     long konec = a + m;
+    long posledni = a;                     // the match replaced last, lowest in the text
     const char* z = ukaz(konec);
     QByteArray novy;
     int pocet = 0;
     long narust = 0;
-    for (;;) {
-        const qint64 i = h.posledni(z, 0, zacatky.back() - zacatek);
-        const long q = i < 0 ? -1 : zacatek + long(i);
-        if (q >= 0 && konec - q <= Kus) {
-            zacatky.push_back(q);
-            continue;
-        }
+    const auto vypis = [&] {
+        if (zacatky.empty())
+            return;
         novy.clear();
         long kopie = zacatky.back();
         for (auto p = zacatky.rbegin(); p != zacatky.rend(); ++p) {
@@ -196,14 +222,38 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVzad(const QString& what, const QByteArr
         }
         narust += nahradBajty(zacatky.back(), konec, novy);
         pocet += int(zacatky.size());
+        zacatky.clear();
+    };
+    for (;;) {
+        long q = -1;
+        for (long mez = posledni;;) {
+            const qint64 i = h.posledni(z, 0, mez - zacatek);
+            q = i < 0 ? -1 : zacatek + long(i);
+            if (!wholeWord || q < 0)
+                break;
+            if (q + m == posledni) {
+                vypis();
+                z = ukaz(q + m);
+            }
+            if (jeSlovo(q, q + m))
+                break;
+            mez = q + m - 1;
+        }
+        if (q >= 0 && !zacatky.empty() && konec - q <= Kus) {
+            zacatky.push_back(q);
+            posledni = q;
+            continue;
+        }
+        vypis();
         if (q < 0)
             break;
         zacatky.assign(1, q);
+        posledni = q;
         konec = q + m;
         z = ukaz(konec);
     }
     SCI(QsciScintillaBase::SCI_ENDUNDOACTION);
     const long po = a + m + narust;
     SCI(QsciScintillaBase::SCI_GOTOPOS, po);
-    return {pocet, znak(zacatky.back()), znak(po)};
+    return {pocet, znak(posledni), znak(po)};
 }
