@@ -29,7 +29,7 @@ void TMEdit::replaceRanges(const QVector<int>& starts, const QVector<int>& lengt
         ubyva += d;
     const qint64 vzrust = qint64(n) * u.size() - ubyva;
     if (vzrust > 0)
-        SCI(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + vzrust));
+        SCI(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + vzrust + 1));
     SCI(QsciScintillaBase::SCI_BEGINUNDOACTION);
     // From the last piece to the first, so that the byte positions of the ranges still
     // to do are those of the text as it was.
@@ -122,7 +122,8 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVpred(const QString& what, const QByteAr
     };
     if (u.size() > m) {
         // Room made once, before the undo history grows: grown on the way, the buffer
-        // would be copied late, the old copy and the new side by side.
+        // would be copied late, the old copy and the new side by side. A byte more, as
+        // a gap just as big as an insertion is grown all the same (measured: +50 MiB).
         const char* z = ukaz(a, konec);
         qint64 n = 1;
         for (qint64 i = m; (i = h.prvni(z, i, konec - a)) >= 0;) {
@@ -131,7 +132,7 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVpred(const QString& what, const QByteAr
             i += je ? m : 1;
         }
         SCI(QsciScintillaBase::SCI_ALLOCATE,
-            static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + n * (u.size() - m)));
+            static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + n * (u.size() - m) + 1));
     }
     SCI(QsciScintillaBase::SCI_BEGINUNDOACTION);
     // Positions are those of the text before; the part not reached yet lies posun bytes
@@ -200,7 +201,7 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVzad(const QString& what, const QByteArr
             i += je ? 0 : m - 1;
         }
         SCI(QsciScintillaBase::SCI_ALLOCATE,
-            static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + n * (u.size() - m)));
+            static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + n * (u.size() - m) + 1));
     }
     SCI(QsciScintillaBase::SCI_BEGINUNDOACTION);
     std::vector<long> zacatky{a};          // the piece's matches, the last first

@@ -175,6 +175,38 @@ void TestZamen::vseJakoKazdy_data()
     QTest::newRow("case, czech") << "Kůň kůň KŮŇ kůňkůň" << "kůň" << "pes" << false << 0 << 0 << 0 << 0 << true;
     QTest::newRow("case, ascii, back") << "Pes pes PES pesPES" << "PES" << "kůň" << false << 1 << 18 << 0 << 0 << true;
     QTest::newRow("case, selection") << "PES PES PES PES" << "PES" << "x" << false << 0 << 2 << 11 << 1 << true;
+    // Whole words as Scintilla's word classes draw them; the term is ASCII or searched
+    // with case, so its matches are found in the bytes and judged by Scintilla.
+    QTest::newRow("words: digits, underscore") << "pes 2pes pes2 _pes pes_ pes" << "pes" << "kos" << true << 0 << 0 << 0
+                                               << 0 << false;
+    QTest::newRow("words: czech letters") << "pesů pes čpes PES ÚPES pes" << "pes" << "kůň" << true << 0 << 0 << 0 << 0
+                                          << false;
+    QTest::newRow("words: dash, en dash, nbsp") << "pes-pes–pes\u00a0pes -pes- –pes– pes\u00a0" << "pes" << "x" << true
+                                                << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("words: dash, en dash, nbsp, back") << "pes-pes–pes\u00a0pes -pes- –pes– pes\u00a0" << "pes" << "x"
+                                                      << true << 1 << 32 << 0 << 0 << false;
+    QTest::newRow("words: adjacent") << "pes pespes pes" << "pes" << "kos" << true << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("words: adjacent, back") << "pes pespes pes" << "pes" << "kos" << true << 1 << 14 << 0 << 0 << false;
+    // After a replacement the next match is judged against the replacement's last (backward:
+    // first) character, not the match's.
+    QTest::newRow("words: replacement joins the next") << "-pes-pes -pes-pes" << "-pes" << "x-" << true << 0 << 0 << 0
+                                                       << 0 << false;
+    QTest::newRow("words: replacement parts the next") << ".x.x.x.x" << ".x" << "y" << true << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("words: replacement joins the next, back") << "pes-pes- pes-pes-" << "pes-" << "-x" << true << 1 << 17
+                                                             << 0 << 0 << false;
+    QTest::newRow("words: replacement parts the next, back") << "x.x.x.x." << "x." << "y" << true << 1 << 8 << 0 << 0
+                                                             << false;
+    QTest::newRow("words: vanishing, adjacent") << ".x.x.x a.x" << ".x" << "" << true << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("words: vanishing, adjacent, back") << "x.x.x. x.a" << "x." << "" << true << 1 << 10 << 0 << 0 << false;
+    QTest::newRow("words: case") << "Pes pes PES pes Pes_ Pes" << "Pes" << "kůň" << true << 0 << 0 << 0 << 0 << true;
+    QTest::newRow("words: case, czech, back") << "kůň–Kůň kůňa\u00a0kůň _kůň kůň" << "kůň" << "pes" << true << 1 << 25 << 0
+                                              << 0 << true;
+    QTest::newRow("words: case, adjacent") << "–Ž–Ž– –Ž–Ž" << "–Ž" << "yy" << true << 0 << 0 << 0 << 0 << true;
+    QTest::newRow("words: selection") << "pes pespes pes pes pes" << "pes" << "x" << true << 0 << 4 << 14 << 1 << false;
+    QTest::newRow("words: selection, back") << "pes pespes pes pes pes" << "pes" << "xyz" << true << 1 << 4 << 14 << 1
+                                            << false;
+    QTest::newRow("words: selection, adjacent") << "-pes-pes-pes-pes" << "-pes" << "x-" << true << 0 << 4 << 8 << 1
+                                                << false;
 }
 
 void TestZamen::vseJakoKazdy()
@@ -395,6 +427,29 @@ QString Nahrazeny(const QString& t, const QString& co, const QString& cim, Qt::C
     kurzor = shody.isEmpty() ? -1 : vzad ? shody.first() : shody.last() + pocet * d + k;
     return r;
 }
+
+// The reference for whole words: Scintilla's own search repeated in a copy, each search
+// going on after the replacement before (backward: before it), as "&Yes" at every box.
+QByteArray NahrazenyPoJednom(TFH& fh, const QString& t, const QString& co, const QString& cim, bool vel, bool vzad,
+                             int od, int po, int& pocet, int& kurzor)
+{
+    TMEdit* r = Dokument(fh, t);
+    const int k = int(co.size());
+    pocet = 0;
+    kurzor = -1;
+    for (int p = vzad ? po : od;;) {
+        const int q = vzad ? r->find(co, p, od, true, vel) : r->find(co, p, po, true, vel);
+        if (q < 0)
+            break;
+        r->setSel(q, k);
+        r->replaceSel(cim);
+        ++pocet;
+        po += vzad ? 0 : int(cim.size()) - k;
+        p = vzad ? q : q + int(cim.size());
+        kurzor = p;
+    }
+    return r->utf8();
+}
 }  // namespace
 
 void TestZamen::velkyNahodny_data()
@@ -406,15 +461,25 @@ void TestZamen::velkyNahodny_data()
     QTest::addColumn<bool>("vel");
     QTest::addColumn<int>("smer");
     QTest::addColumn<bool>("vyber");
-    QTest::newRow("no case, growing") << "pes" << "kůň\r" << false << 0 << false;
-    QTest::newRow("no case, growing, back") << "pes" << "kůň\r" << false << 1 << false;
-    QTest::newRow("case, vanishing") << "Pes" << "" << true << 0 << false;
-    QTest::newRow("case, czech, back") << "čř" << "x" << true << 1 << false;
-    QTest::newRow("overlapping, back") << "aa" << "b" << false << 1 << false;
-    QTest::newRow("line breaks") << "\r" << " " << false << 0 << false;
-    QTest::newRow("line breaks, back") << "😀\r" << "\r😀" << true << 1 << false;
-    QTest::newRow("selection") << "pes" << "kůň" << false << 0 << true;
-    QTest::newRow("selection, back") << "Pes" << "x" << true << 1 << true;
+    QTest::addColumn<bool>("cela");
+    QTest::newRow("no case, growing") << "pes" << "kůň\r" << false << 0 << false << false;
+    QTest::newRow("no case, growing, back") << "pes" << "kůň\r" << false << 1 << false << false;
+    QTest::newRow("case, vanishing") << "Pes" << "" << true << 0 << false << false;
+    QTest::newRow("case, czech, back") << "čř" << "x" << true << 1 << false << false;
+    QTest::newRow("overlapping, back") << "aa" << "b" << false << 1 << false << false;
+    QTest::newRow("line breaks") << "\r" << " " << false << 0 << false << false;
+    QTest::newRow("line breaks, back") << "😀\r" << "\r😀" << true << 1 << false << false;
+    QTest::newRow("selection") << "pes" << "kůň" << false << 0 << true << false;
+    QTest::newRow("selection, back") << "Pes" << "x" << true << 1 << true << false;
+    QTest::newRow("words, growing") << "pes" << "kůň" << false << 0 << false << true;
+    QTest::newRow("words, vanishing, back") << "pes" << "" << false << 1 << false << true;
+    QTest::newRow("words, case, czech") << "kůň" << "pes" << true << 0 << false << true;
+    // Adjacent matches whose replacement joins the next one to it (and backward).
+    QTest::newRow("words, joined") << "😀pes" << "x😀" << true << 0 << false << true;
+    QTest::newRow("words, joined, back") << "pes😀" << "😀x" << true << 1 << false << true;
+    QTest::newRow("words, parted") << "😀pes" << "" << true << 0 << false << true;
+    QTest::newRow("words, selection") << "Pes" << "x" << true << 0 << true << true;
+    QTest::newRow("words, selection, back") << "pes" << "kůň" << false << 1 << true << true;
 }
 
 void TestZamen::velkyNahodny()
@@ -424,6 +489,7 @@ void TestZamen::velkyNahodny()
     QFETCH(bool, vel);
     QFETCH(int, smer);
     QFETCH(bool, vyber);
+    QFETCH(bool, cela);
     const QStringList kusy{QStringLiteral("pes"), QStringLiteral("PES"), QStringLiteral("Pes"), QStringLiteral("pe"),
                            QStringLiteral("s"),   QStringLiteral("a"),   QStringLiteral("aa"),  QStringLiteral("č"),
                            QStringLiteral("Ř"),   QStringLiteral("čř"),  QStringLiteral("😀"), QStringLiteral(" "),
@@ -439,17 +505,20 @@ void TestZamen::velkyNahodny()
     const int s = vyber ? 1001 : 0;
     const int l = vyber ? int(puvodni.size()) / 2 + 7 : 0;
     int pocet = 0, kurzor = 0;
-    const QString ocekavany = Nahrazeny(puvodni, co, cim, vel ? Qt::CaseSensitive : Qt::CaseInsensitive, smer == 1, s,
-                                        vyber ? s + l : int(puvodni.size()), pocet, kurzor);
-    QVERIFY(pocet > 1000);
     TestProstredi p;
     TFH fh;
+    const int po = vyber ? s + l : int(puvodni.size());
+    const QByteArray ocekavany =
+        cela ? NahrazenyPoJednom(fh, puvodni, co, cim, vel, smer == 1, s, po, pocet, kurzor)
+             : Nahrazeny(puvodni, co, cim, vel ? Qt::CaseSensitive : Qt::CaseInsensitive, smer == 1, s, po, pocet, kurzor)
+                   .toUtf8();
+    QVERIFY(pocet > (cela ? 300 : 1000));
     TMEdit* m = Dokument(fh, puvodni);
     m->setSel(vyber ? s : smer == 0 ? 0 : int(puvodni.size()), l);
     ZpravaSeam::Skriptuj({TlVse});
     int kod = 0;
-    QCOMPARE(ZamenText(m, co, cim, kod, false, vel, false, false, vyber ? 0 : 1, smer, vyber ? 1 : 0), pocet);
-    QVERIFY(m->utf8() == ocekavany.toUtf8());
+    QCOMPARE(ZamenText(m, co, cim, kod, false, vel, cela, false, vyber ? 0 : 1, smer, vyber ? 1 : 0), pocet);
+    QVERIFY(m->utf8() == ocekavany);
     // In a selection, forward, the caret ends at the selection's end.
     QCOMPARE(m->selStart(), vyber && smer == 0 ? s + l + pocet * int(cim.size() - co.size()) : kurzor);
     m->undo();   // one step, byte for byte
