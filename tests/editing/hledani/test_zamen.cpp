@@ -191,10 +191,10 @@ void TestZamen::vseJakoKazdy_data()
     // first) character, not the match's.
     QTest::newRow("words: replacement joins the next") << "-pes-pes -pes-pes" << "-pes" << "x-" << true << 0 << 0 << 0
                                                        << 0 << false;
-    QTest::newRow("words: replacement parts the next") << ".x.x.x.x" << ".x" << "y" << true << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("words: replacement keeps the next") << ".x.x.x.x" << ".x" << "y" << true << 0 << 0 << 0 << 0 << false;
     QTest::newRow("words: replacement joins the next, back") << "pes-pes- pes-pes-" << "pes-" << "-x" << true << 1 << 17
                                                              << 0 << 0 << false;
-    QTest::newRow("words: replacement parts the next, back") << "x.x.x.x." << "x." << "y" << true << 1 << 8 << 0 << 0
+    QTest::newRow("words: replacement keeps the next, back") << "x.x.x.x." << "x." << "y" << true << 1 << 8 << 0 << 0
                                                              << false;
     QTest::newRow("words: vanishing, adjacent") << ".x.x.x a.x" << ".x" << "" << true << 0 << 0 << 0 << 0 << false;
     QTest::newRow("words: vanishing, adjacent, back") << "x.x.x. x.a" << "x." << "" << true << 1 << 10 << 0 << 0 << false;
@@ -474,10 +474,10 @@ void TestZamen::velkyNahodny_data()
     QTest::newRow("words, growing") << "pes" << "kůň" << false << 0 << false << true;
     QTest::newRow("words, vanishing, back") << "pes" << "" << false << 1 << false << true;
     QTest::newRow("words, case, czech") << "kůň" << "pes" << true << 0 << false << true;
-    // Adjacent matches whose replacement joins the next one to it (and backward).
+    // Adjacent matches; the replacement joins the next one to it (and backward).
     QTest::newRow("words, joined") << "😀pes" << "x😀" << true << 0 << false << true;
     QTest::newRow("words, joined, back") << "pes😀" << "😀x" << true << 1 << false << true;
-    QTest::newRow("words, parted") << "😀pes" << "" << true << 0 << false << true;
+    QTest::newRow("words, vanishing, adjacent") << "😀pes" << "" << true << 0 << false << true;
     QTest::newRow("words, selection") << "Pes" << "x" << true << 0 << true << true;
     QTest::newRow("words, selection, back") << "pes" << "kůň" << false << 1 << true << true;
 }
