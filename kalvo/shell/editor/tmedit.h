@@ -204,6 +204,7 @@ private:
     void zapomenRezy(long pozice, long delka, bool vlozeni);   // before an edit
     static QString jedenZlom(const QString& t);   // one '\r' per line break
     long nahradBajty(long od, long po, const QByteArray& u);   // [od, po) by u; returns the growth
+    void pridejMisto(qint64 bajtu);       // room for the text to grow so much at once
     Nahrazeno nahradNalezeneVpred(const QString& what, const QByteArray& u, int at, int to, bool matchCase,
                                   bool wholeWord);
     Nahrazeno nahradNalezeneVzad(const QString& what, const QByteArray& u, int at, int to, bool matchCase,

@@ -21,15 +21,13 @@ void TMEdit::replaceRanges(const QVector<int>& starts, const QVector<int>& lengt
     if (n == 0)
         return;
     const QByteArray u = jedenZlom(with).toUtf8();
-    // Room made once, while the undo history is still small: grown piece by piece, the
-    // buffer would be copied late, the old copy and the new side by side. A character
-    // position holds at least a byte, so this is the most the text can grow.
+    // A character position holds at least a byte, so this is the most the text can grow.
     qint64 ubyva = 0;
     for (int d : lengths)
         ubyva += d;
     const qint64 vzrust = qint64(n) * u.size() - ubyva;
     if (vzrust > 0)
-        SCI(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + vzrust + 1));
+        pridejMisto(vzrust);
     SCI(QsciScintillaBase::SCI_BEGINUNDOACTION);
     // From the last piece to the first, so that the byte positions of the ranges still
     // to do are those of the text as it was.
@@ -65,6 +63,14 @@ void TMEdit::replaceRanges(const QVector<int>& starts, const QVector<int>& lengt
     }
     SCI(QsciScintillaBase::SCI_ENDUNDOACTION);
     SCI(QsciScintillaBase::SCI_GOTOPOS, konec + narust);
+}
+
+// Room made once, while the undo history is still small: grown on the way, the buffer
+// would be copied late, the old copy and the new side by side. A byte more, as a gap just
+// as big as an insertion is grown all the same (measured: 50 MiB more at the peak).
+void TMEdit::pridejMisto(qint64 bajtu)
+{
+    SCI(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + bajtu + 1));
 }
 
 long TMEdit::nahradBajty(long od, long po, const QByteArray& u)
@@ -121,9 +127,8 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVpred(const QString& what, const QByteAr
         return reinterpret_cast<const char*>(SCI(QsciScintillaBase::SCI_GETRANGEPOINTER, od, po - od));
     };
     if (u.size() > m) {
-        // Room made once, before the undo history grows: grown on the way, the buffer
-        // would be copied late, the old copy and the new side by side. A byte more, as
-        // a gap just as big as an insertion is grown all the same (measured: +50 MiB).
+        // Whole words as the text stands: a replacement may reject the match after it,
+        // which only leaves a little room unused.
         const char* z = ukaz(a, konec);
         qint64 n = 1;
         for (qint64 i = m; (i = h.prvni(z, i, konec - a)) >= 0;) {
@@ -131,8 +136,7 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVpred(const QString& what, const QByteAr
             n += je;
             i += je ? m : 1;
         }
-        SCI(QsciScintillaBase::SCI_ALLOCATE,
-            static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + n * (u.size() - m) + 1));
+        pridejMisto(n * (u.size() - m));
     }
     SCI(QsciScintillaBase::SCI_BEGINUNDOACTION);
     // Positions are those of the text before; the part not reached yet lies posun bytes
@@ -200,8 +204,7 @@ TMEdit::Nahrazeno TMEdit::nahradNalezeneVzad(const QString& what, const QByteArr
             n += je;
             i += je ? 0 : m - 1;
         }
-        SCI(QsciScintillaBase::SCI_ALLOCATE,
-            static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + n * (u.size() - m) + 1));
+        pridejMisto(n * (u.size() - m));
     }
     SCI(QsciScintillaBase::SCI_BEGINUNDOACTION);
     std::vector<long> zacatky{a};          // the piece's matches, the last first
