@@ -35,7 +35,7 @@ NacitanyDokument::~NacitanyDokument() { Znovu(); }
 void NacitanyDokument::Pripoj(QByteArrayView kus, qint64 odhad)
 {
     if (!m_dokument)
-        m_dokument = novyDokument(*m_vyrobce, qMax(odhad, qint64(kus.size())) + odhad / 64);
+        m_dokument = novyDokument(*m_vyrobce, MistoProText(qMax(odhad, qint64(kus.size()))));
     if (m_dokument->AddData(kus.data(), kus.size()) != 0)
         throw std::bad_alloc();
     m_bajtu += kus.size();

@@ -10,6 +10,11 @@
 class ILoader;
 class QsciScintillaBase;
 
+// Room for a text of so many bytes, as every load makes it: a little more, to type in.
+// Scintilla's own room after the text is a few bytes, and the first edit past it copies
+// the whole text.
+constexpr qint64 MistoProText(qint64 bajtu) { return bajtu + bajtu / 64; }
+
 class NacitanyDokument {
 public:
     NacitanyDokument();

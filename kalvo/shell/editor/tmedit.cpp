@@ -430,7 +430,7 @@ void TMEdit::PripojNacteni(QByteArrayView kus, qint64 odhad)
     // be copied each time, the old copy and the new side by side.
     odhad = qMax(odhad, n.nacteno + kus.size());
     if (odhad > n.pripraveno) {
-        n.pripraveno = odhad + odhad / 64;
+        n.pripraveno = MistoProText(odhad);
         SCI(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(n.pripraveno));
     }
     if (!n.dlouhy && n.nacteno <= MezStyluDlouhychRadku)
@@ -500,9 +500,8 @@ void TMEdit::prenesDoDokumentu(bool styly)
     const bool pripojeno = m_pripojeno;
     m_pripojeno = false;
     novyDokument(styly);
-    // Room to type in, as a load leaves: Scintilla's own room after one append is a few
-    // bytes, and the first edit past it copies the whole text and its styles.
-    SCI(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(t.size() + t.size() / 64));
+    // Room to type in, as a load leaves (its styles would be copied with the text).
+    SCI(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(MistoProText(t.size())));
     const bool sber = SCI(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(t.size()), t.constData());
