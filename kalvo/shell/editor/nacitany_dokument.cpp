@@ -1,5 +1,7 @@
 #include "shell/editor/nacitany_dokument.h"
 
+#include "shell/editor/vyplneni_predem.h"
+
 #include <Qsci/qsciscintillabase.h>
 #include <cstddef>
 #include <new>
@@ -19,6 +21,7 @@ ILoader* novyDokument(QsciScintillaBase& vyrobce, qint64 bajtu)
     // Made with room for the whole text at once: grown piece by piece, the buffer would
     // be copied each time, the old copy and the new side by side. Plain text keeps no
     // style byte per character.
+    const PredemVyplnene predem;
     auto* d = reinterpret_cast<ILoader*>(vyrobce.SendScintilla(QsciScintillaBase::SCI_CREATELOADER,
                                                                static_cast<unsigned long>(bajtu),
                                                                long(QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE)));

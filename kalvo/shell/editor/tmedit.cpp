@@ -2,6 +2,7 @@
 
 #include "shell/editor/kontrast.h"
 #include "shell/editor/nacitany_dokument.h"
+#include "shell/editor/vyplneni_predem.h"
 
 #include <QFontMetrics>
 #include <Qsci/qscicommand.h>
@@ -423,6 +424,12 @@ void TMEdit::ZacniNacteni()
         zalamuj(false);
 }
 
+void TMEdit::alokuj(qint64 bajtu)
+{
+    const PredemVyplnene predem;
+    SCI(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(bajtu));
+}
+
 void TMEdit::PripojNacteni(QByteArrayView kus, qint64 odhad)
 {
     Nacitani& n = m_nacitani;
@@ -431,7 +438,7 @@ void TMEdit::PripojNacteni(QByteArrayView kus, qint64 odhad)
     odhad = qMax(odhad, n.nacteno + kus.size());
     if (odhad > n.pripraveno) {
         n.pripraveno = MistoProText(odhad);
-        SCI(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(n.pripraveno));
+        alokuj(n.pripraveno);
     }
     if (!n.dlouhy && n.nacteno <= MezStyluDlouhychRadku)
         n.radek = delkaRadku(kus, n.radek, n.dlouhy);
@@ -501,7 +508,7 @@ void TMEdit::prenesDoDokumentu(bool styly)
     m_pripojeno = false;
     novyDokument(styly);
     // Room to type in, as a load leaves (its styles would be copied with the text).
-    SCI(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(MistoProText(t.size())));
+    alokuj(MistoProText(t.size()));
     const bool sber = SCI(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
     SCI(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     SCI(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(t.size()), t.constData());

@@ -205,6 +205,7 @@ private:
     static QString jedenZlom(const QString& t);   // one '\r' per line break
     long nahradBajty(long od, long po, const QByteArray& u);   // [od, po) by u; returns the growth
     void pridejMisto(qint64 bajtu);       // room for the text to grow so much at once
+    void alokuj(qint64 bajtu);            // Scintilla's buffer for so many bytes, faulted in at once
     Nahrazeno nahradNalezeneVpred(const QString& what, const QByteArray& u, int at, int to, bool matchCase,
                                   bool wholeWord);
     Nahrazeno nahradNalezeneVzad(const QString& what, const QByteArray& u, int at, int to, bool matchCase,

@@ -70,7 +70,7 @@ void TMEdit::replaceRanges(const QVector<int>& starts, const QVector<int>& lengt
 // as big as an insertion is grown all the same (measured: 50 MiB more at the peak).
 void TMEdit::pridejMisto(qint64 bajtu)
 {
-    SCI(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(SCI(QsciScintillaBase::SCI_GETLENGTH) + bajtu + 1));
+    alokuj(SCI(QsciScintillaBase::SCI_GETLENGTH) + bajtu + 1);
 }
 
 long TMEdit::nahradBajty(long od, long po, const QByteArray& u)
