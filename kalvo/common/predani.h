@@ -18,22 +18,24 @@ class Predani {
 public:
     explicit Predani(std::size_t cekajicich) : m_cekajicich(cekajicich) {}
 
-    // The maker's side: waits while the queue is full, then leaves in k a piece taken
-    // before (or an empty one) to fill next. False once the taker takes no more.
+    // The maker's side: queues k, then waits while the queue is full, and leaves in k
+    // a piece taken before (or an empty one) to fill next. The next piece is begun
+    // only when it will have room: one made ahead of that would be held for nothing.
+    // False once the taker takes no more.
     bool dej(Kus& k)
     {
         std::unique_lock z(m_zamek);
-        m_misto.wait(z, [&] { return m_fronta.size() < m_cekajicich || m_zastaveno; });
         if (m_zastaveno)
             return false;
         m_fronta.push_back(std::move(k));
+        m_pripraven.notify_one();
+        m_misto.wait(z, [&] { return m_fronta.size() < m_cekajicich || m_zastaveno; });
         k = Kus();
         if (!m_vracene.empty()) {
             k = std::move(m_vracene.back());
             m_vracene.pop_back();
         }
-        m_pripraven.notify_one();
-        return true;
+        return !m_zastaveno;
     }
     // No more pieces; chyba: what went wrong in the maker, if anything.
     void dokonceno(std::exception_ptr chyba = nullptr)

@@ -19,8 +19,8 @@ class TestPredani : public QObject {
     Q_OBJECT
 private slots:
     // Many pieces through a queue of one: in order, each with what it was given,
-    // the maker never more than the queue and the two in hand ahead of the taker,
-    // and its buffers come back once taken.
+    // the maker never more than one piece ahead of the taker (none is begun before
+    // it has room), and its buffers come back once taken.
     void poradiAMez()
     {
         constexpr int Pocet = 2000;
@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(v, 42);
         QCOMPARE(int(vzato), Pocet);
         QVERIFY(vyrobce != std::this_thread::get_id());
-        QVERIFY2(nejvicNapred <= 2, qPrintable(QString::number(nejvicNapred)));
+        QVERIFY2(nejvicNapred <= 1, qPrintable(QString::number(nejvicNapred)));
         QVERIFY(vracenych > Pocet / 2);
     }
 

@@ -616,8 +616,8 @@ int ctiSoubor(int fd, int kod, qsizetype kus, qint64 velikost, const DejKus& dej
     return chyba;
 }
 
-// Converted pieces waiting for the receiver while the next is converted.
-constexpr std::size_t Cekajicich = 2;
+// Converted pieces waiting for the receiver; the next is converted meanwhile.
+constexpr std::size_t Cekajicich = 1;
 
 } // namespace
 
