@@ -265,6 +265,10 @@ TMEdit::TMEdit(QWidget* parent)
     m_sci->setAutoIndent(false);
     zalamuj(false);
     SCI(QsciScintillaBase::SCI_SETPOSITIONCACHE, PolozekMeziPameti);
+    // QScintilla shows annotations, which the editor has none of; shown, each new
+    // document and each edit that adds lines has every line's annotation height
+    // looked at (27 ms for 2.5 million lines taken over).
+    SCI(QsciScintillaBase::SCI_ANNOTATIONSETVISIBLE, static_cast<unsigned long>(QsciScintillaBase::ANNOTATION_HIDDEN));
     connect(m_sci, &QsciScintillaBase::SCN_STYLENEEDED, this, &TMEdit::obarviSlova);
     m_rozvrh.setSingleShot(true);
     connect(&m_rozvrh, &QTimer::timeout, this, &TMEdit::rozvrhni);
