@@ -24,17 +24,14 @@ inline int PocetKusu(qsizetype n)
 inline void PoKusech(int pocet, const std::function<void(int)>& f)
 {
     QThreadPool* const pool = QThreadPool::globalInstance();
+    if (!pool) {   // gone once the program ends
+        for (int i = 0; i < pocet; ++i)
+            f(i);
+        return;
+    }
     QSemaphore hotovo;
     std::vector<std::unique_ptr<QRunnable>> ulohy;
     ulohy.reserve(size_t(qMax(pocet - 1, 0)));
-    for (int i = 1; i < pocet; ++i) {
-        ulohy.emplace_back(QRunnable::create([&f, &hotovo, i] {
-            f(i);
-            hotovo.release();
-        }));
-        ulohy.back()->setAutoDelete(false);
-        pool->start(ulohy.back().get());
-    }
     const auto dokonci = [&] {
         for (const auto& u : ulohy)
             if (pool->tryTake(u.get()))
@@ -42,8 +39,18 @@ inline void PoKusech(int pocet, const std::function<void(int)>& f)
         hotovo.acquire(int(ulohy.size()));
     };
     try {
+        for (int i = 1; i < pocet; ++i) {
+            std::unique_ptr<QRunnable> u(QRunnable::create([&f, &hotovo, i] {
+                f(i);
+                hotovo.release();
+            }));
+            u->setAutoDelete(false);
+            pool->start(u.get());
+            ulohy.push_back(std::move(u));   // room reserved: cannot throw
+        }
         f(0);
     } catch (...) {
+        // The pieces begun still use f: they end before the error goes on.
         dokonci();
         throw;
     }
