@@ -145,13 +145,18 @@ char predchozi(QByteArrayView bajty, qsizetype od, char pred)
 constexpr qsizetype MaxBajtuZnaku = 3;
 
 // Makes t n bytes long (what it holds is then undefined), in its own room when that
-// is big enough: a piece's buffer serves the next.
+// is big enough: a piece's buffer serves the next. One that has served and is too
+// small gets a little more room than asked: pieces differ by a few bytes, and a buffer
+// made anew for each slightly longer one leaves the old ones in the heap.
 void naDelku(QByteArray& t, qsizetype n)
 {
-    if (t.capacity() >= n)
+    if (t.capacity() >= n) {
         t.resize(n);
-    else
-        t = QByteArray(n, Qt::Uninitialized);
+        return;
+    }
+    const qsizetype navic = t.capacity() > 0 ? n / 64 : 0;
+    t = QByteArray(n + navic, Qt::Uninitialized);
+    t.resize(n);
 }
 
 // Big texts are converted in pieces on several threads: each piece is counted,
