@@ -14,8 +14,16 @@ thread_local int t_predem = 0;
 PredemVyplnene::PredemVyplnene() { ++t_predem; }
 PredemVyplnene::~PredemVyplnene() { --t_predem; }
 
-// The sanitizer builds keep their own allocator, which checks every block.
-#if !defined(__SANITIZE_ADDRESS__)
+// The sanitizer builds keep their own allocator, which checks every block (GCC says
+// so by __SANITIZE_ADDRESS__, clang by __has_feature).
+#if defined(__SANITIZE_ADDRESS__)
+#define KALVO_ALOKATOR_SANITIZERU 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KALVO_ALOKATOR_SANITIZERU 1
+#endif
+#endif
+#if !defined(KALVO_ALOKATOR_SANITIZERU)
 namespace {
 constexpr std::size_t Velky = std::size_t(32) << 20;
 constexpr unsigned NejvicVlaken = 8;   // faults scale no further here
