@@ -64,22 +64,22 @@ protected:
         } else {
             QsciScintilla::keyPressEvent(e);
         }
-        emit m_edit->udalost();
+        m_edit->ohlasUdalost();
     }
     void keyReleaseEvent(QKeyEvent* e) override
     {
         QsciScintilla::keyReleaseEvent(e);
-        emit m_edit->udalost();
+        m_edit->ohlasUdalost();
     }
     void mousePressEvent(QMouseEvent* e) override
     {
         QsciScintilla::mousePressEvent(e);
-        emit m_edit->udalost();
+        m_edit->ohlasUdalost();
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         QsciScintilla::mouseReleaseEvent(e);
-        emit m_edit->udalost();
+        m_edit->ohlasUdalost();
     }
     void focusInEvent(QFocusEvent* e) override
     {
@@ -313,8 +313,8 @@ TMEdit::TMEdit(QWidget* parent)
         if (co & (QsciScintillaBase::SC_UPDATE_V_SCROLL | QsciScintillaBase::SC_UPDATE_H_SCROLL))
             emit pohled();
     });
-    connect(m_sci, &QsciScintilla::cursorPositionChanged, this, &TMEdit::udalost);
-    connect(m_sci, &QsciScintilla::selectionChanged, this, &TMEdit::udalost);
+    connect(m_sci, &QsciScintilla::cursorPositionChanged, this, &TMEdit::ohlasUdalost);
+    connect(m_sci, &QsciScintilla::selectionChanged, this, &TMEdit::ohlasUdalost);
 }
 
 TMEdit::~TMEdit() = default;
@@ -873,33 +873,58 @@ void TMEdit::VyvolejZmenu()
     ohlasPoZmene();
 }
 
+namespace {
+// The notices after a key come after the window's repaint (posted at LowEventPriority),
+// so that the key's line reaches the screen first: before it, the caret panel, the
+// command state and the check while typing took 0.25 ms of a 2 ms key.
+constexpr int PoPrekresleni = Qt::LowEventPriority - 1;
+const QEvent::Type PoZmeneTyp = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type UdalostTyp = static_cast<QEvent::Type>(QEvent::registerEventType());
+}  // namespace
+
 void TMEdit::ohlasPoZmene()
 {
     // One notice for all the edits of one pass of the event loop.
     if (m_poZmeneCeka)
         return;
     m_poZmeneCeka = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_poZmeneCeka = false;
-            obnovOkrajCisel();
-            // More lines make Scintilla drop every layout it keeps; a text grown long enough
-            // or cut short has the other cache.
-            if (lineCount() != m_rozvrhRadku)
-                obnovRozvrh();
-            pripravPosun();
-            if (m_zmena) {
-                const ZmenaBajtu& z = *m_zmena;
-                const int n = length();
-                m_zmenenyText = z.vse ? ZmenaTextu{0, n, 0, true}
-                                      : ZmenaTextu{znak(z.od), znak(z.po), int(n - z.jednotekPred), false};
-                m_zmena.reset();
-            }
-            emit poZmene();
-            m_zmenenyText.reset();
-        },
-        Qt::QueuedConnection);
+    QCoreApplication::postEvent(this, new QEvent(PoZmeneTyp), PoPrekresleni);
+}
+
+void TMEdit::ohlasUdalost()
+{
+    if (m_udalostCeka)
+        return;
+    m_udalostCeka = true;
+    QCoreApplication::postEvent(this, new QEvent(UdalostTyp), PoPrekresleni);
+}
+
+bool TMEdit::event(QEvent* e)
+{
+    if (e->type() == UdalostTyp) {
+        m_udalostCeka = false;
+        emit udalost();
+        return true;
+    }
+    if (e->type() != PoZmeneTyp)
+        return QFrame::event(e);
+    m_poZmeneCeka = false;
+    obnovOkrajCisel();
+    // More lines make Scintilla drop every layout it keeps; a text grown long enough
+    // or cut short has the other cache.
+    if (lineCount() != m_rozvrhRadku)
+        obnovRozvrh();
+    pripravPosun();
+    if (m_zmena) {
+        const ZmenaBajtu& z = *m_zmena;
+        const int n = length();
+        m_zmenenyText = z.vse ? ZmenaTextu{0, n, 0, true}
+                              : ZmenaTextu{znak(z.od), znak(z.po), int(n - z.jednotekPred), false};
+        m_zmena.reset();
+    }
+    emit poZmene();
+    m_zmenenyText.reset();
+    return true;
 }
 
 void TMEdit::zaznamenejZmenu(long pozice, long delka, bool vlozeni)

@@ -192,6 +192,9 @@ signals:
     void predSmazanim(int od, int po);    // the text [od, po) is about to be deleted
     void pohled();                        // the view scrolled or changed its size
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     friend class KalvoSci;
     int najdiBezVelikosti(const QString& co, int od, int po, bool cela) const;
@@ -199,6 +202,7 @@ private:
     QByteArray rozsah(long od, long po) const;   // Scintilla's bytes [od, po)
     int znak(long b) const;               // Scintilla byte position -> character position
     void ohlasPoZmene();
+    void ohlasUdalost();                  // udalost() once the pass has repainted
     void zaznamenejZmenu(long pozice, long delka, bool vlozeni);
     void nastavIndikator(int indicator, int from, int to, int hodnota);
     void zapomenRezy(long pozice, long delka, bool vlozeni);   // before an edit
@@ -234,6 +238,7 @@ private:
     QFont m_font;
     bool m_pripojeno = true;
     bool m_poZmeneCeka = false;
+    bool m_udalostCeka = false;
     // The bytes the edits of this pass changed, in the text as it now is.
     struct ZmenaBajtu {
         long od = 0;
