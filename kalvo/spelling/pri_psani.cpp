@@ -90,17 +90,20 @@ bool PsaniOkna::Pripravit()
     return !*m_bezSlovniku;
 }
 
-bool PsaniOkna::Chybne(const QString& w)
+bool PsaniOkna::Chybne(QStringView w)
 {
-    if (m_ignorovat.contains(w))
+    // Looked up without a copy; only a new verdict keeps the word.
+    const QString hledane = QString::fromRawData(w.data(), w.size());
+    if (m_ignorovat.contains(hledane))
         return false;
-    const auto it = m_verdikty.constFind(w);
+    const auto it = m_verdikty.constFind(hledane);
     if (it != m_verdikty.constEnd())
         return it.value();
-    const bool chyba = !m_sc->IsWordCorrect(w, m_pravidla.jazyk);
+    const QString slovo = w.toString();
+    const bool chyba = !m_sc->IsWordCorrect(slovo, m_pravidla.jazyk);
     if (m_verdikty.size() >= MaxVerdiktu)
         m_verdikty.clear();
-    m_verdikty.insert(w, chyba);
+    m_verdikty.insert(slovo, chyba);
     return chyba;
 }
 
@@ -343,7 +346,7 @@ void KontrolaPriPsani::zkontroluj(ZdrojTextu& z, int od, int po)
         QVector<QPair<int, int>> chyby;
         int psaneOd = -1;
         int psanePo = -1;
-        const int konec = SlovaUseku(z, p, k, pr.volby, znacky, [&](int start, const QString& w) {
+        const int konec = SlovaUseku(z, p, k, pr.volby, znacky, [&](int start, QStringView w) {
             if (m_psane && z.zacatekSlova(start) == *m_psane) {
                 psaneOd = *m_psane;
                 psanePo = z.konecSlova(start);

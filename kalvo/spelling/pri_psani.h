@@ -55,7 +55,7 @@ public:
     bool cekaNaSlovnik() const { return m_pravidla.zapnuto && !m_bezSlovniku; }
 
     // Whether w is rejected; throws ESpellError (then checking stops, with a hint).
-    bool Chybne(const QString& w);
+    bool Chybne(QStringView w);
     TSpellChecker& speller() { return *m_sc; }
     void Ignoruj(const QString& w);        // "Ignorovat vše"
     void ChybaStroje(const ESpellError& e);

@@ -5,16 +5,6 @@ constexpr int Okno = 1 << 16;
 constexpr int ZpetOkno = 1 << 10;
 }
 
-bool OddelovacSlov(QChar c)
-{
-    switch (c.unicode()) {
-    case 32: case 13: case 44: case 46: case 64: case 58: case 9:
-        return true;
-    default:
-        return false;
-    }
-}
-
 ZdrojTextu::ZdrojTextu(std::function<int()> delka, std::function<QString(int, int)> cti)
     : m_delka(std::move(delka)), m_cti(std::move(cti))
 {
@@ -49,12 +39,15 @@ void ZdrojTextu::nacti(int od, int n)
 int ZdrojTextu::zacatekSlova(int p)
 {
     p = qBound(0, p, delka());
+    // The first window read holds a little before p and what follows, which is read
+    // next; further back, only a little before p.
+    bool prvni = true;
     for (; p > 0; --p) {
-        // Walking back, the window is read so that it holds a little before p.
         if (p - 1 < m_od || p - 1 >= m_od + m_okno.size()) {
             const int od = qMax(0, p - ZpetOkno);
-            nacti(od, p - od);
+            nacti(od, prvni ? Okno : p - od);
         }
+        prvni = false;
         const int c = znak(p - 1);
         if (c < 0 || OddelovacSlov(QChar(c)))
             break;
@@ -77,6 +70,14 @@ QString ZdrojTextu::usek(int od, int po)
     if (od >= m_od && po <= m_od + m_okno.size())
         return m_okno.mid(od - m_od, po - od);
     return m_cti(od, po);
+}
+
+QStringView ZdrojTextu::usek(int od, int po, QString& mimo)
+{
+    if (od >= m_od && po <= m_od + m_okno.size())
+        return QStringView(m_okno).mid(od - m_od, po - od);
+    mimo = m_cti(od, po);
+    return mimo;
 }
 
 int ZdrojTextu::znacka(int od, int po)

@@ -5,7 +5,16 @@
 #include <QString>
 #include <functional>
 
-bool OddelovacSlov(QChar c);   // blank, CR, comma, full stop, at sign, colon, tab
+// Blank, CR, comma, full stop, at sign, colon, tab; asked for every character checked.
+inline bool OddelovacSlov(QChar c)
+{
+    switch (c.unicode()) {
+    case 32: case 13: case 44: case 46: case 64: case 58: case 9:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // A text read in windows of a few ten thousand characters.
 class ZdrojTextu {
@@ -22,6 +31,9 @@ public:
         return znakMimoOkno(p);
     }
     QString usek(int od, int po);    // [od, po)
+    // [od, po) as a view of the window when it holds them, else read into mimo: valid
+    // until the text is read again.
+    QStringView usek(int od, int po, QString& mimo);
     int znacka(int od, int po);      // the first "<" or ">" in [od, po), or -1
     // The word boundaries around p: the start of the word that holds or ends at p, and
     // the end of the one that holds or starts at p (p itself between delimiters).

@@ -4,17 +4,19 @@
 #include <climits>
 
 int SlovaUseku(ZdrojTextu& z, int od, int po, const VolbyPravopisu& v, ZnackyHtml& znacky,
-               const std::function<void(int start, const QString& w)>& slovo)
+               const std::function<void(int start, QStringView w)>& slovo)
 {
     int start = od;
     int delka = 0;
     int konec = od;
+    QString mimo;
     while (DalsiSlovo(z, start, delka) && start < po) {
         konec = start + delka;
         int posun = 0;
-        const QString w = z.usek(start, konec);
+        // Most words are in the window: seen there, not copied.
+        const QStringView w = z.usek(start, konec, mimo);
         if (!VynechatSlovo(w, v, znacky, posun))
-            slovo(start + posun, posun ? w.mid(posun) : w);
+            slovo(start + posun, w.mid(posun));
     }
     return konec;
 }
@@ -39,7 +41,8 @@ ZnackyHtml StavZnacek::stav(ZdrojTextu& z, int p)
             --zacatek;
         int delka = 0;
         DalsiSlovo(z, zacatek, delka);
-        ZapocitejZnacky(z.usek(zacatek, zacatek + delka), s);
+        QString mimo;
+        ZapocitejZnacky(z.usek(zacatek, zacatek + delka, mimo), s);
         q = zacatek + delka;
     }
     s = {s.otevrene - s.zavrene, 0};

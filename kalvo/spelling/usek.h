@@ -12,9 +12,9 @@
 // Calls slovo(start, w) for each word w that starts in [od, po) and that the options
 // do not pass over (narrowed as the run narrows it). od is a word boundary; znacky
 // holds the tag counts there and afterwards those after the last word. Returns the
-// end of the last word, or od when none starts in the piece.
+// end of the last word, or od when none starts in the piece. w is valid in the call only.
 int SlovaUseku(ZdrojTextu& z, int od, int po, const VolbyPravopisu& v, ZnackyHtml& znacky,
-               const std::function<void(int start, const QString& w)>& slovo);
+               const std::function<void(int start, QStringView w)>& slovo);
 
 // The tag counts at word boundaries of a text that changes, kept where checks passed,
 // so that a check in the middle of a big text counts only from the nearest of them.

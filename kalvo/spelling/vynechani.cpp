@@ -1,25 +1,33 @@
 #include "spelling/vynechani.h"
 
 namespace {
-// Only a-z count as small letters here: "čš" reads as written in capitals.
-bool maMalaAZ(QStringView w)
-{
-    for (QChar c : w)
-        if (c >= u'a' && c <= u'z')
-            return true;
-    return false;
-}
+// What the options look for in a word, found in one pass.
+struct ZnakySlova {
+    bool mala = false;      // a-z only: "čš" reads as written in capitals
+    bool cislice = false;
+    bool lomitko = false;
+    bool znacka = false;    // "<" or ">"
+};
 
-bool maCislici(const QString& w)
+ZnakySlova Projdi(QStringView w)
 {
-    for (QChar c : w)
-        if (c >= u'0' && c <= u'9')
-            return true;
-    return false;
+    ZnakySlova r;
+    for (QChar ch : w) {
+        const char16_t c = ch.unicode();
+        if (c >= u'a' && c <= u'z')
+            r.mala = true;
+        else if (c >= u'0' && c <= u'9')
+            r.cislice = true;
+        else if (c == u'/' || c == u'\\')
+            r.lomitko = true;
+        else if (c == u'<' || c == u'>')
+            r.znacka = true;
+    }
+    return r;
 }
 }  // namespace
 
-void ZapocitejZnacky(const QString& w, ZnackyHtml& z)
+void ZapocitejZnacky(QStringView w, ZnackyHtml& z)
 {
     z.otevrene += int(w.count(u'<'));
     z.zavrene += int(w.count(u'>'));
@@ -27,29 +35,32 @@ void ZapocitejZnacky(const QString& w, ZnackyHtml& z)
         z.otevrene = z.zavrene;
 }
 
-bool VynechatSlovo(const QString& w, const VolbyPravopisu& v, ZnackyHtml& z, int& posun)
+bool VynechatSlovo(QStringView w, const VolbyPravopisu& v, ZnackyHtml& z, int& posun)
 {
     posun = 0;
-    QString s = w;
+    ZnakySlova s = Projdi(w);
     if (v.html) {
-        ZapocitejZnacky(w, z);
+        // Most words hold no tag: nothing to count or narrow.
+        ZapocitejZnacky(s.znacka ? w : QStringView(), z);
+        QStringView zbytek = w;
         bool zaZnackou = false;
-        const int p = int(w.indexOf(u'>')) + 1;
+        const int p = s.znacka ? int(w.indexOf(u'>')) + 1 : 0;
         if (p > 0 && w.size() - p >= 2) {
             posun = p;
-            s = w.mid(p);
-            zaZnackou = !s.contains(u'>');
+            zbytek = w.mid(p);
+            zaZnackou = !zbytek.contains(u'>');
+            s = Projdi(zbytek);
         }
         if (z.otevrene > z.zavrene && !zaZnackou)
             return true;
-        if (z.otevrene == z.zavrene && s.contains(u'>') && !zaZnackou)
+        if (z.otevrene == z.zavrene && s.znacka && zbytek.contains(u'>') && !zaZnackou)
             return true;
     }
-    if (v.velka && !maMalaAZ(s))
+    if (v.velka && !s.mala)
         return true;
-    if (v.cisla && maCislici(s))
+    if (v.cisla && s.cislice)
         return true;
-    if (v.lomitka && (s.contains(u'/') || s.contains(u'\\')))
+    if (v.lomitka && s.lomitko)
         return true;
     return false;
 }

@@ -17,9 +17,9 @@ struct ZnackyHtml {
 
 // Adds the "<" and ">" of the word w to the counts, as a run does for each word it
 // inspects; after a word without either they are as they were.
-void ZapocitejZnacky(const QString& w, ZnackyHtml& z);
+void ZapocitejZnacky(QStringView w, ZnackyHtml& z);
 
 // True when the word w is passed over. With the HTML option a word that goes on
 // after a ">" is narrowed to what follows it: posun is then the number of characters
 // cut from its start (0 otherwise).
-bool VynechatSlovo(const QString& w, const VolbyPravopisu& v, ZnackyHtml& z, int& posun);
+bool VynechatSlovo(QStringView w, const VolbyPravopisu& v, ZnackyHtml& z, int& posun);
