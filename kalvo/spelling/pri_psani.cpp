@@ -346,11 +346,18 @@ void KontrolaPriPsani::zkontroluj(ZdrojTextu& z, int od, int po)
         QVector<QPair<int, int>> chyby;
         int psaneOd = -1;
         int psanePo = -1;
+        QString kopie;
         const int konec = SlovaUseku(z, p, k, pr.volby, znacky, [&](int start, QStringView w) {
-            if (m_psane && z.zacatekSlova(start) == *m_psane) {
-                psaneOd = *m_psane;
-                psanePo = z.konecSlova(start);
-                return;
+            // Reading the text may move the window w is seen in: a word that may be the
+            // one typed is kept first.
+            if (m_psane && *m_psane <= start) {
+                kopie = w.toString();
+                w = kopie;
+                if (z.zacatekSlova(start) == *m_psane) {
+                    psaneOd = *m_psane;
+                    psanePo = z.konecSlova(start);
+                    return;
+                }
             }
             if (m_okno->Chybne(w))
                 chyby.append({start, start + int(w.size())});

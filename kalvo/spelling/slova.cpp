@@ -3,6 +3,9 @@
 namespace {
 constexpr int Okno = 1 << 16;
 constexpr int ZpetOkno = 1 << 10;
+// Reading on past the window keeps this much of its end, for a walk back to a word's
+// start or a piece's, so that it is not read again.
+constexpr int Drzet = 1 << 14;
 }
 
 ZdrojTextu::ZdrojTextu(std::function<int()> delka, std::function<QString(int, int)> cti)
@@ -21,6 +24,17 @@ int ZdrojTextu::znakMimoOkno(int p)
 {
     if (p < 0 || p >= delka())
         return -1;
+    const int konec = m_od + int(m_okno.size());
+    if (!m_okno.isEmpty() && p >= konec && p < konec + Okno) {
+        // Only the text after the window is read; its end stays.
+        const int od = qMax(m_od, konec - Drzet);
+        const QString dal = m_cti(konec, qMin(delka(), p + Okno));
+        m_okno.remove(0, od - m_od);
+        m_okno.append(dal);
+        m_od = od;
+        if (p < m_od + m_okno.size())
+            return m_okno.at(p - m_od).unicode();
+    }
     nacti(p, Okno);
     // A reader that gives nothing where the text goes on is read one unit at a time.
     if (m_okno.isEmpty())
