@@ -6,6 +6,7 @@
 #include "spelling/jazyk.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <algorithm>
 
 namespace {
@@ -35,7 +36,20 @@ PsaniOkna::Pravidla PsaniOkna::Cti(const IniDavka& ini)
     return p;
 }
 
-PsaniOkna::PsaniOkna(std::function<void(const QString&)> napoveda) : m_napoveda(std::move(napoveda))
+size_t PsaniOkna::HashSlova::operator()(const QString& w) const noexcept
+{
+    // FNV-1a, seeded per run so that a crafted text cannot pile its words up.
+    quint64 h = seminko;
+    for (QChar c : w) {
+        h ^= c.unicode();
+        h *= 1099511628211ULL;
+    }
+    return size_t(h);
+}
+
+PsaniOkna::PsaniOkna(std::function<void(const QString&)> napoveda)
+    : m_napoveda(std::move(napoveda)),
+      m_verdikty(64, HashSlova{QRandomGenerator::global()->generate64() | 1})
 {
     m_pravidla.zapnuto = false;
 }
@@ -96,14 +110,14 @@ bool PsaniOkna::Chybne(QStringView w)
     const QString hledane = QString::fromRawData(w.data(), w.size());
     if (m_ignorovat.contains(hledane))
         return false;
-    const auto it = m_verdikty.constFind(hledane);
-    if (it != m_verdikty.constEnd())
-        return it.value();
+    const auto it = m_verdikty.find(hledane);
+    if (it != m_verdikty.end())
+        return it->second;
     const QString slovo = w.toString();
     const bool chyba = !m_sc->IsWordCorrect(slovo, m_pravidla.jazyk);
     if (m_verdikty.size() >= MaxVerdiktu)
         m_verdikty.clear();
-    m_verdikty.insert(slovo, chyba);
+    m_verdikty.emplace(slovo, chyba);
     return chyba;
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 class IniDavka;
 class TMEdit;
@@ -70,7 +71,12 @@ private:
     Pravidla m_pravidla;
     std::optional<bool> m_bezSlovniku;    // unknown until the first check
     QSet<QString> m_ignorovat;
-    QHash<QString, bool> m_verdikty;      // for the language of the rules
+    // Asked for every word checked: a plain hash of its few units is cheaper than Qt's.
+    struct HashSlova {
+        quint64 seminko;
+        size_t operator()(const QString& w) const noexcept;
+    };
+    std::unordered_map<QString, bool, HashSlova> m_verdikty;   // for the language of the rules
     QList<QPointer<KontrolaPriPsani>> m_kontroly;
 };
 

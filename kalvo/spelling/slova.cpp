@@ -72,10 +72,34 @@ int ZdrojTextu::zacatekSlova(int p)
 int ZdrojTextu::konecSlova(int p)
 {
     p = qMax(0, p);
-    for (;; ++p) {
+    for (;;) {
         const int c = znak(p);
         if (c < 0 || OddelovacSlov(QChar(c)))
             return p;
+        // p is in the window now: the rest of it is looked at directly.
+        const QChar* d = m_okno.constData();
+        const qsizetype n = m_okno.size();
+        qsizetype i = p - m_od + 1;
+        while (i < n && !OddelovacSlov(d[i]))
+            ++i;
+        p = m_od + int(i);
+    }
+}
+
+int ZdrojTextu::zacatekDalsiho(int p)
+{
+    for (;;) {
+        const int c = znak(p);
+        if (c < 0)
+            return -1;
+        if (!OddelovacSlov(QChar(c)))
+            return p;
+        const QChar* d = m_okno.constData();
+        const qsizetype n = m_okno.size();
+        qsizetype i = p - m_od + 1;
+        while (i < n && OddelovacSlov(d[i]))
+            ++i;
+        p = m_od + int(i);
     }
 }
 
@@ -122,21 +146,10 @@ void ZdrojTextu::Zmena()
 
 bool DalsiSlovo(ZdrojTextu& z, int& start, int& delka)
 {
-    int p = start + delka;
-    for (;; ++p) {
-        const int c = z.znak(p);
-        if (c < 0)
-            return false;
-        if (!OddelovacSlov(QChar(c)))
-            break;
-    }
-    int q = p + 1;
-    for (;; ++q) {
-        const int c = z.znak(q);
-        if (c < 0 || OddelovacSlov(QChar(c)))
-            break;
-    }
+    const int p = z.zacatekDalsiho(start + delka);
+    if (p < 0)
+        return false;
     start = p;
-    delka = q - p;
+    delka = z.konecSlova(p + 1) - p;
     return true;
 }

@@ -5,15 +5,14 @@
 #include <QString>
 #include <functional>
 
-// Blank, CR, comma, full stop, at sign, colon, tab; asked for every character checked.
+// Blank, CR, comma, full stop, at sign, colon, tab; asked for every character checked,
+// so one bit test in place of a switch.
 inline bool OddelovacSlov(QChar c)
 {
-    switch (c.unicode()) {
-    case 32: case 13: case 44: case 46: case 64: case 58: case 9:
-        return true;
-    default:
-        return false;
-    }
+    constexpr quint64 Maska = (1ULL << (9 - 9)) | (1ULL << (13 - 9)) | (1ULL << (32 - 9)) | (1ULL << (44 - 9))
+                              | (1ULL << (46 - 9)) | (1ULL << (58 - 9)) | (1ULL << (64 - 9));
+    const unsigned u = unsigned(c.unicode()) - 9U;
+    return u < 64U && ((Maska >> u) & 1U);
 }
 
 // A text read in windows of a few ten thousand characters.
@@ -39,6 +38,7 @@ public:
     // the end of the one that holds or starts at p (p itself between delimiters).
     int zacatekSlova(int p);
     int konecSlova(int p);
+    int zacatekDalsiho(int p);       // the first non-delimiter at or after p, or -1
     void Zmena();                    // the text changed: forget what was read
 private:
     int znakMimoOkno(int p);

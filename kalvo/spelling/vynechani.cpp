@@ -41,7 +41,10 @@ bool VynechatSlovo(QStringView w, const VolbyPravopisu& v, ZnackyHtml& z, int& p
     ZnakySlova s = Projdi(w);
     if (v.html) {
         // Most words hold no tag: nothing to count or narrow.
-        ZapocitejZnacky(s.znacka ? w : QStringView(), z);
+        if (s.znacka)
+            ZapocitejZnacky(w, z);
+        else if (z.zavrene > z.otevrene)
+            z.otevrene = z.zavrene;   // as counting a word without tags leaves them
         QStringView zbytek = w;
         bool zaZnackou = false;
         const int p = s.znacka ? int(w.indexOf(u'>')) + 1 : 0;
