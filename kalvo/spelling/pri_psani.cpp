@@ -6,7 +6,6 @@
 #include "spelling/jazyk.h"
 
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <algorithm>
 
 namespace {
@@ -36,20 +35,7 @@ PsaniOkna::Pravidla PsaniOkna::Cti(const IniDavka& ini)
     return p;
 }
 
-size_t PsaniOkna::HashSlova::operator()(const QString& w) const noexcept
-{
-    // FNV-1a, seeded per run so that a crafted text cannot pile its words up.
-    quint64 h = seminko;
-    for (QChar c : w) {
-        h ^= c.unicode();
-        h *= 1099511628211ULL;
-    }
-    return size_t(h);
-}
-
-PsaniOkna::PsaniOkna(std::function<void(const QString&)> napoveda)
-    : m_napoveda(std::move(napoveda)),
-      m_verdikty(64, HashSlova{QRandomGenerator::global()->generate64() | 1})
+PsaniOkna::PsaniOkna(std::function<void(const QString&)> napoveda) : m_napoveda(std::move(napoveda))
 {
     m_pravidla.zapnuto = false;
 }
@@ -66,15 +52,15 @@ void PsaniOkna::Nastav(const Pravidla& p, const std::shared_ptr<TSpellChecker>& 
         connect(m_sc.get(), &TSpellChecker::pridano, this, [this](const QString&, int jazyk) {
             if (jazyk != m_pravidla.jazyk)
                 return;
-            m_verdikty.clear();
+            m_verdikty.Vymaz();
             vsem([](KontrolaPriPsani& k) { k.PrekontrolujChybne(); });
         });
         connect(m_sc.get(), &TSpellChecker::pripraveno, this,
                 [this] { vsem([](KontrolaPriPsani& k) { k.Naplanuj(); }); });
-        m_verdikty.clear();
+        m_verdikty.Vymaz();
     }
     if (p.jazyk != m_pravidla.jazyk)
-        m_verdikty.clear();
+        m_verdikty.Vymaz();
     m_pravidla = p;
     m_bezSlovniku.reset();
     if (!p.zapnuto) {
@@ -107,17 +93,14 @@ bool PsaniOkna::Pripravit()
 bool PsaniOkna::Chybne(QStringView w)
 {
     // Looked up without a copy; only a new verdict keeps the word.
-    const QString hledane = QString::fromRawData(w.data(), w.size());
-    if (m_ignorovat.contains(hledane))
+    if (!m_ignorovat.isEmpty() && m_ignorovat.contains(QString::fromRawData(w.data(), w.size())))
         return false;
-    const auto it = m_verdikty.find(hledane);
-    if (it != m_verdikty.end())
-        return it->second;
-    const QString slovo = w.toString();
-    const bool chyba = !m_sc->IsWordCorrect(slovo, m_pravidla.jazyk);
-    if (m_verdikty.size() >= MaxVerdiktu)
-        m_verdikty.clear();
-    m_verdikty.emplace(slovo, chyba);
+    if (const std::optional<bool> v = m_verdikty.najdi(w))
+        return *v;
+    const bool chyba = !m_sc->IsWordCorrect(w.toString(), m_pravidla.jazyk);
+    if (m_verdikty.pocet() >= MaxVerdiktu)
+        m_verdikty.Vymaz();
+    m_verdikty.Pridej(w, chyba);
     return chyba;
 }
 

@@ -5,6 +5,7 @@
 // word being typed waits until the caret leaves it.
 #include "spelling/spellers.h"
 #include "spelling/usek.h"
+#include "spelling/verdikty.h"
 
 #include <QHash>
 #include <QList>
@@ -16,7 +17,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 class IniDavka;
 class TMEdit;
@@ -71,12 +71,7 @@ private:
     Pravidla m_pravidla;
     std::optional<bool> m_bezSlovniku;    // unknown until the first check
     QSet<QString> m_ignorovat;
-    // Asked for every word checked: a plain hash of its few units is cheaper than Qt's.
-    struct HashSlova {
-        quint64 seminko;
-        size_t operator()(const QString& w) const noexcept;
-    };
-    std::unordered_map<QString, bool, HashSlova> m_verdikty;   // for the language of the rules
+    Verdikty m_verdikty;                  // for the language of the rules
     QList<QPointer<KontrolaPriPsani>> m_kontroly;
 };
 

@@ -1,5 +1,7 @@
 #include "spelling/vynechani.h"
 
+#include <array>
+
 namespace {
 // What the options look for in a word, found in one pass.
 struct ZnakySlova {
@@ -9,21 +11,29 @@ struct ZnakySlova {
     bool znacka = false;    // "<" or ">"
 };
 
+enum : quint8 { Mala = 1, Cislice = 2, Lomitko = 4, Znacka = 8 };
+
+// The classes of the ASCII characters; 127 and all above it have none.
+constexpr std::array<quint8, 128> TridyZnaku()
+{
+    std::array<quint8, 128> t{};
+    for (int c = 'a'; c <= 'z'; ++c)
+        t[size_t(c)] = Mala;
+    for (int c = '0'; c <= '9'; ++c)
+        t[size_t(c)] = Cislice;
+    t['/'] = t['\\'] = Lomitko;
+    t['<'] = t['>'] = Znacka;
+    return t;
+}
+constexpr std::array<quint8, 128> Tridy = TridyZnaku();
+
 ZnakySlova Projdi(QStringView w)
 {
-    ZnakySlova r;
-    for (QChar ch : w) {
-        const char16_t c = ch.unicode();
-        if (c >= u'a' && c <= u'z')
-            r.mala = true;
-        else if (c >= u'0' && c <= u'9')
-            r.cislice = true;
-        else if (c == u'/' || c == u'\\')
-            r.lomitko = true;
-        else if (c == u'<' || c == u'>')
-            r.znacka = true;
-    }
-    return r;
+    // Asked for every word checked: a table look-up per character, with no branch.
+    unsigned f = 0;
+    for (QChar ch : w)
+        f |= Tridy[qMin<unsigned>(ch.unicode(), 127U)];
+    return {(f & Mala) != 0, (f & Cislice) != 0, (f & Lomitko) != 0, (f & Znacka) != 0};
 }
 }  // namespace
 
