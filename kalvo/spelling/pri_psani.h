@@ -7,7 +7,6 @@
 #include "spelling/usek.h"
 #include "spelling/verdikty.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>

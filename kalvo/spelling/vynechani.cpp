@@ -50,11 +50,8 @@ bool VynechatSlovo(QStringView w, const VolbyPravopisu& v, ZnackyHtml& z, int& p
     posun = 0;
     ZnakySlova s = Projdi(w);
     if (v.html) {
-        // Most words hold no tag: nothing to count or narrow.
-        if (s.znacka)
-            ZapocitejZnacky(w, z);
-        else if (z.zavrene > z.otevrene)
-            z.otevrene = z.zavrene;   // as counting a word without tags leaves them
+        // Most words hold no tag: nothing to count or narrow, the counts only evened.
+        ZapocitejZnacky(s.znacka ? w : QStringView(), z);
         QStringView zbytek = w;
         bool zaZnackou = false;
         const int p = s.znacka ? int(w.indexOf(u'>')) + 1 : 0;
